@@ -1,0 +1,46 @@
+#include "Checks/CodeFolder.h"
+
+#include "Checks/FileLocation.h"
+
+#include <QDir>
+#include <QObject>
+
+bool isCheckout(const QString& folder)
+{
+    for (const char* mark : {"Makefile", "game/game32.c", "build_app.sh"}) {
+        if (!FileLocation::exists(FileLocation::appending(folder, QString::fromLatin1(mark))))
+            return false;
+    }
+    return true;
+}
+
+std::optional<QString> enclosingCheckout(const QString& mainBundlePath)
+{
+    QString folder = FileLocation::removingLastComponent(mainBundlePath);
+    while (folder != "/" && !folder.isEmpty()) {
+        if (isCheckout(folder))
+            return folder;
+        folder = FileLocation::removingLastComponent(folder);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> codeFolderProblem(const QString& codeDir)
+{
+    if (isCheckout(codeDir))
+        return std::nullopt;
+    if (FileLocation::exists(codeDir)) {
+        if (!FileLocation::isFolder(codeDir))
+            return QObject::tr("There is a file with that name.");
+        const QStringList entries =
+            QDir(codeDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& entry : entries) {
+            if (entry != ".DS_Store")
+                return QObject::tr(
+                    "This folder has other things in it. Choose an empty folder, or a new one.");
+        }
+    }
+    if (codeDir.contains(' '))
+        return QObject::tr("The build can't work in a folder whose path has spaces in it.");
+    return std::nullopt;
+}

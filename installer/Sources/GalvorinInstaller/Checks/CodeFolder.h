@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+inline const QString defaultCodeFolderName = QStringLiteral("galvorin-everline-recomp");
+
+// Whether the folder already holds a checkout of the port.
+bool isCheckout(const QString& folder);
+
+// The checkout that holds the running program's bundle, if any; "/" itself is never tested.
+std::optional<QString> enclosingCheckout(const QString& mainBundlePath);
+
+// Why `codeDir` cannot receive a new checkout, in one sentence; none when it can.
+std::optional<QString> codeFolderProblem(const QString& codeDir);

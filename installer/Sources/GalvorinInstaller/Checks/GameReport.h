@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The verdict on one copy of the game; never changed once made.
+struct GameReport {
+    QString exe;           // the bundle's Contents/MacOS/Galvorin3
+    bool found = false;    // the executable could be read
+    bool matches = false;  // read, and its digest is the expected one; never true without found
+
+    bool operator==(const GameReport&) const = default;
+
+    static inline const QString bundleName = QStringLiteral("Galvorin3.app");
+
+    static QString executable(const QString& bundle);
+
+    // Reads the executable mapped, in one pass, and compares its SHA-256 with `expectedDigest`.
+    static GameReport inspect(const QString& bundle, const QString& expectedDigest);
+
+    // Turns whatever the user dropped or chose into the bundle's location.
+    static QString gameApp(const QString& location);
+
+    // The Steam library search under `home`.
+    static std::optional<QString> findGame(const QString& home, const QString& expectedDigest);
+};

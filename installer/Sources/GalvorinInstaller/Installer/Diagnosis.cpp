@@ -1,0 +1,36 @@
+#include "Installer/Installer.h"
+
+namespace {
+
+constexpr qsizetype windowLines = 80;
+
+bool touchesTheNetwork(Step::Kind kind)
+{
+    return kind == Step::Kind::code || kind == Step::Kind::python || kind == Step::Kind::ffmpeg;
+}
+
+}  // namespace
+
+QString Installer::diagnose(const Step& step) const
+{
+    const qsizetype from = std::max<qsizetype>(0, m_log.size() - windowLines);
+    const QString window = m_log.mid(from).join('\n').toLower();
+    const auto has = [&window](const char* text) { return window.contains(QLatin1String(text)); };
+
+    if (has("could not resolve host") || has("failed to connect") || has("network is unreachable") ||
+        (has("connection") && touchesTheNetwork(step.kind)))
+        return tr("Couldn't reach the internet. Check your Wi-Fi, then click Try Again.");
+    if (has("no space left"))
+        return tr("Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try "
+                  "Again.");
+    if (has("xcrun: error") || has("invalid active developer path"))
+        return tr("Apple's developer tools aren't working. Go back to Requirements and install them "
+                  "again.");
+    if (has("version check failed"))
+        return tr("Your copy of the game is a different version from the one this port was made for. "
+                  "Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.");
+    return tr("Something went wrong while doing \"%1\". Click Try Again. If it fails again, click Copy "
+              "Details and send them to whoever is helping you, or post them in an issue on the "
+              "project's GitHub page.")
+        .arg(step.title.toLower());
+}

@@ -1,0 +1,158 @@
+#include "Installer/Installer.h"
+
+#include "Checks/CodeFolder.h"
+
+#include <QMetaObject>
+
+namespace {
+
+int weight(Step::Kind kind)
+{
+    switch (kind) {
+    case Step::Kind::code: return 5;
+    case Step::Kind::python: return 4;
+    case Step::Kind::ffmpeg: return 10;
+    case Step::Kind::config: return 1;
+    case Step::Kind::translate: return 15;
+    case Step::Kind::compile: return 60;
+    case Step::Kind::app: return 4;
+    case Step::Kind::copy: return 1;
+    }
+    return 0;
+}
+
+Step newStep(Step::Kind kind, const QString& title)
+{
+    Step step;
+    step.kind = kind;
+    step.title = title;
+    return step;
+}
+
+}  // namespace
+
+void Installer::startInstall()
+{
+    if (!m_gameApp)
+        return;
+    m_platform.setDefaultsString("gameApp", *m_gameApp);
+    if (!m_embeddedCheckout)
+        m_platform.setDefaultsString("codeDir", m_codeDir);
+
+    QList<Step> list;
+    list.append(newStep(Step::Kind::code, isCheckout(m_codeDir) ? tr("Download the rest of the port")
+                                                                : tr("Download the port")));
+    list.append(newStep(Step::Kind::python, tr("Set up the build tools")));
+    if (m_installFFmpeg && canInstallFFmpeg())
+        list.append(newStep(Step::Kind::ffmpeg, tr("Install FFmpeg, for the videos")));
+    list.append(newStep(Step::Kind::config, tr("Connect to your game")));
+    list.append(newStep(Step::Kind::translate, tr("Convert the game")));
+    list.append(newStep(Step::Kind::compile, tr("Build the game (the longest step)")));
+    list.append(newStep(Step::Kind::app, tr("Make the app")));
+    if (m_copyToApplications)
+        list.append(newStep(Step::Kind::copy, tr("Put it in your Applications folder")));
+
+    m_steps = list;
+    emit stepsChanged();
+    m_log.clear();
+    m_logFirstSerial = 0;
+    m_lastWasProgress = false;
+    emit logChanged();
+    setPage(Page::install);
+    run();
+}
+
+void Installer::run()
+{
+    if (m_running)
+        return;
+    setRunning(true);
+    setFailure(std::nullopt);
+    openLog();
+    m_activity = m_platform.beginActivity(activityOptions, activityReason);
+    const int count = static_cast<int>(m_steps.size());
+    // The loop is a chain of continuations on this thread; it starts on the next turn.
+    QMetaObject::invokeMethod(this, [this, count] { runStep(0, count); }, Qt::QueuedConnection);
+}
+
+void Installer::runStep(int index, int count)
+{
+    while (index < count && (m_steps[index].state == Step::State::done ||
+                             m_steps[index].state == Step::State::skipped))
+        ++index;
+    if (index >= count) {
+        finishRun();
+        return;
+    }
+
+    updateStep(index, [](Step& step) {
+        step.state = Step::State::running;
+        step.started = QDateTime::currentDateTime();
+        step.finished.reset();
+        step.note.clear();
+        step.progress.reset();
+    });
+    append("==> " + m_steps[index].title);
+
+    perform(index, [this, index, count](bool ok) {
+        updateStep(index, [](Step& step) { step.finished = QDateTime::currentDateTime(); });
+        if (m_job && m_job->stopped()) {
+            updateStep(index, [](Step& step) { step.state = Step::State::failed; });
+            setFailure(stopMessage);
+            finishRun();
+            return;
+        }
+        if (ok) {
+            updateStep(index, [](Step& step) {
+                if (step.state == Step::State::running)
+                    step.state = Step::State::done;
+            });
+            runStep(index + 1, count);
+            return;
+        }
+        updateStep(index, [](Step& step) { step.state = Step::State::failed; });
+        if (!m_failure)
+            setFailure(diagnose(m_steps[index]));
+        finishRun();
+    });
+}
+
+void Installer::finishRun()
+{
+    m_job.reset();
+    setRunning(false);
+    if (m_activity) {
+        m_platform.endActivity(*m_activity);
+        m_activity.reset();
+    }
+    if (m_logHandle) {
+        m_logHandle->close();
+        m_logHandle.reset();
+    }
+    if (!m_failure) {
+        setPage(Page::finish);
+        m_platform.requestAttention();
+    }
+}
+
+double Installer::overallProgress() const
+{
+    if (m_steps.isEmpty())
+        return 0;
+    double total = 0;
+    double done = 0;
+    for (const Step& step : m_steps) {
+        const int w = weight(step.kind);
+        total += w;
+        switch (step.state) {
+        case Step::State::done:
+        case Step::State::skipped: done += w; break;
+        case Step::State::running: done += w * step.progress.value_or(0.3); break;
+        case Step::State::waiting:
+        case Step::State::failed: break;
+        }
+    }
+    if (total <= 0)
+        return 0;
+    return done / total;
+}

@@ -1,0 +1,96 @@
+#include "Installer/Installer.h"
+
+#include "Checks/FileLocation.h"
+
+Settings Settings::compiled()
+{
+    return {QStringLiteral(GALVORIN_PORT_URL), QStringLiteral(GALVORIN_GAME_SHA256),
+            QStringLiteral(GALVORIN_HOMEBREW_SITE)};
+}
+
+std::optional<Installer::Page> Installer::pageFromRawValue(int raw)
+{
+    if (raw < 0 || raw > static_cast<int>(Page::finish))
+        return std::nullopt;
+    return static_cast<Page>(raw);
+}
+
+QList<Installer::Page> Installer::allPages()
+{
+    return {Page::welcome, Page::requirements, Page::game, Page::options, Page::install, Page::finish};
+}
+
+Installer::Installer(Platform& platform, Settings settings, QObject* parent)
+    : QObject(parent), m_platform(platform), m_settings(std::move(settings))
+{
+    m_codeDir = FileLocation::appending(m_platform.homeFolder(), "galvorin-everline-recomp");
+    m_logURL = FileLocation::appending(m_platform.homeFolder(),
+                                       QStringList{"Library", "Logs", "Galvorin Mac Installer.log"});
+    restoreChoices();
+}
+
+Installer::~Installer() = default;
+
+// Each setter notifies only on a real change, so that a view is not redrawn for nothing.
+#define GALVORIN_SET(field, value, signal) \
+    if (field == value)                    \
+        return;                            \
+    field = value;                         \
+    emit signal();
+
+void Installer::setPage(Page page) { GALVORIN_SET(m_page, page, pageChanged) }
+void Installer::setCodeDir(const QString& folder) { GALVORIN_SET(m_codeDir, folder, codeDirChanged) }
+void Installer::setInstallFFmpeg(bool on) { GALVORIN_SET(m_installFFmpeg, on, installFFmpegChanged) }
+void Installer::setCopyToApplications(bool on)
+{
+    GALVORIN_SET(m_copyToApplications, on, copyToApplicationsChanged)
+}
+void Installer::setTranslateAgain(bool on) { GALVORIN_SET(m_translateAgain, on, translateAgainChanged) }
+void Installer::setRequirements(const QList<Requirement>& list)
+{
+    m_requirements = list;
+    emit requirementsChanged();
+}
+void Installer::setChecking(bool on) { GALVORIN_SET(m_checking, on, checkingChanged) }
+void Installer::setGame(const std::optional<GameReport>& report) { GALVORIN_SET(m_game, report, gameChanged) }
+void Installer::setInspecting(bool on) { GALVORIN_SET(m_inspecting, on, inspectingChanged) }
+void Installer::setRunning(bool on) { GALVORIN_SET(m_running, on, runningChanged) }
+void Installer::setFailure(const std::optional<QString>& message)
+{
+    GALVORIN_SET(m_failure, message, failureChanged)
+}
+void Installer::setInstalledApp(const std::optional<QString>& app)
+{
+    GALVORIN_SET(m_installedApp, app, installedAppChanged)
+}
+
+#undef GALVORIN_SET
+
+void Installer::setGameApp(const std::optional<QString>& bundle)
+{
+    // Every assignment verifies, even of the same bundle: the user may have fixed the copy meanwhile.
+    if (m_gameApp != bundle) {
+        m_gameApp = bundle;
+        emit gameAppChanged();
+    }
+    inspectGame();
+}
+
+void Installer::updateStep(int index, const std::function<void(Step&)>& change)
+{
+    if (index < 0 || index >= m_steps.size())
+        return;
+    change(m_steps[index]);
+    emit stepsChanged();
+}
+
+bool Installer::requirementsMet() const
+{
+    if (m_requirements.isEmpty())
+        return false;
+    for (const Requirement& requirement : m_requirements) {
+        if (requirement.state == Requirement::State::missing)
+            return false;
+    }
+    return true;
+}

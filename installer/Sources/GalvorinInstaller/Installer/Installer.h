@@ -1,0 +1,165 @@
+#pragma once
+
+#include "Checks/GameReport.h"
+#include "Checks/Requirement.h"
+#include "Installer/Settings.h"
+#include "Installer/Step.h"
+#include "Shell/Job.h"
+#include "Shell/Platform.h"
+
+#include <QFile>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The program's one model: the wizard's page, the checks, the game, the code folder, the options,
+// the steps of the install, its log and the handles of the install that runs. Lives on the GUI
+// thread; every published field has a change signal.
+class Installer : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Page { welcome = 0, requirements = 1, game = 2, options = 3, install = 4, finish = 5 };
+    Q_ENUM(Page)
+
+    static std::optional<Page> pageFromRawValue(int raw);
+    static QList<Page> allPages();
+
+    using Completion = std::function<void(bool ok)>;
+    using ParseCallback = std::function<void(const QString& line, Step& step)>;
+
+    static constexpr std::uint64_t activityOptions = 0x00FFFFFF;
+    static inline const QString activityReason = QStringLiteral("Building Galvorin Everline");
+    static inline const QString stopMessage =
+        QStringLiteral("You stopped the install. Click Try Again to pick up where it left off.");
+
+    // Restores the user's last choices and starts one verification of the game.
+    explicit Installer(Platform& platform, Settings settings = Settings::compiled(),
+                       QObject* parent = nullptr);
+    ~Installer() override;
+
+    Platform& platform() const { return m_platform; }
+    const Settings& settings() const { return m_settings; }
+
+    // Published fields
+    Page page() const { return m_page; }
+    void setPage(Page page);
+    const QList<Requirement>& requirements() const { return m_requirements; }
+    bool checking() const { return m_checking; }
+    const std::optional<QString>& gameApp() const { return m_gameApp; }
+    void setGameApp(const std::optional<QString>& bundle);  // starts inspectGame()
+    const std::optional<GameReport>& game() const { return m_game; }
+    bool inspecting() const { return m_inspecting; }
+    const QString& codeDir() const { return m_codeDir; }
+    void setCodeDir(const QString& folder);
+    bool installFFmpeg() const { return m_installFFmpeg; }
+    void setInstallFFmpeg(bool on);
+    bool copyToApplications() const { return m_copyToApplications; }
+    void setCopyToApplications(bool on);
+    bool translateAgain() const { return m_translateAgain; }
+    void setTranslateAgain(bool on);
+    const QList<Step>& steps() const { return m_steps; }
+    const QStringList& log() const { return m_log; }
+    bool running() const { return m_running; }
+    const std::optional<QString>& failure() const { return m_failure; }
+    const std::optional<QString>& installedApp() const { return m_installedApp; }
+
+    // Internal fields
+    const std::optional<QString>& embeddedCheckout() const { return m_embeddedCheckout; }
+    const std::shared_ptr<Job>& job() const { return m_job; }
+    bool lastWasProgress() const { return m_lastWasProgress; }
+    bool logIsOpen() const { return m_logHandle != nullptr; }
+
+    // Operations
+    bool requirementsMet() const;
+    void checkRequirements();
+    bool canInstallFFmpeg() const;
+    void inspectGame();
+    void chooseGame();
+    std::optional<QString> codeDirProblem() const;
+    void chooseCodeFolder();
+    bool hasTranslation() const;
+    void startInstall();
+    void run();  // also Try Again
+    double overallProgress() const;
+    void copyDetails();
+    QString logURL() const;
+
+    // For the log view: the running number of log()[0] among every line ever added, and a count
+    // that grows each time the last line is replaced in place.
+    quint64 logFirstSerial() const { return m_logFirstSerial; }
+    quint64 logLastLineRevision() const { return m_logLastLineRevision; }
+
+    // The install's own work; public so that the step work and the tests can reach it.
+    void perform(int index, Completion done);
+    void sh(const QString& script, const std::optional<QString>& folder, int step,
+            ParseCallback parse, Completion done);
+    QString diagnose(const Step& step) const;
+    void openLog();
+    void append(const QString& line, bool progress = false);
+    void updateStep(int index, const std::function<void(Step&)>& change);
+    void setFailure(const std::optional<QString>& message);
+    void setInstalledApp(const std::optional<QString>& app);
+    bool translationIsCurrent() const;
+    QString stampContents() const;
+    QString stampPath() const;
+    int objectsToBuild() const;
+
+signals:
+    void pageChanged();
+    void requirementsChanged();
+    void checkingChanged();
+    void gameAppChanged();
+    void gameChanged();
+    void inspectingChanged();
+    void codeDirChanged();
+    void installFFmpegChanged();
+    void copyToApplicationsChanged();
+    void translateAgainChanged();
+    void stepsChanged();
+    void logChanged();
+    void runningChanged();
+    void failureChanged();
+    void installedAppChanged();
+
+private:
+    void restoreChoices();
+    void setRequirements(const QList<Requirement>& list);
+    void setChecking(bool on);
+    void setGame(const std::optional<GameReport>& report);
+    void setInspecting(bool on);
+    void setRunning(bool on);
+    void runStep(int index, int count);
+    void finishRun();
+
+    Platform& m_platform;
+    Settings m_settings;
+
+    Page m_page = Page::welcome;
+    QList<Requirement> m_requirements;
+    bool m_checking = false;
+    std::optional<QString> m_gameApp;
+    std::optional<GameReport> m_game;
+    bool m_inspecting = false;
+    std::optional<QString> m_embeddedCheckout;
+    QString m_codeDir;
+    bool m_installFFmpeg = true;
+    bool m_copyToApplications = true;
+    bool m_translateAgain = false;
+    QList<Step> m_steps;
+    QStringList m_log;
+    bool m_running = false;
+    std::optional<QString> m_failure;
+    std::optional<QString> m_installedApp;
+    std::shared_ptr<Job> m_job;
+    std::optional<Platform::ActivityToken> m_activity;
+    std::unique_ptr<QFile> m_logHandle;
+    bool m_lastWasProgress = false;
+
+    quint64 m_logFirstSerial = 0;
+    quint64 m_logLastLineRevision = 0;
+    QString m_logURL;
+};

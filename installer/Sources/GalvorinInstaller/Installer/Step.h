@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// One step of an install; the list holds each kind at most once, so the kind is its identity.
+struct Step {
+    enum class Kind { code, python, ffmpeg, config, translate, compile, app, copy };
+    enum class State { waiting, running, done, skipped, failed };
+
+    Kind kind = Kind::code;
+    QString title;
+    QString note;
+    State state = State::waiting;
+    std::optional<double> progress;  // 0 to 1, when the step's output tells it
+    std::optional<QDateTime> started;
+    std::optional<QDateTime> finished;
+
+    Kind id() const { return kind; }
+    bool operator==(const Step&) const = default;
+};

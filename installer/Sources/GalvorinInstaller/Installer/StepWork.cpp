@@ -1,0 +1,39 @@
+#include "Installer/StepWork.h"
+
+#include <QMetaObject>
+
+void Installer::perform(int index, Completion done)
+{
+    switch (m_steps[index].kind) {
+    case Step::Kind::code: return StepWork::download(*this, index, std::move(done));
+    case Step::Kind::python: return StepWork::buildTools(*this, index, std::move(done));
+    case Step::Kind::ffmpeg: return StepWork::ffmpeg(*this, index, std::move(done));
+    case Step::Kind::config: return StepWork::connectGame(*this, index, std::move(done));
+    case Step::Kind::translate: return StepWork::convert(*this, index, std::move(done));
+    case Step::Kind::compile: return StepWork::compile(*this, index, std::move(done));
+    case Step::Kind::app: return StepWork::bundleApp(*this, index, std::move(done));
+    case Step::Kind::copy: return StepWork::copyApp(*this, index, std::move(done));
+    }
+}
+
+void Installer::sh(const QString& script, const std::optional<QString>& folder, int step,
+                   ParseCallback parse, Completion done)
+{
+    m_job = std::make_shared<Job>();
+    const QString workingFolder = folder.value_or(m_codeDir);
+    m_job->run(
+        script, workingFolder, this,
+        [this, step, parse](const QList<OutputLine>& lines) {
+            for (const OutputLine& line : lines) {
+                append(line.text, line.progress);
+                if (parse && step >= 0 && step < m_steps.size())
+                    updateStep(step, [&](Step& s) { parse(line.text, s); });
+            }
+        },
+        // The job hands over its end after its last line, so the log and the step are complete here.
+        [this, done](int status) {
+            if (status != 0)
+                append(QStringLiteral("(exit status %1)").arg(status));
+            done(status == 0);
+        });
+}

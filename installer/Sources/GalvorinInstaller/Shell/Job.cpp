@@ -1,0 +1,187 @@
+#include "Shell/Job.h"
+
+#include "Shell/Shell.h"
+#include "Shell/Spawn.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// Batches posted but not yet applied. The reader waits above this many, so that a script that
+// writes faster than the GUI thread can take its lines costs bounded memory.
+constexpr int maxBatchesInFlight = 16;
+constexpr size_t readChunk = 65536;
+
+}  // namespace
+
+struct Job::State {
+    std::atomic<pid_t> pid{-1};
+    std::atomic<bool> launched{false};
+    std::atomic<bool> reaped{false};
+    std::atomic<bool> stopped{false};
+
+    std::mutex flowMutex;
+    std::condition_variable flowChanged;
+    int inFlight = 0;
+
+    void batchPosted()
+    {
+        std::unique_lock lock(flowMutex);
+        flowChanged.wait(lock, [this] { return inFlight < maxBatchesInFlight; });
+        ++inFlight;
+    }
+    void batchDone()
+    {
+        {
+            std::lock_guard lock(flowMutex);
+            --inFlight;
+        }
+        flowChanged.notify_one();
+    }
+};
+
+namespace {
+
+// Released when the posted block has run, or when Qt drops it with its receiver.
+struct InFlightToken {
+    std::shared_ptr<Job::State> state;
+    ~InFlightToken() { state->batchDone(); }
+};
+
+void post(const std::shared_ptr<Job::State>& state, QObject* context, std::function<void()> block)
+{
+    state->batchPosted();
+    auto token = std::make_shared<InFlightToken>(InFlightToken{state});
+    QMetaObject::invokeMethod(
+        context, [block = std::move(block), token] { block(); }, Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void LineSplitter::feed(const QByteArray& bytes, QList<OutputLine>& out)
+{
+    m_buffer.append(bytes);
+    const char* data = m_buffer.constData();
+    const qsizetype size = m_buffer.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = data[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        const bool crlf = c == '\r' && i + 1 < size && data[i + 1] == '\n';
+        const bool progress = c == '\r' && !crlf;
+        if (i > start)
+            out.append({QString::fromUtf8(data + start, i - start), progress});
+        if (crlf)
+            ++i;
+        start = i + 1;
+    }
+    m_buffer.remove(0, start);
+}
+
+void LineSplitter::finish(QList<OutputLine>& out)
+{
+    if (!m_buffer.isEmpty())
+        out.append({QString::fromUtf8(m_buffer), false});
+    m_buffer.clear();
+}
+
+Job::Job() : m_state(std::make_shared<State>()) {}
+
+Job::~Job() = default;
+
+void Job::run(const QString& script, const QString& folder, QObject* context, LinesHandler onLines,
+              EndHandler onEnd)
+{
+    if (m_state->launched.exchange(true))
+        return;
+    SpawnedProcess process =
+        spawnWithPipe("/bin/bash", {"-c", script}, Shell::environment(), folder, true);
+    auto state = m_state;
+    if (process.pid < 0) {
+        m_state->reaped = true;
+        const QList<OutputLine> line{{"could not start bash: " + process.error, false}};
+        post(state, context, [onLines, line] { onLines(line); });
+        post(state, context, [onEnd] { onEnd(-1); });
+        return;
+    }
+    m_state->pid = process.pid;
+
+    std::thread([state, context, onLines, onEnd, fd = process.readFd, pid = process.pid] {
+        LineSplitter splitter;
+        QByteArray chunk;
+        for (;;) {
+            chunk.resize(readChunk);
+            const ssize_t count = read(fd, chunk.data(), readChunk);
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                break;
+            chunk.resize(count);
+            QList<OutputLine> lines;
+            splitter.feed(chunk, lines);
+            if (!lines.isEmpty())
+                post(state, context, [onLines, lines] { onLines(lines); });
+        }
+        close(fd);
+        QList<OutputLine> rest;
+        splitter.finish(rest);
+        if (!rest.isEmpty())
+            post(state, context, [onLines, rest] { onLines(rest); });
+        const int status = waitForExit(pid);
+        state->reaped = true;
+        post(state, context, [onEnd, status] { onEnd(status); });
+    }).detach();
+}
+
+bool Job::isRunning() const
+{
+    if (!m_state->launched || m_state->reaped || m_state->pid < 0)
+        return false;
+    // Looks without reaping: the reader reaps once the pipe is closed.
+    siginfo_t info{};
+    if (waitid(P_PID, m_state->pid, &info, WEXITED | WNOHANG | WNOWAIT) != 0)
+        return false;
+    return info.si_pid == 0;
+}
+
+void Job::stop()
+{
+    m_state->stopped = true;
+    if (!isRunning())
+        return;
+    QList<qint64> toVisit{m_state->pid.load()};
+    QList<qint64> visited;
+    while (!toVisit.isEmpty()) {
+        const qint64 id = toVisit.takeLast();
+        visited.append(id);
+        const CaptureResult children = Shell::capture({"pgrep", "-P", QString::number(id)});
+        for (const QString& piece : children.output.split('\n', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int child = piece.toInt(&ok);
+            if (ok)
+                toVisit.append(child);
+        }
+    }
+    for (qsizetype i = visited.size() - 1; i >= 0; --i)
+        ::kill(static_cast<pid_t>(visited[i]), SIGTERM);
+}
+
+bool Job::stopped() const
+{
+    return m_state->stopped;
+}
+
+qint64 Job::processId() const
+{
+    return m_state->pid;
+}

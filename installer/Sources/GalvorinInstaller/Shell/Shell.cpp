@@ -1,0 +1,53 @@
+#include "Shell/Shell.h"
+
+#include "Shell/Spawn.h"
+
+#include <unistd.h>
+
+namespace Shell {
+
+QProcessEnvironment environment()
+{
+    static const QStringList extraFolders = {"/opt/homebrew/bin", "/usr/local/bin", "/usr/bin",
+                                             "/bin",              "/usr/sbin",      "/sbin"};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QStringList pieces = env.value("PATH").split(':', Qt::SkipEmptyParts);
+    for (const QString& folder : extraFolders) {
+        if (!pieces.contains(folder))
+            pieces.append(folder);
+    }
+    env.insert("PATH", pieces.join(':'));
+    env.insert("PIP_DISABLE_PIP_VERSION_CHECK", "1");
+    env.insert("GIT_TERMINAL_PROMPT", "0");
+    env.insert("HOMEBREW_NO_ENV_HINTS", "1");
+    return env;
+}
+
+CaptureResult capture(const QStringList& arguments, const std::optional<QString>& folder)
+{
+    SpawnedProcess process = spawnWithPipe("/usr/bin/env", arguments, environment(), folder, false);
+    if (process.pid < 0)
+        return {-1, process.error};
+
+    QByteArray bytes;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t count = read(process.readFd, chunk, sizeof chunk);
+        if (count > 0)
+            bytes.append(chunk, count);
+        else if (count == 0 || errno != EINTR)
+            break;
+    }
+    close(process.readFd);
+    const int status = waitForExit(process.pid);
+    return {status, QString::fromUtf8(bytes)};
+}
+
+QString quoted(const QString& text)
+{
+    QString inner = text;
+    inner.replace("'", "'\\''");
+    return "'" + inner + "'";
+}
+
+}  // namespace Shell

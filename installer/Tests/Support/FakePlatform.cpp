@@ -1,0 +1,63 @@
+#include "FakePlatform.h"
+
+#include <QDir>
+
+FakePlatform::FakePlatform(const QString& root)
+    : bundlePath(root + "/Installer/GalvorinInstaller.app"),
+      home(root + "/home"),
+      applications(root + "/Applications"),
+      pythons({root + "/no-python/python3"}),
+      brews({root + "/no-brew/brew"})
+{
+    QDir().mkpath(home);
+}
+
+QString FakePlatform::machineName() const { return machine; }
+std::optional<int> FakePlatform::macOSMajorVersion() const { return macOSVersion; }
+std::optional<qint64> FakePlatform::freeSpace(const QString& path) const
+{
+    QMutexLocker lock(&m_mutex);
+    freeSpaceAsked.append(path);
+    return freeBytes;
+}
+int FakePlatform::activeProcessorCount() const { return processors; }
+QString FakePlatform::mainBundlePath() const { return bundlePath; }
+QString FakePlatform::homeFolder() const { return home; }
+QString FakePlatform::applicationsFolder() const { return applications; }
+QStringList FakePlatform::pythonCandidates() const { return pythons; }
+QStringList FakePlatform::brewCandidates() const { return brews; }
+
+std::optional<QString> FakePlatform::defaultsString(const QString& key) const
+{
+    QMutexLocker lock(&m_mutex);
+    if (!defaults.contains(key))
+        return std::nullopt;
+    return defaults.value(key);
+}
+
+void FakePlatform::setDefaultsString(const QString& key, const QString& value)
+{
+    QMutexLocker lock(&m_mutex);
+    defaults.insert(key, value);
+    defaultsWrites.append({key, value});
+}
+
+Platform::ActivityToken FakePlatform::beginActivity(std::uint64_t options, const QString& reason)
+{
+    activitiesBegun.append({options, reason});
+    return m_nextToken++;
+}
+
+void FakePlatform::endActivity(ActivityToken token) { activitiesEnded.append(token); }
+void FakePlatform::requestAttention() { ++attentionRequests; }
+void FakePlatform::setClipboardText(const QString& text) { clipboard = text; }
+void FakePlatform::openFile(const QString& path) { opened.append(path); }
+void FakePlatform::revealFile(const QString& path) { revealed.append(path); }
+
+std::optional<QString> FakePlatform::runOpenPanel(const OpenPanelSettings& settings)
+{
+    panels.append(settings);
+    if (!panelAnswer)
+        return std::nullopt;
+    return panelAnswer(settings);
+}

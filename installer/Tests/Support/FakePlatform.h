@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Shell/Platform.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QStringList>
+#include <functional>
+
+// A Mac of the test's choosing. Every answer is a field; every action is recorded.
+class FakePlatform : public Platform {
+public:
+    // A simulated arm64 Mac on macOS 15 whose home, Applications folder and defaults live in `root`.
+    explicit FakePlatform(const QString& root);
+
+    QString machine = "arm64";
+    std::optional<int> macOSVersion = 15;
+    std::optional<qint64> freeBytes = 100'000'000'000;
+    int processors = 4;
+    QString bundlePath;
+    QString home;
+    QString applications;
+    QStringList pythons;
+    QStringList brews;
+
+    // Defaults store, in memory
+    QMap<QString, QString> defaults;
+    QList<QPair<QString, QString>> defaultsWrites;
+
+    // Recorded actions
+    QList<QPair<std::uint64_t, QString>> activitiesBegun;
+    QList<ActivityToken> activitiesEnded;
+    int attentionRequests = 0;
+    QString clipboard;
+    QStringList opened;
+    QStringList revealed;
+    QList<OpenPanelSettings> panels;
+    // What the next panel answers; none is a cancel.
+    std::function<std::optional<QString>(const OpenPanelSettings&)> panelAnswer;
+
+    QString machineName() const override;
+    std::optional<int> macOSMajorVersion() const override;
+    std::optional<qint64> freeSpace(const QString& path) const override;
+    int activeProcessorCount() const override;
+    QString mainBundlePath() const override;
+    QString homeFolder() const override;
+    QString applicationsFolder() const override;
+    QStringList pythonCandidates() const override;
+    QStringList brewCandidates() const override;
+    std::optional<QString> defaultsString(const QString& key) const override;
+    void setDefaultsString(const QString& key, const QString& value) override;
+    ActivityToken beginActivity(std::uint64_t options, const QString& reason) override;
+    void endActivity(ActivityToken token) override;
+    void requestAttention() override;
+    void setClipboardText(const QString& text) override;
+    void openFile(const QString& path) override;
+    void revealFile(const QString& path) override;
+    std::optional<QString> runOpenPanel(const OpenPanelSettings& settings) override;
+
+    mutable QStringList freeSpaceAsked;  // paths given to freeSpace, in order
+
+private:
+    mutable QMutex m_mutex;
+    ActivityToken m_nextToken = 1;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace TestFolders {
+
+QString fixtures();  // installer/Tests/Fixtures
+
+void writeFile(const QString& path, const QByteArray& bytes);
+void makeExecutable(const QString& path, const QByteArray& script);
+QByteArray readFile(const QString& path);
+
+// Spins the event loop until `condition` holds or `milliseconds` pass; answers whether it held.
+bool waitFor(const std::function<bool()>& condition, int milliseconds = 30000);
+
+}  // namespace TestFolders

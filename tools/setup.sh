@@ -1,0 +1,44 @@
+# Shared by ./run and ./test: the set-up of a fresh machine and the build.
+BUILD_DIR=${GALVORIN_BUILD_DIR:-$PWD/build}
+
+as_root() {
+  if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+job_count() {
+  getconf _NPROCESSORS_ONLN 2>/dev/null || sysctl -n hw.ncpu 2>/dev/null || echo 2
+}
+
+install_dependencies() {
+  if [ "$(uname -s)" = Darwin ]; then
+    command -v brew >/dev/null || { echo "Homebrew is needed: see https://brew.sh" >&2; exit 1; }
+    xcode-select -p >/dev/null 2>&1 || { echo "Install Apple's developer tools: xcode-select --install" >&2; exit 1; }
+    local formula
+    for formula in qt cmake ninja; do
+      brew list --formula "$formula" >/dev/null 2>&1 || brew install "$formula"
+    done
+    return
+  fi
+  local wanted="qt6-base-dev qt6-base-dev-tools libgl-dev libssl-dev python3-venv git make gcc g++ cmake ninja-build pkg-config ${EXTRA_PACKAGES:-}"
+  local missing="" package
+  for package in $wanted; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing="$missing $package"
+  done
+  if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+  fi
+}
+
+configure_and_build() {
+  local prefix=()
+  if [ "$(uname -s)" = Darwin ]; then
+    prefix=(-DCMAKE_PREFIX_PATH="$(brew --prefix qt)")
+  fi
+  if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+    cmake -S installer -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${prefix[@]}" "$@"
+  fi
+  cmake --build "$BUILD_DIR" -j "$(job_count)"
+}
