@@ -52,8 +52,7 @@ void Installer::startInstall()
     if (m_copyToApplications)
         list.append(newStep(Step::Kind::copy, tr("Put it in your Applications folder")));
 
-    m_steps = list;
-    emit stepsChanged();
+    setSteps(list);
     m_log.clear();
     m_logFirstSerial = 0;
     m_lastWasProgress = false;

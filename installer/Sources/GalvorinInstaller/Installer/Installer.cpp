@@ -76,6 +76,12 @@ void Installer::setGameApp(const std::optional<QString>& bundle)
     inspectGame();
 }
 
+void Installer::setSteps(const QList<Step>& list)
+{
+    m_steps = list;
+    emit stepsChanged();
+}
+
 void Installer::updateStep(int index, const std::function<void(Step&)>& change)
 {
     if (index < 0 || index >= m_steps.size())

@@ -103,6 +103,15 @@ public:
     void updateStep(int index, const std::function<void(Step&)>& change);
     void setFailure(const std::optional<QString>& message);
     void setInstalledApp(const std::optional<QString>& app);
+
+    // Changes that the model's own operations make; public so that the tests and the snapshots can
+    // put the model in any state. Views never call them.
+    void setRequirements(const QList<Requirement>& list);
+    void setChecking(bool on);
+    void setGame(const std::optional<GameReport>& report);
+    void setInspecting(bool on);
+    void setRunning(bool on);
+    void setSteps(const QList<Step>& list);
     bool translationIsCurrent() const;
     QString stampContents() const;
     QString stampPath() const;
@@ -127,11 +136,6 @@ signals:
 
 private:
     void restoreChoices();
-    void setRequirements(const QList<Requirement>& list);
-    void setChecking(bool on);
-    void setGame(const std::optional<GameReport>& report);
-    void setInspecting(bool on);
-    void setRunning(bool on);
     void runStep(int index, int count);
     void finishRun();
 
