@@ -53,8 +53,9 @@ void Installer::startInstall()
         list.append(newStep(Step::Kind::copy, tr("Put it in your Applications folder")));
 
     setSteps(list);
+    // Counted as trimmed, so that a view in step with the log sees every old line gone.
+    m_logFirstSerial += m_log.size();
     m_log.clear();
-    m_logFirstSerial = 0;
     m_lastWasProgress = false;
     emit logChanged();
     setPage(Page::install);
