@@ -2,8 +2,16 @@
 
 #include "Checks/FileLocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QObject>
+
+namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CodeFolder)
+};
+
+}  // namespace
 
 bool isCheckout(const QString& folder)
 {
@@ -31,16 +39,16 @@ std::optional<QString> codeFolderProblem(const QString& codeDir)
         return std::nullopt;
     if (FileLocation::exists(codeDir)) {
         if (!FileLocation::isFolder(codeDir))
-            return QObject::tr("There is a file with that name.");
+            return Texts::tr("There is a file with that name.");
         const QStringList entries =
             QDir(codeDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& entry : entries) {
             if (entry != ".DS_Store")
-                return QObject::tr(
+                return Texts::tr(
                     "This folder has other things in it. Choose an empty folder, or a new one.");
         }
     }
     if (codeDir.contains(' '))
-        return QObject::tr("The build can't work in a folder whose path has spaces in it.");
+        return Texts::tr("The build can't work in a folder whose path has spaces in it.");
     return std::nullopt;
 }

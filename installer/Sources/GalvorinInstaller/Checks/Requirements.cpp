@@ -1,15 +1,104 @@
 #include "Checks/Requirements.h"
 
+#include "Checks/FileLocation.h"
 #include "Shell/Shell.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
+#include <charconv>
+
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Requirements)
+};
+
+constexpr qint64 neededBytes = 4'000'000'000;
+
+// printf's fixed notation in the C locale: a full stop whatever the user's locale, and ties rounded
+// on the exact binary value as printf does (Qt's own formatting rounds them up).
+QString fixed(double value, int precision)
+{
+    char text[64];
+    const std::to_chars_result end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, precision);
+    return QString::fromLatin1(text, end.ptr - text);
+}
 
 bool isExecutableFile(const QString& path)
 {
     const QFileInfo info(path);
     return info.isFile() && info.isExecutable();
+}
+
+Requirement macEntry(const Platform& platform)
+{
+    const QString title = Texts::tr("A Mac with an Apple chip");
+    if (platform.machineName() == u"arm64")
+        return {"mac", title, Texts::tr("Yours has one."), Requirement::State::ok};
+    return {"mac", title, Texts::tr("Sorry: this only works on Macs with an Apple chip (M1 or newer)."),
+            Requirement::State::missing};
+}
+
+Requirement osEntry(const Platform& platform)
+{
+    const QString title = Texts::tr("macOS 14 Sonoma or newer");
+    const std::optional<int> major = platform.macOSMajorVersion();
+    if (!major)
+        return {"os", title, Texts::tr("This isn't macOS."), Requirement::State::missing};
+    if (*major >= 14)
+        return {"os", title, Texts::tr("You have macOS %1.").arg(*major), Requirement::State::ok};
+    return {"os", title,
+            Texts::tr("You have macOS %1. Update it in System Settings, General, Software Update.").arg(*major),
+            Requirement::State::missing};
+}
+
+Requirement toolsEntry()
+{
+    const QString title = Texts::tr("Apple's developer tools");
+    const bool installed = Shell::capture({"xcode-select", "-p"}).status == 0 ||
+                           Shell::capture({"xcrun", "--find", "clang"}).status == 0;
+    if (installed)
+        return {"clt", title, Texts::tr("Installed. Your Mac uses these to build the game."),
+                Requirement::State::ok};
+    return {"clt", title, Texts::tr("Free from Apple. Your Mac uses them to build the game."),
+            Requirement::State::missing};
+}
+
+Requirement ffmpegEntry(const Platform& platform, const QString& homebrewSite)
+{
+    const QString title = Texts::tr("FFmpeg, for the game's videos");
+    const CaptureResult probe =
+        Shell::capture({"pkg-config", "--exists", "libavcodec", "libavformat", "libavutil"});
+    if (probe.status == 0)
+        return {"ffmpeg", title, Texts::tr("Installed."), Requirement::State::ok};
+    if (Requirements::brew(platform))
+        return {"ffmpeg", title,
+                Texts::tr("Not installed yet. The installer can add it with Homebrew (an option on a later "
+                   "page). Without it the game runs, but its videos stay black and silent."),
+                Requirement::State::warning};
+    return {"ffmpeg", title,
+            Texts::tr("Not installed. Without it the game runs, but its videos stay black and silent. It's "
+               "optional: to add it, install Homebrew from %1, then open this installer again.")
+                .arg(homebrewSite),
+            Requirement::State::warning};
+}
+
+std::optional<Requirement> diskEntry(const Platform& platform, const QString& codeDir)
+{
+    const std::optional<qint64> free = Requirements::freeSpace(platform, codeDir);
+    if (!free)
+        return std::nullopt;
+    const QString title = Texts::tr("Storage space");
+    const double gigabytes = double(*free) / 1'000'000'000.0;
+    if (*free < neededBytes)
+        return Requirement{"disk", title,
+                           Texts::tr("Only %1 GB free. It needs about 4 GB: delete some things first.")
+                               .arg(fixed(gigabytes, 1)),
+                           Requirement::State::warning};
+    return Requirement{"disk", title, Texts::tr("%1 GB free. Enough.").arg(fixed(gigabytes, 0)),
+                       Requirement::State::ok};
 }
 
 }  // namespace
@@ -38,15 +127,25 @@ std::optional<QString> brew(const Platform& platform)
     return std::nullopt;
 }
 
-// Scaffolding until the system check lands.
-std::optional<qint64> freeSpace(const Platform&, const QString&)
+std::optional<qint64> freeSpace(const Platform& platform, const QString& location)
 {
-    return std::nullopt;
+    // A folder that is not made yet lives on the volume of its nearest existing ancestor.
+    QString path = location;
+    while (!FileLocation::exists(path) && path != u"/")
+        path = FileLocation::removingLastComponent(path);
+    return platform.freeSpace(path);
 }
 
-QList<Requirement> check(const Platform&, const QString&, const QString&)
+QList<Requirement> check(const Platform& platform, const QString& codeDir, const QString& homebrewSite)
 {
-    return {};
+    QList<Requirement> list;
+    list.append(macEntry(platform));
+    list.append(osEntry(platform));
+    list.append(toolsEntry());
+    list.append(ffmpegEntry(platform, homebrewSite));
+    if (std::optional<Requirement> disk = diskEntry(platform, codeDir))
+        list.append(*disk);
+    return list;
 }
 
 }  // namespace Requirements

@@ -72,6 +72,7 @@ public:
     const std::shared_ptr<Job>& job() const { return m_job; }
     bool lastWasProgress() const { return m_lastWasProgress; }
     bool logIsOpen() const { return m_logHandle != nullptr; }
+    int verificationsStarted() const { return m_verificationsStarted; }  // counted for the tests
 
     // Operations
     bool requirementsMet() const;
@@ -162,6 +163,10 @@ private:
     std::optional<Platform::ActivityToken> m_activity;
     std::unique_ptr<QFile> m_logHandle;
     bool m_lastWasProgress = false;
+
+    quint64 m_checksStarted = 0;
+    quint64 m_checkThatSetChecking = 0;  // the check whose end clears `checking`
+    int m_verificationsStarted = 0;
 
     quint64 m_logFirstSerial = 0;
     quint64 m_logLastLineRevision = 0;

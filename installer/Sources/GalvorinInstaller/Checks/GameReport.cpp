@@ -1,0 +1,78 @@
+#include "Checks/GameReport.h"
+
+#include "Checks/Digest.h"
+#include "Checks/FileLocation.h"
+#include "Checks/SteamLibraries.h"
+
+#include <QFile>
+
+namespace {
+
+const QStringList gameFolderInLibrary{"steamapps/common", "Galvorin Everline"};
+
+QString candidateBundle(const QString& library)
+{
+    return FileLocation::appending(FileLocation::appending(library, gameFolderInLibrary),
+                                   GameReport::bundleName);
+}
+
+std::optional<QByteArray> readWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+}  // namespace
+
+QString GameReport::executable(const QString& bundle)
+{
+    return FileLocation::appending(bundle, QStringList{"Contents/MacOS", "Galvorin3"});
+}
+
+GameReport GameReport::inspect(const QString& bundle, const QString& expectedDigest)
+{
+    GameReport report;
+    report.exe = executable(bundle);
+    const std::optional<QString> digest = sha256OfFile(report.exe);
+    if (!digest)
+        return report;
+    report.found = true;
+    report.matches = *digest == expectedDigest;
+    return report;
+}
+
+QString GameReport::gameApp(const QString& location)
+{
+    if (FileLocation::lastComponent(location) == bundleName)
+        return location;
+    const QString inFolder = FileLocation::appending(location, bundleName);
+    if (FileLocation::exists(inFolder))
+        return inFolder;
+    const QString inLibrary = candidateBundle(location);
+    if (FileLocation::exists(inLibrary))
+        return inLibrary;
+    return location;
+}
+
+std::optional<QString> GameReport::findGame(const QString& home, const QString& expectedDigest)
+{
+    const QString steamFolder = FileLocation::appending(home, "Library/Application Support/Steam");
+    const QString listFile = FileLocation::appending(steamFolder, "steamapps/libraryfolders.vdf");
+
+    QStringList present;
+    for (const QString& library : steamLibraries(steamFolder, readWhole(listFile))) {
+        const QString bundle = candidateBundle(library);
+        if (FileLocation::exists(executable(bundle)))
+            present.append(bundle);
+    }
+    // The right release wins; otherwise the first copy, so that the game page can say what is wrong.
+    for (const QString& bundle : present) {
+        if (inspect(bundle, expectedDigest).matches)
+            return bundle;
+    }
+    if (present.isEmpty())
+        return std::nullopt;
+    return present.first();
+}

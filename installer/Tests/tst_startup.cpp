@@ -1,0 +1,571 @@
+// The model's checks and choices: the system check in the background, FFmpeg by Homebrew, the game's
+// verification and its panel, the code folder's panel, and start-up from the saved choices.
+
+#include "Checks/GameReport.h"
+#include "FakePlatform.h"
+#include "Installer/Installer.h"
+#include "TestFolders.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
+
+#include <memory>
+
+using TestFolders::makeExecutable;
+using TestFolders::waitFor;
+using TestFolders::writeFile;
+
+namespace {
+
+const QByteArray gameBytes = QByteArray("\xCF\xFA\xED\xFE the supported release\n") + QByteArray(5000, 'g');
+const QByteArray otherRelease = QByteArray("\xCF\xFA\xED\xFE another release\n") + QByteArray(5000, 'g');
+
+Settings testSettings()
+{
+    return {"file:///nowhere/port.git",
+            QString::fromLatin1(QCryptographicHash::hash(gameBytes, QCryptographicHash::Sha256).toHex()),
+            "https://brew.example.test"};
+}
+
+void makeGame(const QString& bundle, const QByteArray& bytes)
+{
+    writeFile(GameReport::executable(bundle), bytes);
+}
+
+void makeCheckout(const QString& folder)
+{
+    writeFile(folder + "/Makefile", "app:\n");
+    writeFile(folder + "/game/game32.c", "int main(void) { return 0; }\n");
+    writeFile(folder + "/build_app.sh", "#!/bin/bash\n");
+}
+
+QString steamBundle(const QString& home)
+{
+    return home + "/Library/Application Support/Steam/steamapps/common/Galvorin Everline/Galvorin3.app";
+}
+
+// A Mac whose free-space answer for a folder waits until the test lets it through, so that the
+// test decides the order in which overlapping system checks end.
+class GatedPlatform : public FakePlatform {
+public:
+    using FakePlatform::FakePlatform;
+
+    QMap<QString, qint64> bytes;  // by folder
+
+    std::optional<qint64> freeSpace(const QString& path) const override
+    {
+        QMutexLocker lock(&m_gate);
+        m_entered.append(path);
+        m_changed.wakeAll();
+        while (!m_open.contains(path) && !m_allOpen)
+            m_changed.wait(&m_gate);
+        m_open.removeOne(path);
+        if (bytes.contains(path))
+            return bytes.value(path);
+        lock.unlock();
+        return FakePlatform::freeSpace(path);
+    }
+    void letThrough(const QString& path)
+    {
+        QMutexLocker lock(&m_gate);
+        m_open.append(path);
+        m_changed.wakeAll();
+    }
+    void openAll(bool open = true)
+    {
+        QMutexLocker lock(&m_gate);
+        m_allOpen = open;
+        m_changed.wakeAll();
+    }
+    bool entered(const QString& path) const
+    {
+        QMutexLocker lock(&m_gate);
+        return m_entered.contains(path);
+    }
+
+private:
+    mutable QMutex m_gate;
+    mutable QWaitCondition m_changed;
+    mutable QStringList m_entered;
+    mutable QStringList m_open;
+    bool m_allOpen = false;
+};
+
+// Holds the thread pool's one thread until released, so that verifications queue behind it.
+class PoolBlock {
+public:
+    PoolBlock()
+    {
+        m_threads = QThreadPool::globalInstance()->maxThreadCount();
+        QThreadPool::globalInstance()->setMaxThreadCount(1);
+        QThreadPool::globalInstance()->start([this] { m_gate.acquire(); });
+    }
+    ~PoolBlock()
+    {
+        release();
+        QThreadPool::globalInstance()->waitForDone();
+        QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
+    }
+    void release()
+    {
+        if (!m_released)
+            m_gate.release();
+        m_released = true;
+    }
+
+private:
+    QSemaphore m_gate;
+    int m_threads = 0;
+    bool m_released = false;
+};
+
+// A temporary Mac. Work the model left on the thread pool ends before the platform goes.
+struct Sandbox {
+    QTemporaryDir root;
+    std::unique_ptr<GatedPlatform> platform;
+
+    Sandbox()
+    {
+        platform = std::make_unique<GatedPlatform>(root.path());
+        platform->openAll();
+    }
+    ~Sandbox()
+    {
+        platform->openAll();
+        QThreadPool::globalInstance()->waitForDone();
+    }
+    QString path(const QString& relative) const { return root.filePath(relative); }
+    QString home() const { return platform->home; }
+};
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_shims;
+    QByteArray m_path;
+
+    void setPkgConfigStatus(int status)
+    {
+        writeFile(m_shims.filePath("pkg-config.status"), QByteArray::number(status));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_shims.isValid());
+        const QByteArray shim = "#!/bin/bash\n"
+                                "status=$(cat \"$(dirname \"$0\")/$(basename \"$0\").status\" 2>/dev/null) "
+                                "|| status=0\n"
+                                "exit \"$status\"\n";
+        for (const char* tool : {"xcode-select", "xcrun", "pkg-config"})
+            makeExecutable(m_shims.filePath(tool), shim);
+        m_path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(m_shims.path()) + ':' + m_path);
+    }
+
+    void cleanupTestCase() { qputenv("PATH", m_path); }
+
+    void init() { setPkgConfigStatus(0); }
+
+    void checkRequirements()
+    {
+        Sandbox sandbox;
+        sandbox.platform->freeBytes = 7'000'000'000;
+        Installer model(*sandbox.platform, testSettings());
+        QSignalSpy checking(&model, &Installer::checkingChanged);
+        bool writtenOnGuiThread = false;
+        connect(&model, &Installer::requirementsChanged, this,
+                [&] { writtenOnGuiThread = QThread::currentThread() == thread(); });
+
+        model.checkRequirements();
+        QVERIFY(model.checking());
+        QVERIFY(model.requirements().isEmpty());
+        QVERIFY(waitFor([&] { return !model.checking(); }));
+
+        QVERIFY(writtenOnGuiThread);
+        QCOMPARE(checking.count(), 2);
+        QStringList ids;
+        for (const Requirement& requirement : model.requirements())
+            ids.append(requirement.id);
+        QCOMPARE(ids, (QStringList{"mac", "os", "clt", "ffmpeg", "disk"}));
+        QCOMPARE(model.requirements().last().detail, "7 GB free. Enough.");
+        QVERIFY(model.requirementsMet());
+        // The code folder is measured on its nearest existing ancestor.
+        QCOMPARE(sandbox.platform->freeSpaceAsked, QStringList{sandbox.home()});
+    }
+
+    // Each step: "start X" starts a check of folder X; "end X" lets X's check finish and waits
+    // for its list. After each step, `checking` and the list that stands are compared.
+    void overlappingChecks_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<bool>>("checking");
+        QTest::addColumn<QStringList>("standing");  // whose list is in; "-": none yet
+
+        QTest::newRow("the first ends first")
+            << QStringList{"start a", "start b", "end a", "end b"} << QList<bool>{true, true, false, false}
+            << QStringList{"-", "-", "a", "b"};
+        QTest::newRow("the second ends first")
+            << QStringList{"start a", "start b", "end b", "end a"} << QList<bool>{true, true, true, false}
+            << QStringList{"-", "-", "b", "a"};
+        // b was started before c set `checking` again, so b's end does not clear it.
+        QTest::newRow("a check of an earlier spell ends")
+            << QStringList{"start a", "start b", "end a", "start c", "end b", "end c"}
+            << QList<bool>{true, true, false, true, true, false} << QStringList{"-", "-", "a", "a", "b", "c"};
+    }
+
+    void overlappingChecks()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<bool>, checking);
+        QFETCH(QStringList, standing);
+
+        Sandbox sandbox;
+        GatedPlatform& platform = *sandbox.platform;
+        Installer model(platform, testSettings());
+        platform.openAll(false);
+        QMap<QString, QString> folderOf;  // by the disk detail that names it
+        for (const QString name : {"a", "b", "c"}) {
+            const QString folder = sandbox.path(name);
+            QVERIFY(QDir().mkpath(folder));
+            const int gigabytes = 10 * (name[0].unicode() - 'a' + 1);
+            platform.bytes.insert(folder, qint64(gigabytes) * 1'000'000'000);
+            folderOf.insert(QString("%1 GB free. Enough.").arg(gigabytes), name);
+        }
+        const auto standingList = [&] {
+            return model.requirements().isEmpty() ? QString("-")
+                                                  : folderOf.value(model.requirements().last().detail);
+        };
+
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const QString name = steps[i].section(' ', 1);
+            const QString folder = sandbox.path(name);
+            if (steps[i].startsWith("start")) {
+                model.setCodeDir(folder);
+                model.checkRequirements();
+                QVERIFY(waitFor([&] { return platform.entered(folder); }));
+            } else {
+                platform.letThrough(folder);
+                QVERIFY(waitFor([&] { return standingList() == name; }));
+            }
+            QCOMPARE(model.checking(), checking[i]);
+            QCOMPARE(standingList(), standing[i]);
+        }
+    }
+
+    void canInstallFFmpeg_data()
+    {
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<int>("pkgConfig");
+        QTest::addColumn<bool>("brewAfterwards");
+        QTest::addColumn<bool>("expected");
+
+        QTest::newRow("before the first check") << false << 1 << true << false;
+        QTest::newRow("FFmpeg installed") << true << 0 << true << false;
+        QTest::newRow("FFmpeg missing, Homebrew there") << true << 1 << true << true;
+        QTest::newRow("Homebrew removed since the check") << true << 1 << false << false;
+    }
+
+    void canInstallFFmpeg()
+    {
+        QFETCH(bool, check);
+        QFETCH(int, pkgConfig);
+        QFETCH(bool, brewAfterwards);
+        QFETCH(bool, expected);
+
+        Sandbox sandbox;
+        const QString brew = sandbox.platform->brews.first();
+        makeExecutable(brew, "#!/bin/bash\n");
+        setPkgConfigStatus(pkgConfig);
+        Installer model(*sandbox.platform, testSettings());
+        if (check) {
+            model.checkRequirements();
+            QVERIFY(waitFor([&] { return !model.checking(); }));
+        }
+        if (!brewAfterwards)
+            QVERIFY(QFile::remove(brew));
+        QCOMPARE(model.canInstallFFmpeg(), expected);
+    }
+
+    void onlyTheLatestChoiceReports()
+    {
+        Sandbox sandbox;
+        Installer model(*sandbox.platform, testSettings());
+        const QString first = sandbox.path("first/Galvorin3.app");
+        const QString a = sandbox.path("a/Galvorin3.app");
+        const QString b = sandbox.path("b/Galvorin3.app");
+        makeGame(first, gameBytes);
+        makeGame(a, gameBytes);
+        makeGame(b, otherRelease);
+        model.setGameApp(first);
+        QVERIFY(waitFor([&] { return !model.inspecting(); }));
+        const std::optional<GameReport> firstReport = model.game();
+        QVERIFY(firstReport && firstReport->matches);
+
+        QList<std::optional<GameReport>> reports;
+        QList<std::optional<GameReport>> whenDone;
+        connect(&model, &Installer::gameChanged, this, [&] { reports.append(model.game()); });
+        connect(&model, &Installer::inspectingChanged, this, [&] {
+            if (!model.inspecting())
+                whenDone.append(model.game());
+        });
+        {
+            PoolBlock block;
+            model.setGameApp(a);
+            model.setGameApp(b);
+            QVERIFY(model.inspecting());
+            QCOMPARE(model.game(), firstReport);  // kept while the new ones run
+            block.release();
+            QVERIFY(waitFor([&] { return !model.inspecting(); }));
+        }
+        QTest::qWait(20);  // nothing more may arrive
+
+        const GameReport bReport{GameReport::executable(b), true, false};
+        QCOMPARE(reports, QList<std::optional<GameReport>>{bReport});
+        QCOMPARE(whenDone, QList<std::optional<GameReport>>{bReport});
+        QCOMPARE(model.gameApp(), std::optional<QString>(b));
+    }
+
+    void noGameEndsInspecting()
+    {
+        Sandbox sandbox;
+        Installer model(*sandbox.platform, testSettings());
+        const QString a = sandbox.path("a/Galvorin3.app");
+        makeGame(a, gameBytes);
+        model.setGameApp(a);
+        QVERIFY(waitFor([&] { return !model.inspecting(); }));
+        QVERIFY(model.game());
+        {
+            PoolBlock block;
+            model.setGameApp(a);
+            model.setGameApp(std::nullopt);
+            QCOMPARE(model.game(), std::nullopt);
+            QVERIFY(!model.inspecting());
+        }
+        QTest::qWait(20);
+        QCOMPARE(model.game(), std::nullopt);
+        QVERIFY(!model.inspecting());
+    }
+
+    void chooseGame_data()
+    {
+        QTest::addColumn<QString>("chosen");  // under the temporary root; empty: cancelled
+        QTest::addColumn<QString>("gameApp");
+
+        const QString bundle = "Games/steamapps/common/Galvorin Everline/Galvorin3.app";
+        QTest::newRow("the bundle") << bundle << bundle;
+        QTest::newRow("the game's folder") << "Games/steamapps/common/Galvorin Everline" << bundle;
+        QTest::newRow("the Steam library") << "Games" << bundle;
+        QTest::newRow("an unrelated folder") << "Other" << "Other";
+        QTest::newRow("cancelled") << "" << "previous/Galvorin3.app";
+    }
+
+    void chooseGame()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, gameApp);
+
+        Sandbox sandbox;
+        makeGame(sandbox.path("Games/steamapps/common/Galvorin Everline/Galvorin3.app"), gameBytes);
+        QVERIFY(QDir().mkpath(sandbox.path("Other")));
+        Installer model(*sandbox.platform, testSettings());
+        model.setGameApp(sandbox.path("previous/Galvorin3.app"));
+        QVERIFY(waitFor([&] { return !model.inspecting(); }));
+        const int verifications = model.verificationsStarted();
+        sandbox.platform->panelAnswer = [&](const OpenPanelSettings&) -> std::optional<QString> {
+            if (chosen.isEmpty())
+                return std::nullopt;
+            return sandbox.path(chosen);
+        };
+
+        model.chooseGame();
+
+        QCOMPARE(sandbox.platform->panels.size(), 1);
+        const OpenPanelSettings& panel = sandbox.platform->panels.first();
+        QVERIFY(panel.canChooseDirectories);
+        QVERIFY(panel.canChooseFiles);
+        QVERIFY(!panel.treatsFilePackagesAsDirectories);
+        QCOMPARE(panel.message, "Choose Galvorin3.app, the game Steam installed (or the folder it is in).");
+        QCOMPARE(panel.prompt, "Choose");
+        QCOMPARE(panel.directory, std::optional<QString>(sandbox.path("previous")));
+
+        QCOMPARE(model.gameApp(), std::optional<QString>(sandbox.path(gameApp)));
+        QCOMPARE(model.verificationsStarted(), verifications + (chosen.isEmpty() ? 0 : 1));
+        QVERIFY(waitFor([&] { return !model.inspecting(); }));
+        QCOMPARE(model.game()->exe, GameReport::executable(sandbox.path(gameApp)));
+        QCOMPARE(model.game()->matches, gameApp.startsWith("Games"));
+    }
+
+    void chooseGameWithoutAGame()
+    {
+        Sandbox sandbox;
+        Installer model(*sandbox.platform, testSettings());
+        model.chooseGame();
+        QCOMPARE(sandbox.platform->panels.size(), 1);
+        QCOMPARE(sandbox.platform->panels.first().directory, std::nullopt);
+        QCOMPARE(model.gameApp(), std::nullopt);
+        QCOMPARE(model.verificationsStarted(), 0);
+    }
+
+    void chooseCodeFolder_data()
+    {
+        QTest::addColumn<QString>("chosen");  // under the temporary root; empty: cancelled
+        QTest::addColumn<QString>("codeDir");
+
+        QTest::newRow("a projects folder") << "Projects" << "Projects/galvorin-everline-recomp";
+        QTest::newRow("one that already has the folder")
+            << "Work" << "Work/galvorin-everline-recomp";
+        QTest::newRow("a checkout itself") << "Checkout" << "Checkout";
+        QTest::newRow("cancelled") << "" << "home/galvorin-everline-recomp";
+    }
+
+    void chooseCodeFolder()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, codeDir);
+
+        Sandbox sandbox;
+        QVERIFY(QDir().mkpath(sandbox.path("Projects")));
+        writeFile(sandbox.path("Work/galvorin-everline-recomp/notes.txt"), "x");
+        makeCheckout(sandbox.path("Checkout"));
+        Installer model(*sandbox.platform, testSettings());
+        sandbox.platform->panelAnswer = [&](const OpenPanelSettings&) -> std::optional<QString> {
+            if (chosen.isEmpty())
+                return std::nullopt;
+            return sandbox.path(chosen);
+        };
+
+        model.chooseCodeFolder();
+
+        QCOMPARE(sandbox.platform->panels.size(), 1);
+        const OpenPanelSettings& panel = sandbox.platform->panels.first();
+        QVERIFY(panel.canChooseDirectories);
+        QVERIFY(!panel.canChooseFiles);
+        QVERIFY(panel.canCreateDirectories);
+        QCOMPARE(panel.message,
+                 "Choose where the port's code goes. A folder named galvorin-everline-recomp is made in it.");
+        QCOMPARE(panel.prompt, "Choose");
+        QCOMPARE(panel.directory, std::nullopt);
+        QCOMPARE(model.codeDir(), sandbox.path(codeDir));
+        // Nothing is made or saved by choosing.
+        QVERIFY(!QFileInfo::exists(sandbox.path("Projects/galvorin-everline-recomp")));
+        QVERIFY(sandbox.platform->defaultsWrites.isEmpty());
+    }
+
+    void codeDirProblemIsFresh()
+    {
+        Sandbox sandbox;
+        Installer model(*sandbox.platform, testSettings());
+        QCOMPARE(model.codeDirProblem(), std::nullopt);
+        writeFile(model.codeDir(), "x");
+        QCOMPARE(model.codeDirProblem(), std::optional<QString>("There is a file with that name."));
+        QVERIFY(QFile::remove(model.codeDir()));
+        writeFile(model.codeDir() + "/notes.txt", "x");
+        QCOMPARE(model.codeDirProblem(),
+                 std::optional<QString>(
+                     "This folder has other things in it. Choose an empty folder, or a new one."));
+    }
+
+    void startUp_data()
+    {
+        QTest::addColumn<bool>("inCheckout");   // the installer runs from a checkout's build folder
+        QTest::addColumn<QString>("savedCode");  // under the root; empty: not saved
+        QTest::addColumn<QString>("savedGame");  // "gone", "wrong", "right"; empty: not saved
+        QTest::addColumn<bool>("steam");         // Steam holds the right release
+        QTest::addColumn<QString>("codeDir");    // "checkout", "home" or the saved one
+        QTest::addColumn<QString>("gameApp");    // "steam", "saved" or empty: none
+        QTest::addColumn<bool>("matches");
+
+        QTest::newRow("nothing saved, nothing found") << false << "" << "" << false << "home" << "" << false;
+        QTest::newRow("a checkout wins over the saved folder")
+            << true << "Saved/code" << "" << false << "checkout" << "" << false;
+        QTest::newRow("a saved folder that was deleted")
+            << false << "Gone/code" << "" << false << "Gone/code" << "" << false;
+        QTest::newRow("a saved folder with a space")
+            << false << "My Code/galvorin" << "" << false << "My Code/galvorin" << "" << false;
+        QTest::newRow("nothing saved: Steam's copy") << false << "" << "" << true << "home" << "steam" << true;
+        QTest::newRow("a saved game that is gone: Steam's copy")
+            << false << "" << "gone" << true << "home" << "steam" << true;
+        QTest::newRow("a saved game that is gone, no Steam") << false << "" << "gone" << false << "home" << ""
+                                                             << false;
+        QTest::newRow("a saved game of another release, not Steam's")
+            << false << "" << "wrong" << true << "home" << "saved" << false;
+        QTest::newRow("a saved game and a checkout")
+            << true << "Saved/code" << "right" << false << "checkout" << "saved" << true;
+    }
+
+    void startUp()
+    {
+        QFETCH(bool, inCheckout);
+        QFETCH(QString, savedCode);
+        QFETCH(QString, savedGame);
+        QFETCH(bool, steam);
+        QFETCH(QString, codeDir);
+        QFETCH(QString, gameApp);
+        QFETCH(bool, matches);
+
+        Sandbox sandbox;
+        FakePlatform& platform = *sandbox.platform;
+        const QString checkout = sandbox.path("Projects/port");
+        makeCheckout(checkout);
+        if (inCheckout)
+            platform.bundlePath = checkout + "/build/GalvorinInstaller.app";
+        if (!savedCode.isEmpty())
+            platform.defaults.insert("codeDir", sandbox.path(savedCode));
+        const QString saved = sandbox.path("Saved/Galvorin3.app");
+        if (!savedGame.isEmpty())
+            platform.defaults.insert("gameApp", saved);
+        if (savedGame == "wrong")
+            makeGame(saved, otherRelease);
+        else if (savedGame == "right")
+            makeGame(saved, gameBytes);
+        if (steam)
+            makeGame(steamBundle(platform.home), gameBytes);
+        const QStringList homeBefore = QDir(platform.home).entryList(QDir::AllEntries | QDir::Hidden);
+
+        Installer model(platform, testSettings());
+
+        const QString expectedCode = codeDir == "checkout" ? checkout
+                                     : codeDir == "home"   ? platform.home + "/galvorin-everline-recomp"
+                                                           : sandbox.path(codeDir);
+        QCOMPARE(model.codeDir(), expectedCode);
+        QCOMPARE(model.embeddedCheckout(), inCheckout ? std::optional<QString>(checkout) : std::nullopt);
+        const std::optional<QString> expectedGame = gameApp == "steam"   ? steamBundle(platform.home)
+                                                    : gameApp == "saved" ? std::optional<QString>(saved)
+                                                                         : std::nullopt;
+        QCOMPARE(model.gameApp(), expectedGame);
+
+        // One verification, in the background; no system check.
+        QCOMPARE(model.verificationsStarted(), expectedGame ? 1 : 0);
+        QCOMPARE(model.inspecting(), expectedGame.has_value());
+        QCOMPARE(model.game(), std::nullopt);
+        QVERIFY(!model.checking());
+        QCOMPARE(model.page(), Installer::Page::welcome);
+
+        QVERIFY(waitFor([&] { return !model.inspecting(); }));
+        QCOMPARE(model.verificationsStarted(), expectedGame ? 1 : 0);
+        if (expectedGame)
+            QCOMPARE(model.game(), (GameReport{GameReport::executable(*expectedGame), true, matches}));
+        else
+            QCOMPARE(model.game(), std::nullopt);
+
+        // Nothing written.
+        QVERIFY(platform.defaultsWrites.isEmpty());
+        QCOMPARE(QDir(platform.home).entryList(QDir::AllEntries | QDir::Hidden), homeBefore);
+        QVERIFY(model.requirements().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(StartupTest)
+#include "tst_startup.moc"
