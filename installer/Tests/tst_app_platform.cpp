@@ -9,8 +9,10 @@
 
 #include "App/Desktop/DesktopPlatform.h"
 #include "App/Desktop/RehearsalPlatform.h"
+#include "Installer/Installer.h"
 #include "Shell/Shell.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -42,6 +44,7 @@ private slots:
     void rehearsalRefused_data();
     void rehearsalRefused();
     void rehearsalDefaultsOutliveTheProcess();
+    void rehearsalFindsTheGameInItsSteamLibrary();
     void desktopMachineIsUnames();
     void desktopFreeSpace();
     void desktopDefaultsWrittenAtOnce();
@@ -164,6 +167,29 @@ void AppPlatformTest::rehearsalDefaultsOutliveTheProcess()
     QCOMPARE(second.defaultsString("NSWindow Frame main"), std::optional<QString>("10 20 800 600"));
     // The store is a file of the sandbox's home.
     QVERIFY(QFileInfo::exists(sandbox + "/home/Library/Preferences/GalvorinInstaller.ini"));
+}
+
+void AppPlatformTest::rehearsalFindsTheGameInItsSteamLibrary()
+{
+    QTemporaryDir root;
+    const QString sandbox = root.path() + "/sandbox";
+    const QByteArray executable = "a game of our own";
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(executable, QCryptographicHash::Sha256).toHex());
+    makeSandbox(sandbox, digest.toUtf8() + "  Galvorin3\n");
+    const QString bundle = sandbox +
+        "/home/Library/Application Support/Steam/steamapps/common/Galvorin Everline/Galvorin3.app";
+    TestFolders::writeFile(bundle + "/Contents/MacOS/Galvorin3", executable);
+
+    QString error;
+    std::optional<Launch> launch =
+        Launch::fromArguments({"GalvorinInstaller", "--rehearsal", sandbox}, error);
+    QVERIFY2(launch, qPrintable(error));
+    Installer installer(*launch->platform, launch->settings);
+    QCOMPARE(installer.gameApp(), std::optional<QString>(bundle));
+    QCOMPARE(installer.codeDir(), sandbox + "/home/galvorin-everline-recomp");
+    QVERIFY(TestFolders::waitFor([&] { return installer.game() && !installer.inspecting(); }));
+    QVERIFY(installer.game()->matches);
 }
 
 void AppPlatformTest::desktopMachineIsUnames()
