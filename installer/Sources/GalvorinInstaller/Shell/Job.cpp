@@ -69,23 +69,28 @@ public:
         m_relay->moveToThread(context->thread());
     }
 
-    void post(std::function<void()> block) const
+    void post(std::function<void()> block) const { send(std::move(block), false); }
+
+    // The relay goes with the last block. Not by a deleteLater from here: a deferred delete can be
+    // sent ahead of the blocks still queued (QTest::qWait does so), and they would be lost with it.
+    void postLast(std::function<void()> block) const { send(std::move(block), true); }
+
+private:
+    void send(std::function<void()> block, bool last) const
     {
         m_state->batchPosted();
         auto token = std::make_shared<InFlightToken>(InFlightToken{m_state});
         QMetaObject::invokeMethod(
             m_relay,
-            [block = std::move(block), token, context = m_context] {
+            [block = std::move(block), token, context = m_context, relay = m_relay, last] {
                 if (*context)
                     block();
+                if (last)
+                    relay->deleteLater();
             },
             Qt::QueuedConnection);
     }
 
-    // After the last block: the relay goes once that block has run.
-    void close() const { m_relay->deleteLater(); }
-
-private:
     std::shared_ptr<Job::State> m_state;
     QObject* m_relay;
     std::shared_ptr<const QPointer<QObject>> m_context;  // read on the context's thread only
@@ -138,8 +143,7 @@ void Job::run(const QString& script, const QString& folder, QObject* context, Li
         m_state->reaped = true;
         const QList<OutputLine> line{{"could not start bash: " + process.error, false}};
         delivery.post([onLines, line] { onLines(line); });
-        delivery.post([onEnd] { onEnd(-1); });
-        delivery.close();
+        delivery.postLast([onEnd] { onEnd(-1); });
         return;
     }
     m_state->pid = process.pid;
@@ -167,8 +171,7 @@ void Job::run(const QString& script, const QString& folder, QObject* context, Li
             delivery.post([onLines, rest] { onLines(rest); });
         const int status = waitForExit(pid);
         state->reaped = true;
-        delivery.post([onEnd, status] { onEnd(status); });
-        delivery.close();
+        delivery.postLast([onEnd, status] { onEnd(status); });
     }).detach();
 }
 
