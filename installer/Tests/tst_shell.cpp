@@ -3,6 +3,7 @@
 #include "TestFolders.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QSet>
@@ -160,6 +161,7 @@ private slots:
     void grandchildOutputAfterBashExited();
     void jobsDoNotShareDescriptors();
     void contextDestroyedWhileRunning();
+    void slowContextHoldsTheScriptBack();
 
     void environmentPath_data();
     void environmentPath();
@@ -430,6 +432,21 @@ void ShellTest::contextDestroyedWhileRunning()
     // Neither handler may run once its context is gone.
     QVERIFY(!TestFolders::waitFor([&] { return called; }, 1000));
     QVERIFY(!job.isRunning());
+}
+
+void ShellTest::slowContextHoldsTheScriptBack()
+{
+    // 30 MB of output, far more than the batches in flight and the pipe hold together.
+    Job job;
+    QObject context;
+    const QString marker = m_dir.filePath("wrote-everything");
+    auto outcome = start(job, "yes 'a line of the build' | head -n 1000000; touch " + Shell::quoted(marker),
+                         m_dir.path(), &context);
+    QThread::sleep(1);  // a context thread that takes no lines meanwhile
+    QVERIFY(!QFileInfo::exists(marker));
+    QVERIFY(ended(outcome));
+    QCOMPARE(outcome->lines.size(), 1000000);
+    QVERIFY(QFileInfo::exists(marker));
 }
 
 void ShellTest::environmentPath_data()

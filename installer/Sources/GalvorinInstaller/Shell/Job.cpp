@@ -51,10 +51,17 @@ struct Job::State {
 
 namespace {
 
-// Released when the posted block has run, or when Qt drops it with its receiver.
-struct InFlightToken {
-    std::shared_ptr<Job::State> state;
-    ~InFlightToken() { state->batchDone(); }
+// Released when the posted block has run, or when Qt drops it with its receiver. Never copied: a
+// copy, or a temporary moved from, would release the batch a second time.
+class InFlightToken {
+public:
+    explicit InFlightToken(std::shared_ptr<Job::State> state) : m_state(std::move(state)) {}
+    InFlightToken(const InFlightToken&) = delete;
+    InFlightToken& operator=(const InFlightToken&) = delete;
+    ~InFlightToken() { m_state->batchDone(); }
+
+private:
+    std::shared_ptr<Job::State> m_state;
 };
 
 // Hands blocks over to the context's thread. They are posted to a relay of the job's own rather than
@@ -79,7 +86,7 @@ private:
     void send(std::function<void()> block, bool last) const
     {
         m_state->batchPosted();
-        auto token = std::make_shared<InFlightToken>(InFlightToken{m_state});
+        auto token = std::make_shared<InFlightToken>(m_state);
         QMetaObject::invokeMethod(
             m_relay,
             [block = std::move(block), token, context = m_context, relay = m_relay, last] {
