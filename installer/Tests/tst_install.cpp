@@ -563,9 +563,13 @@ void InstallTest::hostileGamePathIsOnlyText()
 
     auto installer = makeInstaller();
     installer->setGameApp(game);
-    runSteps(*installer, {Step::Kind::code, Step::Kind::config});
+    runSteps(*installer, {Step::Kind::code});
+    // An earlier link, to a folder, is replaced itself, not followed.
+    QVERIFY(QFile::link(m_root->path() + "/Games", m_codeDir + "/orig.bin"));
+    runSteps(*installer, {Step::Kind::config});
     QCOMPARE(installer->failure(), std::nullopt);
     QCOMPARE(readLink(m_codeDir + "/orig.bin"), executableOf(game));
+    QVERIFY(!QFileInfo::exists(m_root->path() + "/Games/Galvorin3"));
     QVERIFY(installer->log().contains("orig.bin -> " + executableOf(game)));
     QVERIFY(QString::fromUtf8(TestFolders::readFile(installer->logURL()))
                 .contains("\norig.bin -> " + executableOf(game) + '\n'));

@@ -15,6 +15,9 @@
 
 using Change = std::function<void(const QString& codeDir)>;
 Q_DECLARE_METATYPE(Change)
+using Setup = std::function<void(Installer&, FakePlatform&, const QString& codeDir)>;
+Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(Step::Kind)
 Q_DECLARE_METATYPE(StepScripts::DownloadPlan)
 
 namespace {
@@ -68,6 +71,11 @@ private slots:
     void shReportsTheStatus();
     void shKeepsTheParseCallbackStateAcrossBatches();
     void shDoesNotParseForAStepThatIsGone();
+
+    void stepsThatRunNothing_data();
+    void stepsThatRunNothing();
+    void appStepNeedsTheBundle_data();
+    void appStepNeedsTheBundle();
 
     void objectsToBuild();
     void translationIsCurrent_data();
@@ -340,6 +348,88 @@ void StepsTest::shDoesNotParseForAStepThatIsGone()
     QCOMPARE(m_installer->log(), (QStringList{"one", "two"}));
     QCOMPARE(parsed, 0);
     QCOMPARE(m_installer->steps()[0], stepOf(Step::Kind::compile));
+}
+
+void StepsTest::stepsThatRunNothing_data()
+{
+    QTest::addColumn<Step::Kind>("kind");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("failure");  // empty: none of the step's own
+
+    QTest::newRow("a download into a folder with other things")
+        << Step::Kind::code
+        << Setup([](Installer&, FakePlatform&, const QString& codeDir) {
+               TestFolders::writeFile(codeDir + "/notes.txt", "mine\n");
+           })
+        << "This folder has other things in it. Choose an empty folder, or a new one.";
+    QTest::newRow("build tools without a Python")
+        << Step::Kind::python
+        << Setup([](Installer&, FakePlatform& platform, const QString& codeDir) {
+               platform.pythons = {codeDir + "/no-python/python3"};
+           })
+        << "Apple's developer tools are missing. Go back to Requirements and install them.";
+    QTest::newRow("connecting without a game")
+        << Step::Kind::config
+        << Setup([](Installer& installer, FakePlatform&, const QString&) { installer.setGameApp(std::nullopt); })
+        << "";
+    QTest::newRow("copying without an app")
+        << Step::Kind::copy
+        << Setup([](Installer& installer, FakePlatform&, const QString&) {
+               installer.setInstalledApp(std::nullopt);
+           })
+        << "";
+}
+
+void StepsTest::stepsThatRunNothing()
+{
+    QFETCH(Step::Kind, kind);
+    QFETCH(Setup, setup);
+    QFETCH(QString, failure);
+    setup(*m_installer, *m_platform, m_codeDir);
+    m_installer->setSteps({stepOf(kind)});
+
+    std::optional<bool> result;
+    m_installer->perform(0, [&](bool ok) { result = ok; });
+    QVERIFY(result.has_value());  // answered at once
+    QVERIFY(!*result);
+    QCOMPARE(m_installer->failure().value_or(QString()), failure);
+    QVERIFY(!m_installer->job());
+    QVERIFY(m_installer->log().isEmpty());
+}
+
+void StepsTest::appStepNeedsTheBundle_data()
+{
+    QTest::addColumn<QByteArray>("bundleScript");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("lastLine");
+
+    QTest::newRow("the app is made") << QByteArray("mkdir -p build/GalvorinEverlineRecomp.app\n") << true
+                                     << "";
+    QTest::newRow("success without the app")
+        << QByteArray("echo 'all fine, says the port'\n") << false << "(exit status 1)";
+    QTest::newRow("the bundling fails") << QByteArray("echo broken; exit 4\n") << false << "(exit status 1)";
+}
+
+void StepsTest::appStepNeedsTheBundle()
+{
+    QFETCH(QByteArray, bundleScript);
+    QFETCH(bool, ok);
+    QFETCH(QString, lastLine);
+    TestFolders::writeFile(m_codeDir + "/scripts/bundle.sh", bundleScript);
+    m_installer->setSteps({stepOf(Step::Kind::app)});
+
+    std::optional<bool> result;
+    m_installer->perform(0, [&](bool r) { result = r; });
+    QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
+    QCOMPARE(*result, ok);
+    if (ok) {
+        QCOMPARE(m_installer->installedApp(), m_codeDir + "/build/GalvorinEverlineRecomp.app");
+        return;
+    }
+    QVERIFY(!m_installer->installedApp());
+    const QStringList log = m_installer->log();
+    QCOMPARE(log.value(log.size() - 2), QStringLiteral("the app was not made: see logs/bundle.log"));
+    QCOMPARE(log.last(), lastLine);
 }
 
 void StepsTest::objectsToBuild()
