@@ -1,7 +1,80 @@
+#include "Checks/Requirements.h"
+#include "Installer/StepParsers.h"
+#include "Installer/StepScripts.h"
 #include "Installer/StepWork.h"
+#include "Shell/Shell.h"
 
-// Scaffolding until the step work lands.
-namespace StepWork {
-void buildTools(Installer& installer, int, Installer::Completion done) { installer.setFailure(QStringLiteral("not built yet")); done(false); }
-void ffmpeg(Installer& installer, int, Installer::Completion done) { installer.setFailure(QStringLiteral("not built yet")); done(false); }
+namespace StepScripts {
+
+QString buildTools(const PythonTool& python)
+{
+    // The path and the version are printed from their quoted form: inside double quotes a $( ) or a
+    // backtick in either would run.
+    const QString making = "Making .venv from " + python.path + " (Python " + python.version + ")";
+    return "set -e\n"
+           "if [ ! -x .venv/bin/python3 ]; then echo " +
+           Shell::quoted(making) + "; " + Shell::quoted(python.path) +
+           " -m venv .venv; fi\n"
+           "if .venv/bin/python3 -c 'import capstone, lief' 2>/dev/null; then echo 'capstone and "
+           "lief are installed'\n"
+           "else .venv/bin/python3 -m pip install --progress-bar off -r requirements.txt; fi";
 }
+
+QString homebrewInstall(const QString& brew)
+{
+    return Shell::quoted(brew) + " install ffmpeg pkg-config";
+}
+
+}  // namespace StepScripts
+
+namespace StepParsers {
+
+void homebrewNote(const QString& line, Step& step)
+{
+    if (line.startsWith(QLatin1String("==> Pouring ")) || line.startsWith(QLatin1String("==> Fetching ")))
+        step.note = line.mid(4).left(60);
+}
+
+}  // namespace StepParsers
+
+namespace StepWork {
+
+void buildTools(Installer& installer, int index, Installer::Completion done)
+{
+    const std::optional<PythonTool> python = Requirements::python(installer.platform());
+    if (!python) {
+        installer.setFailure(Installer::tr(
+            "Apple's developer tools are missing. Go back to Requirements and install them."));
+        done(false);
+        return;
+    }
+    installer.sh(StepScripts::buildTools(*python), std::nullopt, index, nullptr, std::move(done));
+}
+
+void ffmpeg(Installer& installer, int index, Installer::Completion done)
+{
+    const auto skip = [&installer, index](const QString& note) {
+        installer.updateStep(index, [&note](Step& step) {
+            step.state = Step::State::skipped;
+            step.note = note;
+        });
+    };
+    const std::optional<QString> brew = Requirements::brew(installer.platform());
+    if (!brew) {
+        skip(Installer::tr("Homebrew isn't installed"));
+        done(true);
+        return;
+    }
+    if (Shell::capture({"pkg-config", "--exists", "libavcodec", "libavformat", "libavutil"}).status == 0) {
+        skip(Installer::tr("Already installed"));
+        done(true);
+        return;
+    }
+    installer.sh(StepScripts::homebrewInstall(*brew), std::nullopt, index, StepParsers::homebrewNote,
+                 [&installer, index, done](bool ok) {
+                     installer.updateStep(index, [](Step& step) { step.note.clear(); });
+                     done(ok);
+                 });
+}
+
+}  // namespace StepWork

@@ -1,12 +1,117 @@
+#include "Checks/FileLocation.h"
+#include "Installer/StepScripts.h"
 #include "Installer/StepWork.h"
+#include "Shell/Shell.h"
 
-// Scaffolding until the step work lands.
-namespace StepWork {
-void convert(Installer& installer, int, Installer::Completion done) { installer.setFailure(QStringLiteral("not built yet")); done(false); }
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSaveFile>
+
+namespace StepScripts {
+
+QString convert(const QString& stampPath)
+{
+    // The step's status is the recompiler's (PIPESTATUS[0]), not grep's: grep finding nothing to
+    // pass on is no failure, and a recompiler that fails after writing tables.c is one. grep's own
+    // trouble (status 2) still fails the script.
+    return "set -e\n"
+           "rm -rf gen2 build/gen2 " +
+           Shell::quoted(stampPath) +
+           "\n"
+           "RECOMP_EXTRA_STARTS=game/starts.txt .venv/bin/python3 framework/mac32/tools/recomp32.py \\\n"
+           "  orig.bin 2cd0 13ec120 gen2 --hle game/hle.txt 2>&1 | { grep -v '^UNSUPPORTED' || [ $? = 1 ]; }\n"
+           "status=${PIPESTATUS[0]}\n"
+           "[ \"$status\" = 0 ] || { echo \"translation failed: the recompiler ended with status $status\"; "
+           "exit \"$status\"; }\n"
+           "[ -f gen2/tables.c ] || { echo \"translation failed: gen2/tables.c was not produced\"; exit 1; }";
 }
-bool Installer::hasTranslation() const { return false; }
-bool Installer::translationIsCurrent() const { return false; }
-QString Installer::stampContents() const { return {}; }
-QString Installer::stampPath() const { return {}; }
-namespace StepWork {
+
+}  // namespace StepScripts
+
+bool Installer::hasTranslation() const
+{
+    return FileLocation::exists(FileLocation::appending(m_codeDir, {"gen2", "tables.c"}));
 }
+
+QString Installer::stampPath() const
+{
+    return FileLocation::appending(m_codeDir, {"build", "installer-translated.stamp"});
+}
+
+QString Installer::stampContents() const
+{
+    const QString executable = m_gameApp ? StepScripts::gameExecutable(*m_gameApp) : QString();
+    return executable + ' ' + m_settings.gameDigest;
+}
+
+bool Installer::translationIsCurrent() const
+{
+    const QString root = m_codeDir;
+    if (!FileLocation::exists(root + "/gen2/tables.c"))
+        return false;
+    const std::optional<QDateTime> stamped = FileLocation::mtime(stampPath());
+    if (!stamped)
+        return false;
+    QFile stamp(stampPath());
+    if (!stamp.open(QIODevice::ReadOnly))
+        return false;
+    QString text = QString::fromUtf8(stamp.readAll());
+    while (text.endsWith('\n') || text.endsWith('\r'))
+        text.chop(1);
+    while (text.startsWith('\n') || text.startsWith('\r'))
+        text.remove(0, 1);
+    if (text != stampContents())
+        return false;
+
+    QStringList inputs{root + "/game/starts.txt", root + "/game/hle.txt", root + "/Makefile"};
+    const QString tools = root + "/framework/mac32/tools";
+    QDirIterator listing(tools, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (listing.hasNext()) {
+        const QString path = listing.next();
+        if (path.endsWith(QLatin1String(".py")))
+            inputs.append(path);
+    }
+    for (const QString& input : inputs) {
+        const std::optional<QDateTime> changed = FileLocation::mtime(input);
+        if (changed && *changed > *stamped)
+            return false;
+    }
+    return true;
+}
+
+namespace StepWork {
+
+void convert(Installer& installer, int index, Installer::Completion done)
+{
+    if (!installer.translateAgain() && installer.translationIsCurrent()) {
+        installer.updateStep(index, [](Step& step) {
+            step.state = Step::State::skipped;
+            step.note = Installer::tr("Already converted from this copy of the game");
+        });
+        installer.append(Installer::tr("The translation is up to date: skipped."));
+        done(true);
+        return;
+    }
+    installer.updateStep(index, [](Step& step) { step.note = Installer::tr("About a minute"); });
+    const QString buildFolder = FileLocation::appending(installer.codeDir(), "build");
+    const QString stampPath = installer.stampPath();
+    const QString contents = installer.stampContents();
+    installer.sh(StepScripts::convert(stampPath), std::nullopt, index, nullptr,
+                 [&installer, index, done, buildFolder, stampPath, contents](bool ok) {
+                     installer.updateStep(index, [](Step& step) { step.note.clear(); });
+                     if (ok) {
+                         // Without a stamp the next install simply converts again.
+                         QDir().mkpath(buildFolder);
+                         QSaveFile stamp(stampPath);
+                         if (stamp.open(QIODevice::WriteOnly)) {
+                             stamp.write((contents + '\n').toUtf8());
+                             stamp.commit();
+                         }
+                     }
+                     done(ok);
+                 });
+}
+
+}  // namespace StepWork

@@ -21,13 +21,16 @@ void Installer::sh(const QString& script, const std::optional<QString>& folder, 
 {
     m_job = std::make_shared<Job>();
     const QString workingFolder = folder.value_or(m_codeDir);
+    // The job copies its line handler into every batch it posts; one shared callback keeps the
+    // callback's own state (a counter, the download subject) across batches.
+    auto parser = parse ? std::make_shared<ParseCallback>(std::move(parse)) : nullptr;
     m_job->run(
         script, workingFolder, this,
-        [this, step, parse](const QList<OutputLine>& lines) {
+        [this, step, parser](const QList<OutputLine>& lines) {
             for (const OutputLine& line : lines) {
                 append(line.text, line.progress);
-                if (parse && step >= 0 && step < m_steps.size())
-                    updateStep(step, [&](Step& s) { parse(line.text, s); });
+                if (parser && step >= 0 && step < m_steps.size())
+                    updateStep(step, [&](Step& s) { (*parser)(line.text, s); });
             }
         },
         // The job hands over its end after its last line, so the log and the step are complete here.

@@ -51,19 +51,57 @@ struct Job::State {
 
 namespace {
 
-// Released when the posted block has run, or when Qt drops it with its receiver.
-struct InFlightToken {
-    std::shared_ptr<Job::State> state;
-    ~InFlightToken() { state->batchDone(); }
+// Released when the posted block has run, or when Qt drops it with its receiver. Never copied: a
+// copy, or a temporary moved from, would release the batch a second time.
+class InFlightToken {
+public:
+    explicit InFlightToken(std::shared_ptr<Job::State> state) : m_state(std::move(state)) {}
+    InFlightToken(const InFlightToken&) = delete;
+    InFlightToken& operator=(const InFlightToken&) = delete;
+    ~InFlightToken() { m_state->batchDone(); }
+
+private:
+    std::shared_ptr<Job::State> m_state;
 };
 
-void post(const std::shared_ptr<Job::State>& state, QObject* context, std::function<void()> block)
-{
-    state->batchPosted();
-    auto token = std::make_shared<InFlightToken>(InFlightToken{state});
-    QMetaObject::invokeMethod(
-        context, [block = std::move(block), token] { block(); }, Qt::QueuedConnection);
-}
+// Hands blocks over to the context's thread. They are posted to a relay of the job's own rather than
+// to the context, which may be destroyed while the script runs; the relay drops them then.
+class Delivery {
+public:
+    Delivery(std::shared_ptr<Job::State> state, QObject* context)
+        : m_state(std::move(state)),
+          m_relay(new QObject),
+          m_context(std::make_shared<const QPointer<QObject>>(context))
+    {
+        m_relay->moveToThread(context->thread());
+    }
+
+    void post(std::function<void()> block) const { send(std::move(block), false); }
+
+    // The relay goes with the last block. Not by a deleteLater from here: a deferred delete can be
+    // sent ahead of the blocks still queued (QTest::qWait does so), and they would be lost with it.
+    void postLast(std::function<void()> block) const { send(std::move(block), true); }
+
+private:
+    void send(std::function<void()> block, bool last) const
+    {
+        m_state->batchPosted();
+        auto token = std::make_shared<InFlightToken>(m_state);
+        QMetaObject::invokeMethod(
+            m_relay,
+            [block = std::move(block), token, context = m_context, relay = m_relay, last] {
+                if (*context)
+                    block();
+                if (last)
+                    relay->deleteLater();
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::shared_ptr<Job::State> m_state;
+    QObject* m_relay;
+    std::shared_ptr<const QPointer<QObject>> m_context;  // read on the context's thread only
+};
 
 }  // namespace
 
@@ -107,16 +145,17 @@ void Job::run(const QString& script, const QString& folder, QObject* context, Li
     SpawnedProcess process =
         spawnWithPipe("/bin/bash", {"-c", script}, Shell::environment(), folder, true);
     auto state = m_state;
+    const Delivery delivery(state, context);
     if (process.pid < 0) {
         m_state->reaped = true;
         const QList<OutputLine> line{{"could not start bash: " + process.error, false}};
-        post(state, context, [onLines, line] { onLines(line); });
-        post(state, context, [onEnd] { onEnd(-1); });
+        delivery.post([onLines, line] { onLines(line); });
+        delivery.postLast([onEnd] { onEnd(-1); });
         return;
     }
     m_state->pid = process.pid;
 
-    std::thread([state, context, onLines, onEnd, fd = process.readFd, pid = process.pid] {
+    std::thread([state, delivery, onLines, onEnd, fd = process.readFd, pid = process.pid] {
         LineSplitter splitter;
         QByteArray chunk;
         for (;;) {
@@ -130,16 +169,16 @@ void Job::run(const QString& script, const QString& folder, QObject* context, Li
             QList<OutputLine> lines;
             splitter.feed(chunk, lines);
             if (!lines.isEmpty())
-                post(state, context, [onLines, lines] { onLines(lines); });
+                delivery.post([onLines, lines] { onLines(lines); });
         }
         close(fd);
         QList<OutputLine> rest;
         splitter.finish(rest);
         if (!rest.isEmpty())
-            post(state, context, [onLines, rest] { onLines(rest); });
+            delivery.post([onLines, rest] { onLines(rest); });
         const int status = waitForExit(pid);
         state->reaped = true;
-        post(state, context, [onEnd, status] { onEnd(status); });
+        delivery.postLast([onEnd, status] { onEnd(status); });
     }).detach();
 }
 

@@ -13,7 +13,8 @@ struct OutputLine {
 
 // One bash script run as a child process. Output (stdout and stderr merged) is read on a thread of
 // the job's own, cut into lines and handed to `context`'s thread in output order; the end is handed
-// over after the last line. The pipe is read to its end, so a process that outlives bash is still heard.
+// over after the last line, and nothing reaches a context that has been destroyed meanwhile. The pipe
+// is read to its end, so a process that outlives bash is still heard.
 class Job {
 public:
     using LinesHandler = std::function<void(const QList<OutputLine>& lines)>;

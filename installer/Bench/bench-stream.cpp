@@ -1,0 +1,165 @@
+// bench-stream N: streams N lines of one script (one in ten a progress line) through Installer::sh
+// into the model's log with the log file open, then the same script piped into
+// grep --line-buffered '' >> file, the cheapest tool that also writes one line at a time.
+// Prints both times, ours first, the peak resident memory, and last "ratio: X".
+
+#include "FakePlatform.h"
+#include "Installer/Installer.h"
+#include "Shell/Shell.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+#include <sys/resource.h>
+
+namespace {
+
+struct Options {
+    qint64 lines = 200'000;
+};
+
+std::optional<Options> parseOptions(const QStringList& arguments)
+{
+    Options options;
+    if (arguments.size() != 2)
+        return std::nullopt;
+    bool ok = false;
+    options.lines = arguments[1].toLongLong(&ok);
+    if (!ok || options.lines < 10)
+        return std::nullopt;
+    return options;
+}
+
+// Compiler-like lines; every tenth is a progress line ended by a lone carriage return. awk writes in
+// large blocks, so that the reading side, not the script, sets the pace.
+QString streamScript(qint64 lines)
+{
+    const QString program =
+        "BEGIN { n = " + QString::number(lines) +
+        "; for (i = 1; i <= n; i++) "
+        "if (i % 10 == 0) printf \"[%d/%d] %d%%\\r\", i, n, int(i * 100 / n); "
+        "else printf \"cc -O2 -c gen2/tables_%07d.c -o build/gen2/tables_%07d.o\\n\", i, i }";
+    return "awk " + Shell::quoted(program);
+}
+
+// The model as an install has it: a temporary home, the log file open, one running step.
+struct StreamModel {
+    QTemporaryDir root;
+    FakePlatform platform{root.path()};
+    Installer installer{platform};
+
+    StreamModel()
+    {
+        Step step;
+        step.kind = Step::Kind::compile;
+        step.title = QStringLiteral("Build the game (the longest step)");
+        step.state = Step::State::running;
+        installer.setSteps({step});
+        installer.openLog();
+    }
+};
+
+std::unique_ptr<StreamModel> makeModel()
+{
+    return std::make_unique<StreamModel>();
+}
+
+// A parse callback of the kind the steps use: it reads progress out of some lines.
+void parseProgress(const QString& line, Step& step)
+{
+    if (!line.startsWith('['))
+        return;
+    const qsizetype slash = line.indexOf('/');
+    const qsizetype close = line.indexOf(']');
+    if (slash < 0 || close < slash)
+        return;
+    const double done = line.mid(1, slash - 1).toDouble();
+    const double total = line.mid(slash + 1, close - slash - 1).toDouble();
+    if (total > 0)
+        step.progress = done / total;
+}
+
+double secondsThroughModel(Installer& installer, const QString& script, const QString& folder)
+{
+    QEventLoop loop;
+    QElapsedTimer timer;
+    timer.start();
+    installer.sh(script, folder, 0, parseProgress, [&loop](bool) { loop.quit(); });
+    loop.exec();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+double secondsThroughGrep(const QString& script, const QString& file, const QString& folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    QElapsedTimer timer;
+    timer.start();
+    process.start("/bin/bash", {"-c", script + " | grep --line-buffered '' >> " + Shell::quoted(file)});
+    process.waitForFinished(-1);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+qint64 peakResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+#if defined(__APPLE__)
+    return usage.ru_maxrss / 1024;  // bytes there
+#else
+    return usage.ru_maxrss;
+#endif
+}
+
+qint64 lineFeeds(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 count = 0;
+    while (!file.atEnd())
+        count += file.read(1 << 20).count('\n');
+    return count;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const std::optional<Options> options = parseOptions(app.arguments());
+    if (!options) {
+        std::fprintf(stderr, "usage: bench-stream N   (N lines, at least 10)\n");
+        return 2;
+    }
+    const QString script = streamScript(options->lines);
+    const qint64 ordinaryLines = options->lines - options->lines / 10;
+
+    const std::unique_ptr<StreamModel> model = makeModel();
+    const double ours = secondsThroughModel(model->installer, script, model->root.path());
+    const qint64 peak = peakResidentKilobytes();
+    // The file holds an empty line and the header, then every ordinary line.
+    if (lineFeeds(model->installer.logURL()) != ordinaryLines + 2) {
+        std::fprintf(stderr, "the log file lacks lines\n");
+        return 1;
+    }
+
+    const QString grepFile = model->root.filePath("grep.log");
+    const double grep = secondsThroughGrep(script, grepFile, model->root.path());
+    if (lineFeeds(grepFile) < ordinaryLines) {
+        std::fprintf(stderr, "grep's file lacks lines\n");
+        return 1;
+    }
+
+    std::printf("lines: %lld\n", static_cast<long long>(options->lines));
+    std::printf("ours: %.3f s\n", ours);
+    std::printf("grep: %.3f s\n", grep);
+    std::printf("peak memory: %lld KB\n", static_cast<long long>(peak));
+    std::printf("ratio: %.2f\n", ours / grep);
+    return 0;
+}

@@ -1,0 +1,479 @@
+#include "FakePlatform.h"
+#include "Installer/Installer.h"
+#include "TestFolders.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimeZone>
+#include <ctime>
+
+namespace {
+
+// A model on a simulated Mac whose home lies in a temporary folder.
+struct Fixture {
+    QTemporaryDir dir;
+    FakePlatform platform{dir.path()};
+    Installer model{platform};
+
+    QString logPath() const { return platform.home + "/Library/Logs/Galvorin Mac Installer.log"; }
+};
+
+// Lines as the tables write them: a progress line carries its carriage return.
+void appendAll(Installer& model, const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        if (line.endsWith('\r'))
+            model.append(line.chopped(1), true);
+        else
+            model.append(line);
+    }
+}
+
+QStringList numbered(int from, int to)
+{
+    QStringList lines;
+    for (int i = from; i <= to; ++i)
+        lines.append(QStringLiteral("line %1").arg(i));
+    return lines;
+}
+
+const QRegularExpression headerPattern(QStringLiteral("\n---- (\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}) \\+0000 ----\n"));
+
+// The file's lines after its one header.
+QStringList linesAfterHeader(const QByteArray& bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    const QRegularExpressionMatch header = headerPattern.match(text);
+    if (!header.hasMatch() || header.capturedStart() != 0)
+        return {"<no header at the start>"};
+    return text.mid(header.capturedEnd()).split('\n');
+}
+
+Step step(Step::Kind kind, Step::State state = Step::State::waiting, std::optional<double> progress = {})
+{
+    Step result;
+    result.kind = kind;
+    result.state = state;
+    result.progress = progress;
+    return result;
+}
+
+const QString internet = "Couldn't reach the internet. Check your Wi-Fi, then click Try Again.";
+const QString storage =
+    "Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.";
+const QString tools =
+    "Apple's developer tools aren't working. Go back to Requirements and install them again.";
+const QString version =
+    "Your copy of the game is a different version from the one this port was made for. Go back to Your "
+    "Game and choose the Steam copy of Galvorin Everline for Mac.";
+
+QString general(const QString& lowerTitle)
+{
+    return "Something went wrong while doing \"" + lowerTitle +
+           "\". Click Try Again. If it fails again, click Copy Details and send them to whoever is "
+           "helping you, or post them in an issue on the project's GitHub page.";
+}
+
+}  // namespace
+
+class ModelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pages_data();
+    void pages();
+    void newStepAndModel();
+    void requirementsMet_data();
+    void requirementsMet();
+    void screenLog_data();
+    void screenLog();
+    void logFileAcrossTwoRuns();
+    void screenLogTrimmedInOneRemoval();
+    void unavailableLogFile_data();
+    void unavailableLogFile();
+    void copyDetails_data();
+    void copyDetails();
+    void diagnose_data();
+    void diagnose();
+    void overallProgress_data();
+    void overallProgress();
+    void shAppliesEveryLineBeforeItsEnd_data();
+    void shAppliesEveryLineBeforeItsEnd();
+};
+
+void ModelTest::initTestCase()
+{
+    // Far from UTC, so that a header written in local time shows.
+    qputenv("TZ", "JST-9");
+    tzset();
+}
+
+void ModelTest::pages_data()
+{
+    QTest::addColumn<int>("raw");
+    QTest::addColumn<std::optional<Installer::Page>>("page");
+    QTest::newRow("welcome") << 0 << std::optional(Installer::Page::welcome);
+    QTest::newRow("requirements") << 1 << std::optional(Installer::Page::requirements);
+    QTest::newRow("game") << 2 << std::optional(Installer::Page::game);
+    QTest::newRow("options") << 3 << std::optional(Installer::Page::options);
+    QTest::newRow("install") << 4 << std::optional(Installer::Page::install);
+    QTest::newRow("finish") << 5 << std::optional(Installer::Page::finish);
+    QTest::newRow("below the first") << -1 << std::optional<Installer::Page>();
+    QTest::newRow("after the last") << 6 << std::optional<Installer::Page>();
+}
+
+void ModelTest::pages()
+{
+    QFETCH(int, raw);
+    QFETCH(std::optional<Installer::Page>, page);
+    QCOMPARE(Installer::pageFromRawValue(raw), page);
+    if (page) {
+        QCOMPARE(static_cast<int>(*page), raw);
+        QCOMPARE(Installer::allPages().indexOf(*page), raw);  // listed in raw-value order
+    }
+}
+
+void ModelTest::newStepAndModel()
+{
+    const Step fresh;
+    QCOMPARE(fresh.state, Step::State::waiting);
+    QVERIFY(fresh.note.isEmpty());
+    QVERIFY(!fresh.progress && !fresh.started && !fresh.finished);
+
+    Fixture f;
+    const Installer& m = f.model;
+    QCOMPARE(m.page(), Installer::Page::welcome);
+    QVERIFY(m.requirements().isEmpty() && !m.checking());
+    QVERIFY(!m.gameApp() && !m.game() && !m.inspecting());
+    QVERIFY(!m.embeddedCheckout());
+    QCOMPARE(m.codeDir(), f.platform.home + "/galvorin-everline-recomp");
+    QVERIFY(m.installFFmpeg() && m.copyToApplications() && !m.translateAgain());
+    QVERIFY(m.steps().isEmpty() && m.log().isEmpty());
+    QVERIFY(!m.running() && !m.failure() && !m.installedApp());
+    QVERIFY(!m.job() && !m.lastWasProgress() && !m.logIsOpen());
+    QCOMPARE(m.logURL(), f.logPath());
+}
+
+void ModelTest::requirementsMet_data()
+{
+    using S = Requirement::State;
+    QTest::addColumn<QList<Requirement::State>>("states");
+    QTest::addColumn<bool>("met");
+    QTest::newRow("no check yet") << QList<S>{} << false;
+    QTest::newRow("all ok") << QList<S>{S::ok, S::ok, S::ok, S::ok, S::ok} << true;
+    QTest::newRow("warnings do not count") << QList<S>{S::ok, S::warning, S::ok, S::warning} << true;
+    QTest::newRow("one missing") << QList<S>{S::ok, S::ok, S::missing, S::warning} << false;
+    QTest::newRow("only missing") << QList<S>{S::missing} << false;
+}
+
+void ModelTest::requirementsMet()
+{
+    QFETCH(QList<Requirement::State>, states);
+    QFETCH(bool, met);
+    Fixture f;
+    QList<Requirement> list;
+    for (const Requirement::State state : states)
+        list.append({QStringLiteral("r%1").arg(list.size()), "title", "detail", state});
+    f.model.setRequirements(list);
+    QCOMPARE(f.model.requirementsMet(), met);
+}
+
+void ModelTest::screenLog_data()
+{
+    QTest::addColumn<QStringList>("appended");  // a progress line ends in "\r"
+    QTest::addColumn<QStringList>("screen");
+    QTest::addColumn<QStringList>("file");
+    QTest::addColumn<bool>("lastWasProgress");
+
+    QStringList tenThenOne;
+    for (int i = 1; i <= 10; ++i)
+        tenThenOne.append(QStringLiteral("%1%\r").arg(i * 10));
+    tenThenOne.append("done");
+    QTest::newRow("ten progress lines, then an ordinary one")
+        << tenThenOne << QStringList{"done"} << QStringList{"done"} << false;
+    QTest::newRow("progress first in an empty log is added")
+        << QStringList{"5%\r"} << QStringList{"5%"} << QStringList{} << true;
+    QTest::newRow("identical ordinary lines are both added")
+        << QStringList{"same", "same"} << QStringList{"same", "same"} << QStringList{"same", "same"} << false;
+    QTest::newRow("progress after an ordinary line is added")
+        << QStringList{"compiling", "1/9\r", "2/9\r"} << QStringList{"compiling", "2/9"}
+        << QStringList{"compiling"} << true;
+    QTest::newRow("the line after a run of progress takes its place")
+        << QStringList{"a", "1%\r", "2%\r", "b", "c"} << QStringList{"a", "b", "c"}
+        << QStringList{"a", "b", "c"} << false;
+    QTest::newRow("UTF-8 in the file") << QStringList{QStringLiteral("caf\u00e9 \u2713")}
+                                       << QStringList{QStringLiteral("caf\u00e9 \u2713")}
+                                       << QStringList{QStringLiteral("caf\u00e9 \u2713")} << false;
+}
+
+void ModelTest::screenLog()
+{
+    QFETCH(QStringList, appended);
+    QFETCH(QStringList, screen);
+    QFETCH(QStringList, file);
+    QFETCH(bool, lastWasProgress);
+    Fixture f;
+    f.model.openLog();
+    QVERIFY(f.model.logIsOpen());
+    appendAll(f.model, appended);
+    QCOMPARE(f.model.log(), screen);
+    QCOMPARE(f.model.lastWasProgress(), lastWasProgress);
+    // Every line is in the file at once, each followed by a line feed.
+    QCOMPARE(linesAfterHeader(TestFolders::readFile(f.logPath())), file + QStringList{""});
+}
+
+void ModelTest::logFileAcrossTwoRuns()
+{
+    Fixture f;
+    QVERIFY(!QFileInfo::exists(f.platform.home + "/Library"));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+
+    f.model.openLog();
+    appendAll(f.model, {"==> Download the port", "Receiving objects: 50%\r", "Receiving objects: 100%", "done"});
+    f.model.openLog();  // Try Again
+    appendAll(f.model, {"==> Set up the build tools", "ok"});
+    const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
+
+    const QString text = QString::fromUtf8(TestFolders::readFile(f.logPath()));
+    const QRegularExpression whole(
+        "^\n---- (\\S+ \\S+) \\+0000 ----\n"
+        "==> Download the port\nReceiving objects: 100%\ndone\n"
+        "\n---- (\\S+ \\S+) \\+0000 ----\n"
+        "==> Set up the build tools\nok\n$");
+    const QRegularExpressionMatch match = whole.match(text);
+    QVERIFY2(match.hasMatch(), qPrintable(text));
+    for (const int run : {1, 2}) {
+        const QString stamp = match.captured(run);
+        QVERIFY2(QRegularExpression("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$").match(stamp).hasMatch(),
+                 qPrintable(stamp));
+        QDateTime time = QDateTime::fromString(stamp, "yyyy-MM-dd HH:mm:ss");
+        time.setTimeZone(QTimeZone::utc());
+        QVERIFY2(time >= before.addSecs(-1) && time <= after, qPrintable(stamp));
+    }
+    // The screen keeps both runs, without headers.
+    QCOMPARE(f.model.log(), (QStringList{"==> Download the port", "Receiving objects: 100%", "done",
+                                        "==> Set up the build tools", "ok"}));
+}
+
+void ModelTest::screenLogTrimmedInOneRemoval()
+{
+    Fixture f;
+    appendAll(f.model, numbered(1, 4000));
+    QCOMPARE(f.model.log().size(), 4000);
+    QCOMPARE(f.model.log().first(), "line 1");
+
+    f.model.append("line 4001");
+    QCOMPARE(f.model.log(), numbered(1002, 4001));
+    QCOMPARE(f.model.logFirstSerial(), 1001u);
+
+    // Not trimmed again until it passes 4000 once more.
+    appendAll(f.model, numbered(4002, 5001));
+    QCOMPARE(f.model.log().size(), 4000);
+    f.model.append("line 5002");
+    QCOMPARE(f.model.log(), numbered(2003, 5002));
+}
+
+void ModelTest::unavailableLogFile_data()
+{
+    QTest::addColumn<QString>("obstacle");  // what stands where the log would go
+    QTest::newRow("Logs is a file") << "Library/Logs";
+    QTest::newRow("the log's place is a folder") << "Library/Logs/Galvorin Mac Installer.log";
+}
+
+void ModelTest::unavailableLogFile()
+{
+    QFETCH(QString, obstacle);
+    Fixture f;
+    const QString path = f.platform.home + "/" + obstacle;
+    if (obstacle.endsWith(".log")) {
+        QVERIFY(QDir().mkpath(path));
+    } else {
+        TestFolders::writeFile(path, "not a folder\n");
+    }
+
+    f.model.openLog();
+    QVERIFY(!f.model.logIsOpen());
+    appendAll(f.model, {"==> Download the port", "50%\r", "done"});
+    QCOMPARE(f.model.log(), (QStringList{"==> Download the port", "done"}));
+    if (obstacle.endsWith(".log"))
+        QVERIFY(QDir(path).isEmpty());
+    else
+        QCOMPARE(TestFolders::readFile(path), "not a folder\n");
+}
+
+void ModelTest::copyDetails_data()
+{
+    QTest::addColumn<std::optional<QString>>("failure");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("clipboard");
+    QTest::newRow("nothing yet") << std::optional<QString>() << QStringList{} << "Galvorin Mac Installer: \n\n";
+    QTest::newRow("a failure and a short log")
+        << std::optional<QString>("It broke.") << QStringList{"a", "b", "c"}
+        << "Galvorin Mac Installer: It broke.\n\na\nb\nc";
+    QTest::newRow("the last 200 lines of 250")
+        << std::optional<QString>("It broke.") << numbered(1, 250)
+        << "Galvorin Mac Installer: It broke.\n\n" + numbered(51, 250).join('\n');
+}
+
+void ModelTest::copyDetails()
+{
+    QFETCH(std::optional<QString>, failure);
+    QFETCH(QStringList, log);
+    QFETCH(QString, clipboard);
+    Fixture f;
+    appendAll(f.model, log);
+    f.model.setFailure(failure);
+    f.model.copyDetails();
+    QCOMPARE(f.platform.clipboard, clipboard);
+}
+
+void ModelTest::diagnose_data()
+{
+    using K = Step::Kind;
+    QTest::addColumn<Step::Kind>("kind");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("message");
+
+    const QStringList filler(79, QStringLiteral("cc -c file.c"));
+    QTest::newRow("host not resolved, any letter case")
+        << K::compile << QStringList{"fatal: unable to access 'https://x/': Could Not RESOLVE host: x", "more"}
+        << internet;
+    QTest::newRow("failed to connect") << K::app << QStringList{"curl: (7) Failed to connect to x"} << internet;
+    QTest::newRow("network is unreachable") << K::translate << QStringList{"Network is unreachable"} << internet;
+    QTest::newRow("connection during the download") << K::code << QStringList{"Connection reset"} << internet;
+    QTest::newRow("connection during the build tools") << K::python << QStringList{"connection timed out"} << internet;
+    QTest::newRow("connection during FFmpeg") << K::ffmpeg << QStringList{"connection refused"} << internet;
+    QTest::newRow("connection during the build")
+        << K::compile << QStringList{"src/connection.c:1: error"} << general("build the game (the longest step)");
+    QTest::newRow("connection while making the app")
+        << K::app << QStringList{"connection"} << general("make the app");
+    QTest::newRow("no space left") << K::compile << QStringList{"write error: No space left on device"} << storage;
+    QTest::newRow("rule order: internet before storage")
+        << K::compile << QStringList{"No space left on device", "Failed to connect"} << internet;
+    QTest::newRow("rule order: storage before tools")
+        << K::compile << QStringList{"xcrun: error: nope", "no space left"} << storage;
+    QTest::newRow("xcrun error") << K::compile << QStringList{"xcrun: error: invalid SDK"} << tools;
+    QTest::newRow("invalid developer path")
+        << K::python << QStringList{"xcode-select: error: invalid active developer path"} << tools;
+    QTest::newRow("version check failed") << K::config << QStringList{"Version check failed: wrong game"} << version;
+    QTest::newRow("cause 80 lines from the end") << K::compile << QStringList{"No space left"} + filler << storage;
+    QTest::newRow("cause 81 lines from the end")
+        << K::compile << QStringList{"No space left", "x"} + filler << general("build the game (the longest step)");
+    QTest::newRow("empty log") << K::compile << QStringList{} << general("build the game (the longest step)");
+}
+
+void ModelTest::diagnose()
+{
+    QFETCH(Step::Kind, kind);
+    QFETCH(QStringList, log);
+    QFETCH(QString, message);
+    const QMap<Step::Kind, QString> titles{{Step::Kind::code, "Download the port"},
+                                           {Step::Kind::python, "Set up the build tools"},
+                                           {Step::Kind::ffmpeg, "Install FFmpeg, for the videos"},
+                                           {Step::Kind::config, "Connect to your game"},
+                                           {Step::Kind::translate, "Convert the game"},
+                                           {Step::Kind::compile, "Build the game (the longest step)"},
+                                           {Step::Kind::app, "Make the app"}};
+    Fixture f;
+    appendAll(f.model, log);
+    Step failed = step(kind, Step::State::failed);
+    failed.title = titles.value(kind);
+    QCOMPARE(f.model.diagnose(failed), message);
+    QCOMPARE(f.model.log(), log);
+}
+
+void ModelTest::overallProgress_data()
+{
+    using K = Step::Kind;
+    using S = Step::State;
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<double>("expected");
+
+    const QList<K> all{K::code, K::python, K::ffmpeg, K::config, K::translate, K::compile, K::app, K::copy};
+    auto list = [&all](const QMap<K, Step>& changed) {
+        QList<Step> result;
+        for (const K kind : all)
+            result.append(changed.value(kind, step(kind)));
+        return result;
+    };
+    QTest::newRow("no steps") << QList<Step>{} << 0.0;
+    QTest::newRow("all waiting") << list({}) << 0.0;
+    QTest::newRow("code done, python running without progress")
+        << list({{K::code, step(K::code, S::done)}, {K::python, step(K::python, S::running)}}) << 0.062;
+    QTest::newRow("running with progress")
+        << list({{K::compile, step(K::compile, S::running, 0.5)}}) << 0.3;
+    QTest::newRow("a failed step counts nothing")
+        << list({{K::code, step(K::code, S::done)}, {K::python, step(K::python, S::failed, 0.9)}}) << 0.05;
+    QMap<K, Step> finished;
+    for (const K kind : all)
+        finished.insert(kind, step(kind, kind == K::ffmpeg || kind == K::translate ? S::skipped : S::done));
+    QTest::newRow("all done or skipped") << list(finished) << 1.0;
+    QTest::newRow("the shortest list") << QList<Step>{step(K::code, S::done), step(K::python), step(K::config),
+                                                      step(K::translate), step(K::compile), step(K::app)}
+                                       << 5.0 / 89.0;
+}
+
+void ModelTest::overallProgress()
+{
+    QFETCH(QList<Step>, steps);
+    QFETCH(double, expected);
+    Fixture f;
+    f.model.setSteps(steps);
+    QCOMPARE(f.model.overallProgress(), expected);
+}
+
+void ModelTest::shAppliesEveryLineBeforeItsEnd_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("tail");  // what the log holds after the script's own lines
+    QTest::newRow("success") << "exit 0" << true << QStringList{};
+    QTest::newRow("failure") << "exit 3" << false << QStringList{"(exit status 3)"};
+    QTest::newRow("ended by a signal") << "kill -TERM $$" << false << QStringList{"(exit status 15)"};
+}
+
+void ModelTest::shAppliesEveryLineBeforeItsEnd()
+{
+    QFETCH(QString, ending);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, tail);
+    Fixture f;
+    f.model.setSteps({step(Step::Kind::compile, Step::State::running)});
+    f.model.openLog();
+
+    QStringList parsed;
+    bool offThread = false;
+    connect(&f.model, &Installer::logChanged, this,
+            [&] { offThread |= QThread::currentThread() != qApp->thread(); }, Qt::DirectConnection);
+    std::optional<bool> result;
+    QStringList logAtEnd;
+    QString noteAtEnd;
+    f.model.sh("seq -f 'line %g' 1 3000; printf '50%%\\r'; echo last; " + ending, f.dir.path(), 0,
+               [&](const QString& line, Step& s) {
+                   offThread |= QThread::currentThread() != qApp->thread();
+                   parsed.append(line);
+                   s.note = line;
+               },
+               [&](bool success) {
+                   result = success;
+                   logAtEnd = f.model.log();
+                   noteAtEnd = f.model.steps().first().note;
+               });
+    QVERIFY(f.model.job());
+    QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
+
+    QCOMPARE(*result, ok);
+    QCOMPARE(parsed, numbered(1, 3000) + QStringList({"50%", "last"}));
+    QCOMPARE(noteAtEnd, "last");
+    QCOMPARE(logAtEnd, numbered(1, 3000) + QStringList{"last"} + tail);
+    QVERIFY(!offThread);
+    const QStringList written = numbered(1, 3000) + QStringList{"last"} + tail + QStringList{""};
+    QCOMPARE(linesAfterHeader(TestFolders::readFile(f.logPath())), written);
+}
+
+QTEST_GUILESS_MAIN(ModelTest)
+#include "tst_model.moc"

@@ -1,0 +1,563 @@
+// The step work without the sample port: the scripts as composed, the parse callbacks fed line by
+// line, sh's contract, the conversion's freshness and the count of files to compile.
+#include "FakePlatform.h"
+#include "TestFolders.h"
+
+#include "Installer/Installer.h"
+#include "Installer/StepParsers.h"
+#include "Installer/StepScripts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Change = std::function<void(const QString& codeDir)>;
+Q_DECLARE_METATYPE(Change)
+using Setup = std::function<void(Installer&, FakePlatform&, const QString& codeDir)>;
+Q_DECLARE_METATYPE(Setup)
+Q_DECLARE_METATYPE(Step::Kind)
+Q_DECLARE_METATYPE(StepScripts::DownloadPlan)
+
+namespace {
+
+// The repair and update blocks as the port contract gives them, kept as files of their own so that
+// a slip in either copy shows.
+const QString repairBlock = QString::fromUtf8(TestFolders::readFile(TestFolders::fixtures() + "/Scripts/repair-block.sh"));
+
+const QString updateBlock = QString::fromUtf8(TestFolders::readFile(TestFolders::fixtures() + "/Scripts/update-block.sh"));
+
+const QString submoduleLine =
+    QStringLiteral("git -c advice.detachedHead=false submodule update --init --progress framework\n");
+const QString finalEcho = QStringLiteral("echo 'The code is in place.'\n");
+
+void setModified(const QString& path, const QDateTime& when)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::ReadWrite), qPrintable(path));
+    QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+Step stepOf(Step::Kind kind)
+{
+    Step step;
+    step.kind = kind;
+    step.title = QStringLiteral("A step");
+    return step;
+}
+
+}  // namespace
+
+class StepsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void downloadScript_data();
+    void downloadScript();
+    void downloadNotes_data();
+    void downloadNotes();
+    void homebrewNotes_data();
+    void homebrewNotes();
+    void compileCounting_data();
+    void compileCounting();
+    void compileScriptUsesTheProcessorCount();
+    void buildToolsScriptRunsNothingFromThePythonPath();
+
+    void shReportsTheStatus_data();
+    void shReportsTheStatus();
+    void shKeepsTheParseCallbackStateAcrossBatches();
+    void shDoesNotParseForAStepThatIsGone();
+
+    void stepsThatRunNothing_data();
+    void stepsThatRunNothing();
+    void appStepNeedsTheBundle_data();
+    void appStepNeedsTheBundle();
+
+    void objectsToBuild();
+    void translationIsCurrent_data();
+    void translationIsCurrent();
+    void conversionIsSkippedWhenCurrent();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<FakePlatform> m_platform;
+    std::unique_ptr<Installer> m_installer;
+    QString m_codeDir;
+};
+
+void StepsTest::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    m_platform = std::make_unique<FakePlatform>(m_root->path());
+    Settings settings = Settings::compiled();
+    settings.gameDigest = QString(64, 'a');
+    m_installer = std::make_unique<Installer>(*m_platform, settings);
+    m_codeDir = m_root->path() + "/code/galvorin-everline-recomp";
+    QVERIFY(QDir().mkpath(m_codeDir));
+    m_installer->setCodeDir(m_codeDir);
+}
+
+void StepsTest::cleanup()
+{
+    m_installer.reset();
+    m_platform.reset();
+    m_root.reset();
+}
+
+void StepsTest::downloadScript_data()
+{
+    QTest::addColumn<StepScripts::DownloadPlan>("plan");
+    QTest::addColumn<QString>("expected");
+
+    const QString url = QStringLiteral("https://example.org/port.git");
+    const QString folder = QStringLiteral("/Users/o'neil/galvorin-everline-recomp");
+    const QString quotedFolder = QStringLiteral("'/Users/o'\\''neil/galvorin-everline-recomp'");
+
+    QTest::newRow("a fresh folder: clone, cd, submodule, echo")
+        << StepScripts::DownloadPlan{url, folder, false, false, false}
+        << "set -e\ngit clone --progress 'https://example.org/port.git' " + quotedFolder + "\ncd " +
+               quotedFolder + "\n" + submoduleLine + finalEcho;
+    QTest::newRow("a checkout with its framework: repair and update, no clone")
+        << StepScripts::DownloadPlan{url, folder, true, false, true}
+        << "set -e\ncd " + quotedFolder + "\n" + repairBlock + updateBlock + finalEcho;
+    QTest::newRow("a checkout without its framework: the submodule after the update")
+        << StepScripts::DownloadPlan{url, folder, true, false, false}
+        << "set -e\ncd " + quotedFolder + "\n" + repairBlock + updateBlock + submoduleLine + finalEcho;
+    QTest::newRow("the installer's own checkout is used unchanged")
+        << StepScripts::DownloadPlan{url, folder, true, true, true}
+        << "set -e\ncd " + quotedFolder + "\n" + finalEcho;
+    QTest::newRow("the installer's own checkout still gets its framework")
+        << StepScripts::DownloadPlan{url, folder, true, true, false}
+        << "set -e\ncd " + quotedFolder + "\n" + submoduleLine + finalEcho;
+}
+
+void StepsTest::downloadScript()
+{
+    QFETCH(StepScripts::DownloadPlan, plan);
+    QFETCH(QString, expected);
+    QCOMPARE(StepScripts::download(plan), expected);
+}
+
+void StepsTest::downloadNotes_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("git's receiving line")
+        << QStringList{"Receiving objects:  45% (1234/2742), 1.20 MiB | 2.39 MiB/s"}
+        << "Downloading the port: 45%";
+    QTest::newRow("the final resolving line")
+        << QStringList{"Resolving deltas: 100% (1/1), done."} << "Unpacking the port: 100%";
+    QTest::newRow("a fraction is cut toward zero")
+        << QStringList{"Receiving objects:\t 99.9% (999/1000)"} << "Downloading the port: 99%";
+    QTest::newRow("the submodule's clone names the game engine")
+        << QStringList{"Cloning into '/Users/me/galvorin-everline-recomp/framework'...",
+                       "Resolving deltas: 100% (3/3), done."}
+        << "Unpacking the game engine: 100%";
+    QTest::newRow("a trailing slash and no closing quote")
+        << QStringList{"Cloning into 'code/framework/", "Receiving objects: 7% (1/14)"}
+        << "Downloading the game engine: 7%";
+    QTest::newRow("another clone names the port again")
+        << QStringList{"Cloning into 'framework'...", "Cloning into '/tmp/frameworks'...",
+                       "Receiving objects: 10% (1/10)"}
+        << "Downloading the port: 10%";
+    QTest::newRow("no number before the per-cent sign") << QStringList{"Receiving objects: abc"}
+                                                        << "earlier note";
+    QTest::newRow("nothing after the prefix") << QStringList{"Resolving deltas:"} << "earlier note";
+    QTest::newRow("only a per-cent sign") << QStringList{"Receiving objects: %%"} << "earlier note";
+    QTest::newRow("a counting line of the remote is not ours")
+        << QStringList{"remote: Receiving objects: 50% (1/2)"} << "earlier note";
+    QTest::newRow("a number that is no percentage")
+        << QStringList{"Receiving objects: inf%"} << "earlier note";
+}
+
+void StepsTest::downloadNotes()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QString, note);
+    Step step = stepOf(Step::Kind::code);
+    step.note = "earlier note";
+    StepParsers::DownloadProgress parse;
+    for (const QString& line : lines)
+        parse(line, step);
+    QCOMPARE(step.note, note);
+    QVERIFY(!step.progress);
+}
+
+void StepsTest::homebrewNotes_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("fetching") << "==> Fetching ffmpeg" << "Fetching ffmpeg";
+    QTest::newRow("a long pouring line is cut to 60 characters")
+        << "==> Pouring ffmpeg--7.1_3.arm64_sequoia.bottle.tar.gz from the local cache folder here"
+        << "Pouring ffmpeg--7.1_3.arm64_sequoia.bottle.tar.gz from the l";
+    QTest::newRow("other Homebrew lines") << "==> Summary" << "earlier note";
+    QTest::newRow("not at the start") << "x ==> Fetching ffmpeg" << "earlier note";
+}
+
+void StepsTest::homebrewNotes()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, note);
+    Step step = stepOf(Step::Kind::ffmpeg);
+    step.note = "earlier note";
+    StepParsers::homebrewNote(line, step);
+    QCOMPARE(step.note, note);
+    QVERIFY(step.note.size() <= 60);
+    QVERIFY(!step.progress);
+}
+
+void StepsTest::compileCounting_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<double>("progress");  // negative: none
+
+    const QString compiler = "cc -O0 -c gen2/u%1.c -o build/gen2/u%1.o";
+    QTest::newRow("the third of 1200") << 1200
+                                       << QStringList{compiler.arg(1), compiler.arg(2), compiler.arg(3)}
+                                       << "3 of 1200 files" << 0.0025;
+    QTest::newRow("more compiler lines than counted stay at the total")
+        << 2 << QStringList{compiler.arg(1), compiler.arg(2), compiler.arg(3)} << "2 of 2 files" << 1.0;
+    QTest::newRow("a line naming gen2 twice counts once")
+        << 4 << QStringList{"cc -c gen2/a.c -c gen2/b.c"} << "1 of 4 files" << 0.25;
+    QTest::newRow("link and bundle lines are not counted")
+        << 4
+        << QStringList{"cc -o build/GalvorinEverline build/gen2/u1.o build/game32.o",
+                       "cc -O0 -c game/game32.c -o build/game32.o", "bundle: made build/x.app"}
+        << "" << -1.0;
+    QTest::newRow("nothing to compile: every line is ignored")
+        << 0 << QStringList{compiler.arg(1), compiler.arg(2)} << "" << -1.0;
+}
+
+void StepsTest::compileCounting()
+{
+    QFETCH(int, total);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, note);
+    QFETCH(double, progress);
+    Step step = stepOf(Step::Kind::compile);
+    StepParsers::CompileProgress parse(total);
+    for (const QString& line : lines)
+        parse(line, step);
+    QCOMPARE(step.note, note);
+    if (progress < 0)
+        QVERIFY(!step.progress);
+    else
+        QCOMPARE(step.progress.value_or(-1), progress);
+}
+
+void StepsTest::compileScriptUsesTheProcessorCount()
+{
+    QCOMPARE(StepScripts::compile(10), QStringLiteral("PATH=\"$PWD/.venv/bin:$PATH\" make -j10 app"));
+}
+
+void StepsTest::buildToolsScriptRunsNothingFromThePythonPath()
+{
+    // The first line of the script, with a venv already there, must only print the path and the
+    // version as they are: run it with a fake python3 so that the venv branch is taken.
+    const QString hostile = m_root->path() + "/py $(touch canary) `touch canary2` \"it's\"/python3";
+    const QString script = StepScripts::buildTools({hostile, "3.$(touch canary3)"});
+    const QStringList lines = script.split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QStringLiteral("set -e"));
+    QVERIFY(lines[1].startsWith("if [ ! -x .venv/bin/python3 ]; then echo '"));
+    QCOMPARE(lines[2], QStringLiteral("if .venv/bin/python3 -c 'import capstone, lief' 2>/dev/null; then "
+                                      "echo 'capstone and lief are installed'"));
+    QCOMPARE(lines[3], QStringLiteral("else .venv/bin/python3 -m pip install --progress-bar off -r "
+                                      "requirements.txt; fi"));
+
+    TestFolders::makeExecutable(hostile, "#!/bin/sh\necho \"venv made with $*\"\n");
+    bool ok = false;
+    bool ended = false;
+    m_installer->sh("set -e\n" + lines[1], m_codeDir, -1, nullptr, [&](bool result) {
+        ok = result;
+        ended = true;
+    });
+    QVERIFY(TestFolders::waitFor([&] { return ended; }));
+    QVERIFY(ok);
+    QCOMPARE(m_installer->log().value(0),
+             "Making .venv from " + hostile + " (Python 3.$(touch canary3))");
+    QCOMPARE(m_installer->log().value(1), QStringLiteral("venv made with -m venv .venv"));
+    for (const char* canary : {"canary", "canary2", "canary3"})
+        QVERIFY2(!QFile::exists(m_codeDir + '/' + canary), canary);
+}
+
+void StepsTest::shReportsTheStatus_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("log");
+
+    QTest::newRow("silent success adds nothing") << "exit 0" << "" << true << QStringList{};
+    QTest::newRow("status 3") << "echo trying; exit 3" << "" << false
+                              << QStringList{"trying", "(exit status 3)"};
+    QTest::newRow("a signal") << "kill -TERM $$" << "" << false << QStringList{"(exit status 15)"};
+    QTest::newRow("a folder with a quote")
+        << "pwd" << "it's here" << true << QStringList{"<folder>"};
+}
+
+void StepsTest::shReportsTheStatus()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, folder);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, log);
+    const QString workingFolder = m_root->path() + '/' + folder;
+    QVERIFY(QDir().mkpath(workingFolder));
+    log.replaceInStrings("<folder>", QDir(workingFolder).canonicalPath());
+
+    std::optional<bool> result;
+    m_installer->sh(script, workingFolder, -1, nullptr, [&](bool r) { result = r; });
+    QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
+    QCOMPARE(*result, ok);
+    QCOMPARE(m_installer->log(), log);
+}
+
+void StepsTest::shKeepsTheParseCallbackStateAcrossBatches()
+{
+    m_installer->setSteps({stepOf(Step::Kind::compile)});
+    // Pauses between the lines make the job hand them over in separate batches.
+    const QString script = "for i in 1 2 3 4 5; do echo \"cc -c gen2/u$i.c\"; sleep 0.05; done";
+    std::optional<bool> result;
+    m_installer->sh(script, m_codeDir, 0, StepParsers::CompileProgress(5), [&](bool r) { result = r; });
+    QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
+    QVERIFY(*result);
+    QCOMPARE(m_installer->log().size(), 5);
+    QCOMPARE(m_installer->steps()[0].note, QStringLiteral("5 of 5 files"));
+    QCOMPARE(m_installer->steps()[0].progress.value_or(0), 1.0);
+}
+
+void StepsTest::shDoesNotParseForAStepThatIsGone()
+{
+    m_installer->setSteps({stepOf(Step::Kind::compile)});
+    std::optional<bool> result;
+    int parsed = 0;
+    m_installer->sh("echo one; echo two", m_codeDir, 1, [&](const QString&, Step&) { ++parsed; },
+                    [&](bool r) { result = r; });
+    QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
+    QCOMPARE(m_installer->log(), (QStringList{"one", "two"}));
+    QCOMPARE(parsed, 0);
+    QCOMPARE(m_installer->steps()[0], stepOf(Step::Kind::compile));
+}
+
+void StepsTest::stepsThatRunNothing_data()
+{
+    QTest::addColumn<Step::Kind>("kind");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("failure");  // empty: none of the step's own
+
+    QTest::newRow("a download into a folder with other things")
+        << Step::Kind::code
+        << Setup([](Installer&, FakePlatform&, const QString& codeDir) {
+               TestFolders::writeFile(codeDir + "/notes.txt", "mine\n");
+           })
+        << "This folder has other things in it. Choose an empty folder, or a new one.";
+    QTest::newRow("build tools without a Python")
+        << Step::Kind::python
+        << Setup([](Installer&, FakePlatform& platform, const QString& codeDir) {
+               platform.pythons = {codeDir + "/no-python/python3"};
+           })
+        << "Apple's developer tools are missing. Go back to Requirements and install them.";
+    QTest::newRow("connecting without a game")
+        << Step::Kind::config
+        << Setup([](Installer& installer, FakePlatform&, const QString&) { installer.setGameApp(std::nullopt); })
+        << "";
+    QTest::newRow("copying without an app")
+        << Step::Kind::copy
+        << Setup([](Installer& installer, FakePlatform&, const QString&) {
+               installer.setInstalledApp(std::nullopt);
+           })
+        << "";
+}
+
+void StepsTest::stepsThatRunNothing()
+{
+    QFETCH(Step::Kind, kind);
+    QFETCH(Setup, setup);
+    QFETCH(QString, failure);
+    setup(*m_installer, *m_platform, m_codeDir);
+    m_installer->setSteps({stepOf(kind)});
+
+    std::optional<bool> result;
+    m_installer->perform(0, [&](bool ok) { result = ok; });
+    QVERIFY(result.has_value());  // answered at once
+    QVERIFY(!*result);
+    QCOMPARE(m_installer->failure().value_or(QString()), failure);
+    QVERIFY(!m_installer->job());
+    QVERIFY(m_installer->log().isEmpty());
+}
+
+void StepsTest::appStepNeedsTheBundle_data()
+{
+    QTest::addColumn<QByteArray>("bundleScript");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("lastLine");
+
+    QTest::newRow("the app is made") << QByteArray("mkdir -p build/GalvorinEverlineRecomp.app\n") << true
+                                     << "";
+    QTest::newRow("success without the app")
+        << QByteArray("echo 'all fine, says the port'\n") << false << "(exit status 1)";
+    QTest::newRow("the bundling fails") << QByteArray("echo broken; exit 4\n") << false << "(exit status 1)";
+}
+
+void StepsTest::appStepNeedsTheBundle()
+{
+    QFETCH(QByteArray, bundleScript);
+    QFETCH(bool, ok);
+    QFETCH(QString, lastLine);
+    TestFolders::writeFile(m_codeDir + "/scripts/bundle.sh", bundleScript);
+    m_installer->setSteps({stepOf(Step::Kind::app)});
+
+    std::optional<bool> result;
+    m_installer->perform(0, [&](bool r) { result = r; });
+    QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
+    QCOMPARE(*result, ok);
+    if (ok) {
+        QCOMPARE(m_installer->installedApp(), m_codeDir + "/build/GalvorinEverlineRecomp.app");
+        return;
+    }
+    QVERIFY(!m_installer->installedApp());
+    const QStringList log = m_installer->log();
+    QCOMPARE(log.value(log.size() - 2), QStringLiteral("the app was not made: see logs/bundle.log"));
+    QCOMPARE(log.last(), lastLine);
+}
+
+void StepsTest::objectsToBuild()
+{
+    QCOMPARE(m_installer->objectsToBuild(), 0);  // no gen2 at all
+
+    const QDateTime then = QDateTime::currentDateTime().addSecs(-3600);
+    const QString gen2 = m_codeDir + "/gen2/";
+    const QString objects = m_codeDir + "/build/gen2/";
+    for (const char* name : {"new.c", "older.c", "same.c", "newer.c", "tables.c", "notes.txt"})
+        TestFolders::writeFile(gen2 + name, "int x;\n");
+    for (const char* name : {"older.o", "same.o", "newer.o", "notes.o"})
+        TestFolders::writeFile(objects + name, "object");
+    for (const char* name : {"new.c", "older.c", "same.c", "newer.c", "tables.c", "notes.txt"})
+        setModified(gen2 + name, then);
+    setModified(objects + "older.o", then.addSecs(-1));
+    setModified(objects + "same.o", then);
+    setModified(objects + "newer.o", then.addSecs(1));
+    // new.c and tables.c have no object; older.c's object is older; notes.txt is no source.
+    QCOMPARE(m_installer->objectsToBuild(), 3);
+
+    TestFolders::writeFile(objects + "tables.o", "object");
+    TestFolders::writeFile(objects + "new.o", "object");
+    TestFolders::writeFile(objects + "older.o", "object");
+    QCOMPARE(m_installer->objectsToBuild(), 0);
+}
+
+void StepsTest::translationIsCurrent_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("current");
+
+    const auto later = [](const char* relative) {
+        return [relative](const QString& codeDir) {
+            setModified(codeDir + '/' + relative, QDateTime::currentDateTime().addSecs(60));
+        };
+    };
+    const auto removed = [](const char* relative) {
+        return [relative](const QString& codeDir) { QVERIFY(QFile::remove(codeDir + '/' + relative)); };
+    };
+    const auto stampText = [](const QString& text) {
+        return [text](const QString& codeDir) {
+            TestFolders::writeFile(codeDir + "/build/installer-translated.stamp", text.toUtf8());
+            setModified(codeDir + "/build/installer-translated.stamp",
+                        QDateTime::currentDateTime().addSecs(-60));
+        };
+    };
+
+    QTest::newRow("as converted") << Change([](const QString&) {}) << true;
+    QTest::newRow("a stamp with more line ends") << Change(stampText("<game> <digest>\n\n\r\n")) << true;
+    QTest::newRow("a stamp for another game")
+        << Change(stampText("/elsewhere/Galvorin3.app/Contents/MacOS/Galvorin3 <digest>\n")) << false;
+    QTest::newRow("a stamp for another digest") << Change(stampText("<game> " + QString(64, 'b'))) << false;
+    QTest::newRow("no stamp") << Change(removed("build/installer-translated.stamp")) << false;
+    QTest::newRow("no tables.c") << Change(removed("gen2/tables.c")) << false;
+    QTest::newRow("hle.txt changed since") << Change(later("game/hle.txt")) << false;
+    QTest::newRow("the Makefile changed since") << Change(later("Makefile")) << false;
+    QTest::newRow("a .py two folders below the tools")
+        << Change(later("framework/mac32/tools/a/b/deep.py")) << false;
+    QTest::newRow("a file that is no .py below the tools")
+        << Change(later("framework/mac32/tools/a/notes.txt")) << true;
+    QTest::newRow("no starts.txt") << Change(removed("game/starts.txt")) << true;
+    QTest::newRow("an input as new as the stamp") << Change([](const QString& codeDir) {
+        const auto stamped =
+            QFileInfo(codeDir + "/build/installer-translated.stamp").fileTime(QFileDevice::FileModificationTime);
+        setModified(codeDir + "/game/starts.txt", stamped);
+    }) << true;
+}
+
+void StepsTest::translationIsCurrent()
+{
+    QFETCH(Change, change);
+    QFETCH(bool, current);
+
+    const QString game = m_root->path() + "/Games/Galvorin3.app";
+    m_installer->setGameApp(game);
+    const QString executable = game + "/Contents/MacOS/Galvorin3";
+    QCOMPARE(m_installer->stampContents(), executable + ' ' + QString(64, 'a'));
+    QCOMPARE(m_installer->stampPath(), m_codeDir + "/build/installer-translated.stamp");
+
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-120);
+    for (const char* input : {"gen2/tables.c", "game/starts.txt", "game/hle.txt", "Makefile",
+                              "framework/mac32/tools/recomp32.py", "framework/mac32/tools/a/b/deep.py",
+                              "framework/mac32/tools/a/notes.txt"}) {
+        TestFolders::writeFile(m_codeDir + '/' + input, "x\n");
+        setModified(m_codeDir + '/' + input, before);
+    }
+    TestFolders::writeFile(m_installer->stampPath(), (m_installer->stampContents() + '\n').toUtf8());
+    setModified(m_installer->stampPath(), before.addSecs(60));
+    QVERIFY(m_installer->hasTranslation());
+    QVERIFY(m_installer->translationIsCurrent());
+
+    // The stamp texts of the table name the game and the digest by placeholder.
+    const QString stamp = m_installer->stampPath();
+    change(m_codeDir);
+    if (QFile::exists(stamp)) {
+        QString text = QString::fromUtf8(TestFolders::readFile(stamp));
+        if (text.contains('<')) {
+            const QDateTime stamped = QFileInfo(stamp).fileTime(QFileDevice::FileModificationTime);
+            text.replace("<game>", executable).replace("<digest>", QString(64, 'a'));
+            TestFolders::writeFile(stamp, text.toUtf8());
+            setModified(stamp, stamped);
+        }
+    }
+    QCOMPARE(m_installer->translationIsCurrent(), current);
+}
+
+void StepsTest::conversionIsSkippedWhenCurrent()
+{
+    const QString game = m_root->path() + "/Games/Galvorin3.app";
+    m_installer->setGameApp(game);
+    TestFolders::writeFile(m_codeDir + "/gen2/tables.c", "x\n");
+    TestFolders::writeFile(m_codeDir + "/Makefile", "app:\n");
+    setModified(m_codeDir + "/Makefile", QDateTime::currentDateTime().addSecs(-60));
+    TestFolders::writeFile(m_installer->stampPath(), (m_installer->stampContents() + '\n').toUtf8());
+
+    Step step = stepOf(Step::Kind::translate);
+    step.state = Step::State::running;
+    m_installer->setSteps({step});
+    std::optional<bool> result;
+    m_installer->perform(0, [&](bool ok) { result = ok; });
+    QVERIFY(result.has_value());  // nothing to run: answered at once
+    QVERIFY(*result);
+    QCOMPARE(m_installer->steps()[0].state, Step::State::skipped);
+    QCOMPARE(m_installer->steps()[0].note, QStringLiteral("Already converted from this copy of the game"));
+    QCOMPARE(m_installer->log(), QStringList{"The translation is up to date: skipped."});
+    QVERIFY(!m_installer->job());
+}
+
+QTEST_GUILESS_MAIN(StepsTest)
+#include "tst_steps.moc"
