@@ -32,6 +32,11 @@ void makeSandbox(const QString& sandbox, const QByteArray& digestFile)
     TestFolders::writeFile(sandbox + "/game.sha256", digestFile);
 }
 
+QString sandboxScript()
+{
+    return QDir::cleanPath(TestFolders::fixtures() + "/../../../tools/make-rehearsal-sandbox.sh");
+}
+
 }  // namespace
 
 class AppPlatformTest : public QObject {
@@ -45,6 +50,9 @@ private slots:
     void rehearsalRefused();
     void rehearsalDefaultsOutliveTheProcess();
     void rehearsalFindsTheGameInItsSteamLibrary();
+    void preparedSandboxRehearsesTheSampleGame();
+    void sandboxNotPrepared_data();
+    void sandboxNotPrepared();
     void desktopMachineIsUnames();
     void desktopFreeSpace();
     void desktopDefaultsWrittenAtOnce();
@@ -190,6 +198,67 @@ void AppPlatformTest::rehearsalFindsTheGameInItsSteamLibrary()
     QCOMPARE(installer.codeDir(), sandbox + "/home/galvorin-everline-recomp");
     QVERIFY(TestFolders::waitFor([&] { return installer.game() && !installer.inspecting(); }));
     QVERIFY(installer.game()->matches);
+}
+
+void AppPlatformTest::preparedSandboxRehearsesTheSampleGame()
+{
+    QTemporaryDir root;
+    const QString sandbox = root.path() + "/sandbox";
+    CaptureResult made = Shell::capture({"bash", sandboxScript(), sandbox});
+    QVERIFY2(made.status == 0, qPrintable(made.output));
+    QVERIFY(QFileInfo(sandbox + "/bin/ditto").isExecutable());
+    QVERIFY(QFileInfo(sandbox + "/Applications").isDir());
+    QVERIFY(TestFolders::readFile(sandbox + "/home/.gitconfig").contains("allow = always"));
+
+    QString error;
+    std::optional<Launch> launch =
+        Launch::fromArguments({"GalvorinInstaller", "--rehearsal", sandbox}, error);
+    QVERIFY2(launch, qPrintable(error));
+    {
+        Installer installer(*launch->platform, launch->settings);
+        QVERIFY(installer.gameApp());
+        QVERIFY(installer.gameApp()->startsWith(sandbox + "/home/Library/Application Support/Steam/"));
+        QVERIFY(TestFolders::waitFor([&] { return installer.game() && !installer.inspecting(); }));
+        QVERIFY2(installer.game()->matches, "the sample game matches the digest the sandbox gives");
+    }
+    // The sample port's clone URL is a repository.
+    const QString url = launch->settings.portURL;
+    const CaptureResult remote = Shell::capture({"git", "ls-remote", url, "main"});
+    QVERIFY2(remote.status == 0 && !remote.output.isEmpty(), qPrintable(url + ": " + remote.output));
+
+    // Made again, the sandbox keeps what it holds, the sample port's history included.
+    TestFolders::writeFile(sandbox + "/sample/port/.git/kept", "x");
+    TestFolders::writeFile(sandbox + "/home/galvorin-everline-recomp/kept", "x");
+    made = Shell::capture({"bash", sandboxScript(), sandbox});
+    QVERIFY2(made.status == 0, qPrintable(made.output));
+    QVERIFY(QFileInfo::exists(sandbox + "/sample/port/.git/kept"));
+    QVERIFY(QFileInfo::exists(sandbox + "/home/galvorin-everline-recomp/kept"));
+}
+
+void AppPlatformTest::sandboxNotPrepared_data()
+{
+    QTest::addColumn<QString>("name");       // the sandbox inside the temporary folder
+    QTest::addColumn<QString>("something");  // a file already in it, or empty
+
+    QTest::newRow("a folder of other things") << "mine" << "letter.txt";
+    QTest::newRow("spaces in the path") << "my sandbox" << QString();
+}
+
+void AppPlatformTest::sandboxNotPrepared()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, something);
+
+    QTemporaryDir root;
+    const QString sandbox = root.path() + "/" + name;
+    if (!something.isEmpty())
+        TestFolders::writeFile(sandbox + "/" + something, "keep me");
+    const CaptureResult made = Shell::capture({"bash", sandboxScript(), sandbox});
+    QVERIFY(made.status != 0);
+    QVERIFY(!QFileInfo::exists(sandbox + "/home"));
+    if (!something.isEmpty())
+        QCOMPARE(QDir(sandbox).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{something});
 }
 
 void AppPlatformTest::desktopMachineIsUnames()
