@@ -83,15 +83,11 @@ public:
         return (box.size().scaled(QSizeF(size), Qt::KeepAspectRatio)).toSize();
     }
 
+    // Asked for in device pixels at a higher pixel ratio (QIcon then marks the ratio), so drawing
+    // at the size asked for is always sharp.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return scaledPixmap(size, mode, state, 1);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        QPixmap pixmap(size * scale);
-        pixmap.setDevicePixelRatio(scale);
+        QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         paint(&painter, QRect(QPoint(), size), mode, state);
