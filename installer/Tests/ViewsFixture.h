@@ -12,10 +12,19 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+// A port that cannot be fetched from anywhere, so that an install a test starts fails at once and
+// never reaches the network.
+inline Settings localSettings()
+{
+    Settings settings = Settings::compiled();
+    settings.portURL = QStringLiteral("file:///nonexistent/galvorin-port.git");
+    return settings;
+}
+
 struct ViewsFixture {
     QTemporaryDir dir;
     FakePlatform platform{dir.path()};
-    Installer installer{platform};
+    Installer installer{platform, localSettings()};
 
     ViewsFixture() { settle(); }
 
