@@ -7,7 +7,9 @@
 #include "TestFolders.h"
 
 #include "Installer/Installer.h"
+#include "Views/Coalescer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -38,10 +40,22 @@ struct ViewsFixture {
 
     QString path(const QString& relative) const { return dir.path() + "/" + relative; }
 
-    // One turn of the event loop: every refresh asked for so far runs.
+    // Lets every refresh asked for so far run: the next turn of the event loop, and for the views
+    // that redraw at most so often, until their interval has passed.
     static void turn()
     {
         QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        TestFolders::waitFor([] {
+            const QWidgetList widgets = QApplication::allWidgets();
+            for (const QWidget* widget : widgets) {
+                for (const Coalescer* refresh : widget->findChildren<Coalescer*>(Qt::FindDirectChildrenOnly)) {
+                    if (refresh->pending())
+                        return false;
+                }
+            }
+            return true;
+        }, 2000);
         QCoreApplication::processEvents();
     }
 };

@@ -18,8 +18,15 @@ void ElidedLabel::setText(const QString& text)
     m_text = text;
     setToolTip(text);
     setAccessibleName(text);
-    updateGeometry();
+    if (m_widthFollowsText)
+        updateGeometry();
     update();
+}
+
+void ElidedLabel::setWidthFollowsText(bool follows)
+{
+    m_widthFollowsText = follows;
+    updateGeometry();
 }
 
 QString ElidedLabel::displayedText() const
@@ -29,6 +36,8 @@ QString ElidedLabel::displayedText() const
 
 QSize ElidedLabel::sizeHint() const
 {
+    if (!m_widthFollowsText)
+        return minimumSizeHint();
     return {fontMetrics().horizontalAdvance(m_text) + 1, fontMetrics().height()};
 }
 

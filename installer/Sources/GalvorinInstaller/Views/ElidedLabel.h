@@ -16,6 +16,9 @@ public:
     const QString& text() const { return m_text; }
     void setText(const QString& text);
     QString displayedText() const;  // as it fits the current width
+    // A label that takes whatever width its row leaves it need not ask for a new layout whenever
+    // its text changes.
+    void setWidthFollowsText(bool follows);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -27,4 +30,5 @@ private:
     QString m_text;
     Tint m_tint;
     Qt::TextElideMode m_mode;
+    bool m_widthFollowsText = true;
 };

@@ -34,7 +34,8 @@ QString InstallPage::progressText(double overallProgress)
 InstallPage::InstallPage(Installer& installer, QWidget* parent)
     : QWidget(parent),
       m_installer(installer),
-      m_refresh(new Coalescer([this] { refresh(); }, this)),
+      // Notes and progress change with the lines; redrawn some 25 times a second at most.
+      m_refresh(new Coalescer([this] { refresh(); }, this, 40)),
       m_title(new PageTitle({})),
       m_failureBox(new RoundedBox(8, failureFill)),
       m_failureText(Style::label({}, TextStyle::body)),

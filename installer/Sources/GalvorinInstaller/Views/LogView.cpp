@@ -28,7 +28,10 @@ QString forDisplay(const QString& line)
 }  // namespace
 
 LogView::LogView(Installer& installer, QWidget* parent)
-    : QPlainTextEdit(parent), m_installer(installer), m_refresh(new Coalescer([this] { sync(); }, this))
+    : QPlainTextEdit(parent),
+      m_installer(installer),
+      // A flood of lines redraws the log some 25 times a second, not once per line or per turn.
+      m_refresh(new Coalescer([this] { sync(); }, this, 40))
 {
     setObjectName("logView");
     setAccessibleName(tr("Log"));

@@ -55,6 +55,7 @@ StepRow::StepRow(const Step& step, QWidget* parent)
     m_spinner->setObjectName("spinner");
     m_title->setObjectName("title");
     m_note->setObjectName("note");
+    m_note->setWidthFollowsText(false);
     m_time->setObjectName("elapsed");
 
     // The spinner and the icon share the state's frame.
