@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int chevronBox = 12;
+constexpr int chevronBox = 13;
 constexpr int chevronGap = 5;
 
 }  // namespace
@@ -36,7 +36,7 @@ void DisclosureToggle::paintEvent(QPaintEvent*)
     const QPalette& colours = palette();
     const Icon chevron(isChecked() ? "chevron.down" : "chevron.right", Tint::secondary);
     const QRectF box(0, (height() - chevronBox) / 2.0, chevronBox, chevronBox);
-    chevron.paint(painter, box.adjusted(1.5, 1.5, -1.5, -1.5),
+    chevron.paint(painter, box,
                   Style::color(isDown() ? Tint::primary : Tint::secondary, colours));
     painter.setPen(Style::color(Tint::primary, colours));
     painter.drawText(QRectF(chevronBox + chevronGap, 0, width() - chevronBox - chevronGap, height()),

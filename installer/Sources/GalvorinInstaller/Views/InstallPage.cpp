@@ -119,7 +119,6 @@ void InstallPage::refresh()
 {
     const std::optional<QString>& failure = m_installer.failure();
     m_title->setText(failure ? tr("The install stopped") : tr("Installing…"));
-    m_title->setAccessibleName(m_title->text());
     m_failureBox->setVisible(failure.has_value());
     m_failureText->setText(failure.value_or(QString()));
     m_progressBlock->setVisible(!failure);

@@ -10,6 +10,5 @@ PageTitle::PageTitle(const QString& text, QWidget* parent) : QLabel(text, parent
     // One line on a wide page; a narrow one wraps it rather than cutting it off.
     setWordWrap(true);
     setContentsMargins(0, 0, 0, 6);
-    setAccessibleName(text);
     Style::setTint(this, Tint::primary);
 }
