@@ -7,6 +7,7 @@
 #include "TestFolders.h"
 
 #include "Installer/Installer.h"
+#include "Shell/Shell.h"
 #include "Views/Coalescer.h"
 
 #include <QApplication>
@@ -65,3 +66,23 @@ inline bool shown(const QWidget* widget)
 {
     return widget && widget->isVisibleTo(widget->window());
 }
+
+// A stand-in for xcode-select on the PATH that notes each call, for as long as it lives.
+class XcodeSelect {
+public:
+    explicit XcodeSelect(ViewsFixture& f) : m_record(f.path("xcode-select.calls")), m_path(qgetenv("PATH"))
+    {
+        TestFolders::makeExecutable(f.path("bin/xcode-select"),
+                                    "#!/bin/sh\necho \"$@\" >> " + Shell::quoted(m_record).toUtf8() + "\n");
+        qputenv("PATH", f.path("bin").toUtf8() + ":" + m_path);
+    }
+    ~XcodeSelect() { qputenv("PATH", m_path); }
+    QStringList calls() const
+    {
+        return QString::fromUtf8(TestFolders::readFile(m_record)).split('\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QString m_record;
+    QByteArray m_path;
+};

@@ -347,11 +347,7 @@ void ViewsFrameTest::returnPressesOnlyAnEnabledDefaultButton()
 void ViewsFrameTest::returnDoesNotAskForTheDeveloperTools()
 {
     ViewsFixture f;
-    // A stand-in for xcode-select that notes each call.
-    const QString record = f.path("xcode-select.calls");
-    TestFolders::makeExecutable(f.path("bin/xcode-select"), "#!/bin/sh\necho \"$@\" >> '" + record.toUtf8() + "'\n");
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", f.path("bin").toUtf8() + ":" + path);
+    XcodeSelect xcodeSelect(f);
 
     put(f, Setup::requirementsMissing);
     ContentView view(f.installer);
@@ -364,8 +360,7 @@ void ViewsFrameTest::returnDoesNotAskForTheDeveloperTools()
     QTest::keyClick(&view, Qt::Key_Return);
     f.turn();
     QCOMPARE(f.installer.page(), Page::requirements);
-    QVERIFY(!QFile::exists(record));
-    qputenv("PATH", path);
+    QVERIFY(xcodeSelect.calls().isEmpty());
 }
 
 void ViewsFrameTest::returnPlaysOnTheFinishPage()

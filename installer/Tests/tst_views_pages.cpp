@@ -47,26 +47,6 @@ QStringList texts(const QWidget& widget)
     return list;
 }
 
-// A stand-in for xcode-select on the PATH that notes each call, for as long as it lives.
-class XcodeSelect {
-public:
-    explicit XcodeSelect(ViewsFixture& f) : m_record(f.path("xcode-select.calls")), m_path(qgetenv("PATH"))
-    {
-        TestFolders::makeExecutable(f.path("bin/xcode-select"),
-                                    "#!/bin/sh\necho \"$@\" >> '" + m_record.toUtf8() + "'\n");
-        qputenv("PATH", f.path("bin").toUtf8() + ":" + m_path);
-    }
-    ~XcodeSelect() { qputenv("PATH", m_path); }
-    QStringList calls() const
-    {
-        return QString::fromUtf8(TestFolders::readFile(m_record)).split('\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QString m_record;
-    QByteArray m_path;
-};
-
 QMimeData* files(const QStringList& paths)
 {
     auto* data = new QMimeData;
