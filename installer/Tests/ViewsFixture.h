@@ -72,8 +72,11 @@ class XcodeSelect {
 public:
     explicit XcodeSelect(ViewsFixture& f) : m_record(f.path("xcode-select.calls")), m_path(qgetenv("PATH"))
     {
+        // Records every call; the tools are never found, so a real check calls them missing.
         TestFolders::makeExecutable(f.path("bin/xcode-select"),
-                                    "#!/bin/sh\necho \"$@\" >> " + Shell::quoted(m_record).toUtf8() + "\n");
+                                    "#!/bin/sh\necho \"$@\" >> " + Shell::quoted(m_record).toUtf8() +
+                                        "\n[ \"$1\" != -p ]\n");
+        TestFolders::makeExecutable(f.path("bin/xcrun"), "#!/bin/sh\nexit 1\n");
         qputenv("PATH", f.path("bin").toUtf8() + ":" + m_path);
     }
     ~XcodeSelect() { qputenv("PATH", m_path); }

@@ -353,14 +353,14 @@ void ViewsFrameTest::returnDoesNotAskForTheDeveloperTools()
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
+    // The page's own check finds the tools missing.
+    QVERIFY(TestFolders::waitFor([&] { return !f.installer.checking(); }));
     f.settle();
-    f.installer.setRequirements({requirement("clt", Requirement::State::missing)});
-    f.turn();
     QVERIFY(view.findChild<QPushButton*>("installToolsButton"));
     QTest::keyClick(&view, Qt::Key_Return);
     f.turn();
     QCOMPARE(f.installer.page(), Page::requirements);
-    QVERIFY(xcodeSelect.calls().isEmpty());
+    QVERIFY(!xcodeSelect.calls().contains("--install"));
 }
 
 void ViewsFrameTest::returnPlaysOnTheFinishPage()
