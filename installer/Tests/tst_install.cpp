@@ -308,17 +308,15 @@ void InstallTest::firstAndSecondInstall()
         }
     });
 
-    const bool ffmpegOffered = installer->canInstallFFmpeg();
+    QVERIFY(installer->canInstallFFmpeg());
     installer->startInstall();
     QCOMPARE(installer->page(), Installer::Page::install);
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(installer->failure(), std::nullopt);
 
-    QList<Step::Kind> expected{Step::Kind::code, Step::Kind::python, Step::Kind::config,
-                               Step::Kind::translate, Step::Kind::compile, Step::Kind::app,
-                               Step::Kind::copy};
-    if (ffmpegOffered)
-        expected.insert(2, Step::Kind::ffmpeg);
+    const QList<Step::Kind> expected{Step::Kind::code,      Step::Kind::python,  Step::Kind::ffmpeg,
+                                     Step::Kind::config,    Step::Kind::translate, Step::Kind::compile,
+                                     Step::Kind::app,       Step::Kind::copy};
     QList<Step::Kind> kinds;
     for (const Step& step : installer->steps()) {
         kinds.append(step.kind);
@@ -335,8 +333,7 @@ void InstallTest::firstAndSecondInstall()
     QVERIFY(notes.contains("301 of 301 files"));
     QVERIFY(notes.filter(QRegularExpression("^\\d+ of 301 files$")).size() > 1);
     QCOMPARE(installer->steps().last().note, m_platform->applications);
-    if (ffmpegOffered)
-        QVERIFY(notes.contains("Fetching ffmpeg"));
+    QVERIFY(notes.contains("Fetching ffmpeg"));
 
     // The game is recorded for the built app; the app is made and copied where Platform says.
     QCOMPARE(shimDefault("GamePath"), sampleGame());

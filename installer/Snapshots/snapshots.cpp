@@ -1,0 +1,330 @@
+// Renders every page of the window in its main states, in light and in dark appearance, to PNG
+// files: snapshots OUTDIR [SCALE]. The model is put into each state through its own setters, on a
+// simulated Mac whose files live in a temporary folder.
+
+#include "FakePlatform.h"
+#include "TestFolders.h"
+
+#include "Installer/Installer.h"
+#include "Views/ContentView.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <functional>
+
+namespace {
+
+QPalette lightPalette()
+{
+    QPalette palette(QColor(0xEC, 0xEC, 0xEC));
+    palette.setColor(QPalette::WindowText, QColor(0x22, 0x22, 0x22));
+    palette.setColor(QPalette::Text, QColor(0x22, 0x22, 0x22));
+    palette.setColor(QPalette::ButtonText, QColor(0x22, 0x22, 0x22));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xF4, 0xF4, 0xF4));
+    palette.setColor(QPalette::Button, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(0x00, 0x7A, 0xFF));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 64));
+    palette.setColor(QPalette::ToolTipBase, QColor(0xFB, 0xFB, 0xFB));
+    palette.setColor(QPalette::ToolTipText, QColor(0x22, 0x22, 0x22));
+    return palette;
+}
+
+QPalette darkPalette()
+{
+    QPalette palette(QColor(0x30, 0x30, 0x30));
+    palette.setColor(QPalette::WindowText, QColor(0xE8, 0xE8, 0xE8));
+    palette.setColor(QPalette::Text, QColor(0xE8, 0xE8, 0xE8));
+    palette.setColor(QPalette::ButtonText, QColor(0xE8, 0xE8, 0xE8));
+    palette.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    palette.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
+    palette.setColor(QPalette::Button, QColor(0x4A, 0x4A, 0x4A));
+    palette.setColor(QPalette::Highlight, QColor(0x0A, 0x84, 0xFF));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 64));
+    palette.setColor(QPalette::ToolTipBase, QColor(0x3A, 0x3A, 0x3A));
+    palette.setColor(QPalette::ToolTipText, QColor(0xE8, 0xE8, 0xE8));
+    return palette;
+}
+
+const QString gameBundle = QStringLiteral(
+    "/Users/alex/Library/Application Support/Steam/steamapps/common/Galvorin Everline/Galvorin3.app");
+
+QList<Requirement> requirements(bool toolsMissing)
+{
+    return {
+        {"mac", "A Mac with an Apple chip", "Yours has one.", Requirement::State::ok},
+        {"os", "macOS 14 Sonoma or newer", "You have macOS 15.", Requirement::State::ok},
+        toolsMissing
+            ? Requirement{"clt", "Apple's developer tools", "Free from Apple. Your Mac uses them to build the game.",
+                          Requirement::State::missing}
+            : Requirement{"clt", "Apple's developer tools", "Installed. Your Mac uses these to build the game.",
+                          Requirement::State::ok},
+        {"ffmpeg", "FFmpeg, for the game's videos",
+         "Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the "
+         "game runs, but its videos stay black and silent.",
+         Requirement::State::warning},
+        {"disk", "Storage space", "123 GB free. Enough.", Requirement::State::ok},
+    };
+}
+
+Step step(Step::Kind kind, const QString& title, Step::State state, const QString& note = {},
+          std::optional<double> progress = std::nullopt, int startedSecondsAgo = -1)
+{
+    Step result;
+    result.kind = kind;
+    result.title = title;
+    result.state = state;
+    result.note = note;
+    result.progress = progress;
+    if (startedSecondsAgo >= 0)
+        result.started = QDateTime::currentDateTime().addSecs(-startedSecondsAgo);
+    return result;
+}
+
+QList<Step> steps(Step::State translate, Step::State compile)
+{
+    const bool compiling = compile == Step::State::running || compile == Step::State::failed;
+    return {
+        step(Step::Kind::code, "Download the port", Step::State::done),
+        step(Step::Kind::python, "Set up the build tools", Step::State::done),
+        step(Step::Kind::ffmpeg, "Install FFmpeg, for the videos", Step::State::skipped),
+        step(Step::Kind::config, "Connect to your game", Step::State::done),
+        step(Step::Kind::translate, "Convert the game", translate,
+             translate == Step::State::running ? "1,220 of 4,096 functions" : QString(), 0.3,
+             translate == Step::State::running ? 75 : -1),
+        step(Step::Kind::compile, "Build the game (the longest step)", compile,
+             compiling ? "412 of 1,024 files" : QString(), 0.4, compiling ? 263 : -1),
+        step(Step::Kind::app, "Make the app", Step::State::waiting),
+        step(Step::Kind::copy, "Put it in your Applications folder", Step::State::waiting),
+    };
+}
+
+void appendLog(Installer& installer, bool failing)
+{
+    installer.append("==> Download the port");
+    installer.append("Cloning into '/Users/alex/galvorin-everline-recomp'...");
+    installer.append("Submodule 'framework' registered for path 'framework'");
+    installer.append("==> Set up the build tools");
+    installer.append("Python 3.12 at /opt/homebrew/bin/python3");
+    installer.append("Requirement already satisfied: pyelftools in ./.venv/lib/python3.12/site-packages");
+    installer.append("==> Connect to your game");
+    installer.append("Galvorin3: version check passed");
+    installer.append("==> Convert the game");
+    installer.append("recomp32: reading orig.bin (14.2 MB)");
+    installer.append("recomp32: wrote gen2/tables.c and 1024 source files");
+    installer.append("==> Build the game (the longest step)");
+    for (int i = 1; i <= 40; ++i)
+        installer.append(QString("cc -O2 -arch arm64 -Iframework/include -c gen2/func_%1.c -o build/gen2/func_%1.o")
+                             .arg(i * 7, 4, 10, QChar('0')));
+    if (failing) {
+        installer.append("gen2/func_0287.c:1412:9: error: use of undeclared identifier 'ctx_r14'");
+        installer.append("1 error generated.");
+        installer.append("make: *** [Makefile:58: build/gen2/func_0287.o] Error 1");
+        installer.append("The script ended with status 2.");
+    } else {
+        installer.append("[412/1024] compiling", true);
+    }
+}
+
+struct Shot {
+    QString name;
+    std::function<void(Installer&, FakePlatform&)> before;  // before the window is made
+    std::function<void(Installer&, ContentView&)> after;    // once it is shown
+};
+
+void settle(Installer& installer)
+{
+    TestFolders::waitFor([&] { return !installer.inspecting() && !installer.checking(); }, 10000);
+    QApplication::processEvents();
+}
+
+void chooseGame(Installer& installer, const std::optional<GameReport>& report, bool inspecting)
+{
+    installer.setGameApp(gameBundle);
+    settle(installer);
+    installer.setGame(report);
+    installer.setInspecting(inspecting);
+}
+
+void click(ContentView& view, const char* name)
+{
+    if (auto* button = view.findChild<QAbstractButton*>(name))
+        button->click();
+    else
+        QTextStream(stderr) << "no button " << name << "\n";
+}
+
+QList<Shot> shots()
+{
+    const GameReport right{gameBundle + "/Contents/MacOS/Galvorin3", true, true};
+    const GameReport different{gameBundle + "/Contents/MacOS/Galvorin3", true, false};
+    const GameReport notMac{gameBundle + "/Contents/MacOS/Galvorin3", false, false};
+    const QString failure = "Something went wrong while doing \"build the game (the longest step)\". Click Try "
+                            "Again. If it fails again, click Copy Details and send them to whoever is helping you, "
+                            "or post them in an issue on the project's GitHub page.";
+    using Page = Installer::Page;
+    auto on = [](Page page) { return [page](Installer& installer, FakePlatform&) { installer.setPage(page); }; };
+    auto nothing = [](Installer&, ContentView&) {};
+    return {
+        {"welcome", on(Page::welcome), nothing},
+        {"requirements-checking", on(Page::requirements),
+         [](Installer& installer, ContentView&) {
+             settle(installer);
+             installer.setRequirements({});
+         }},
+        {"requirements-tools-missing", on(Page::requirements),
+         [](Installer& installer, ContentView&) {
+             settle(installer);
+             installer.setRequirements(requirements(true));
+         }},
+        {"requirements-tools-help", on(Page::requirements),
+         [](Installer& installer, ContentView& view) {
+             settle(installer);
+             installer.setRequirements(requirements(true));
+             QApplication::processEvents();
+             click(view, "installToolsButton");
+         }},
+        {"requirements-ready", on(Page::requirements),
+         [](Installer& installer, ContentView&) {
+             settle(installer);
+             installer.setRequirements(requirements(false));
+         }},
+        {"game-none", on(Page::game), nothing},
+        {"game-checking", on(Page::game),
+         [right](Installer& installer, ContentView&) { chooseGame(installer, right, true); }},
+        {"game-right", on(Page::game),
+         [right](Installer& installer, ContentView&) { chooseGame(installer, right, false); }},
+        {"game-different-version", on(Page::game),
+         [different](Installer& installer, ContentView&) { chooseGame(installer, different, false); }},
+        {"game-not-the-mac-version", on(Page::game),
+         [notMac](Installer& installer, ContentView& view) {
+             chooseGame(installer, notMac, false);
+             click(view, "steamHelpToggle");
+         }},
+        {"options",
+         [](Installer& installer, FakePlatform& platform) {
+             // Homebrew is there, so FFmpeg can be offered.
+             const QString brew = QFileInfo(platform.home).path() + "/homebrew/bin/brew";
+             TestFolders::makeExecutable(brew, "#!/bin/sh\nexit 0\n");
+             platform.brews = {brew};
+             installer.setCodeDir("/Users/alex/galvorin-everline-recomp");
+             installer.setRequirements(requirements(false));
+             installer.setPage(Page::options);
+         },
+         nothing},
+        {"options-code-folder-problem",
+         [](Installer& installer, FakePlatform&) {
+             installer.setCodeDir("/Users/alex/My Games/galvorin-everline-recomp");
+             installer.setRequirements(requirements(false));
+             installer.setPage(Page::options);
+         },
+         nothing},
+        {"install-running",
+         [](Installer& installer, FakePlatform&) {
+             installer.setSteps(steps(Step::State::running, Step::State::waiting));
+             installer.setRunning(true);
+             appendLog(installer, false);
+             installer.setPage(Page::install);
+         },
+         nothing},
+        {"install-running-details",
+         [](Installer& installer, FakePlatform&) {
+             installer.setSteps(steps(Step::State::done, Step::State::running));
+             installer.setRunning(true);
+             appendLog(installer, false);
+             installer.setPage(Page::install);
+         },
+         [](Installer&, ContentView& view) { click(view, "detailsToggle"); }},
+        {"install-failed-details",
+         [failure](Installer& installer, FakePlatform&) {
+             installer.setSteps(steps(Step::State::done, Step::State::failed));
+             appendLog(installer, true);
+             installer.setFailure(failure);
+             installer.setPage(Page::install);
+         },
+         [](Installer&, ContentView& view) { click(view, "detailsToggle"); }},
+        {"finish",
+         [](Installer& installer, FakePlatform&) {
+             installer.setInstalledApp("/Applications/GalvorinEverlineRecomp.app");
+             installer.setPage(Page::finish);
+         },
+         nothing},
+    };
+}
+
+// Answers for the commands a page may run, so that nothing on this machine is asked to install.
+void shimCommands(const QString& folder)
+{
+    TestFolders::makeExecutable(folder + "/xcode-select", "#!/bin/sh\nexit 0\n");
+    qputenv("PATH", (folder + ":" + qEnvironmentVariable("PATH")).toLocal8Bit());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 2 || arguments.size() > 3) {
+        QTextStream(stderr) << "usage: snapshots OUTDIR [SCALE]\n";
+        return 2;
+    }
+    const QString out = arguments[1];
+    const qreal scale = arguments.size() == 3 ? arguments[2].toDouble() : 1.0;
+    if (!(scale > 0) || !QDir().mkpath(out)) {
+        QTextStream(stderr) << "snapshots: cannot write to " << out << "\n";
+        return 1;
+    }
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+
+    QTemporaryDir shims;
+    shimCommands(shims.path());
+
+    int written = 0;
+    for (const auto& [appearance, palette] : {std::pair{QStringLiteral("light"), lightPalette()},
+                                              std::pair{QStringLiteral("dark"), darkPalette()}}) {
+        QApplication::setPalette(palette);
+        for (const Shot& shot : shots()) {
+            QTemporaryDir root;
+            FakePlatform platform(root.path());
+            Installer installer(platform);
+            settle(installer);
+            shot.before(installer, platform);
+
+            ContentView view(installer);
+            view.setWindowTitle("Galvorin Everline for Apple Silicon");
+            view.resize(780, 540);
+            view.show();
+            QApplication::processEvents();
+            shot.after(installer, view);
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+
+            QPixmap picture(view.size() * scale);
+            picture.setDevicePixelRatio(scale);
+            // Drawn twice: text laid out lazily settles its scroll range on the first drawing.
+            for (int pass = 0; pass < 2; ++pass) {
+                picture.fill(palette.color(QPalette::Window));
+                view.render(&picture);
+                QApplication::processEvents();
+            }
+            const QString file = QDir(out).filePath(appearance + "-" + shot.name + ".png");
+            if (!picture.save(file)) {
+                QTextStream(stderr) << "snapshots: cannot write " << file << "\n";
+                return 1;
+            }
+            ++written;
+        }
+    }
+    QTextStream(stdout) << written << " pictures in " << out << "\n";
+    return 0;
+}

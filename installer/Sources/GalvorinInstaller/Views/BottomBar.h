@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Installer/Installer.h"
+
+#include <QWidget>
+#include <optional>
+
+class Button;
+class Coalescer;
+
+// The only navigation: Back at the left, the page's own buttons at the right.
+class BottomBar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BottomBar(Installer& installer, QWidget* parent = nullptr);
+
+    // Where Back leads from the model's page; none where there is no Back.
+    static std::optional<Installer::Page> backPage(const Installer& installer);
+
+signals:
+    // The Finish page's Quit; the application decides whether and how to end.
+    void quitRequested();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void refresh();
+    bool canContinue() const;
+    void goBack();
+    void goOn();
+    void install();
+    void stop();
+
+    Installer& m_installer;
+    Coalescer* m_refresh;
+    Button* m_back;
+    Button* m_continue;
+    Button* m_install;
+    Button* m_stop;
+    Button* m_copyDetails;
+    Button* m_tryAgain;
+    Button* m_quit;
+};

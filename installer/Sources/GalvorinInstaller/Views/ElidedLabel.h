@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Icon/Tint.h"
+
+#include <QWidget>
+
+// One line of text that is shortened with an ellipsis when it does not fit, never wrapped.
+// The whole text stays in its tooltip and accessible name.
+class ElidedLabel : public QWidget {
+    Q_OBJECT
+
+public:
+    ElidedLabel(const QString& text, const QFont& font, Tint tint, Qt::TextElideMode mode,
+                QWidget* parent = nullptr);
+
+    const QString& text() const { return m_text; }
+    void setText(const QString& text);
+    QString displayedText() const;  // as it fits the current width
+    // A label that takes whatever width its row leaves it need not ask for a new layout whenever
+    // its text changes.
+    void setWidthFollowsText(bool follows);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_text;
+    Tint m_tint;
+    Qt::TextElideMode m_mode;
+    bool m_widthFollowsText = true;
+};

@@ -1,0 +1,89 @@
+#include "Views/GamePage.h"
+
+#include "Views/Coalescer.h"
+#include "Views/Disclosure.h"
+#include "Views/DropZone.h"
+#include "Views/GameResult.h"
+#include "Views/PageTitle.h"
+#include "Views/Spinner.h"
+#include "Views/Style.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using Style::TextStyle;
+
+GamePage::GamePage(Installer& installer, QWidget* parent)
+    : QWidget(parent),
+      m_installer(installer),
+      m_refresh(new Coalescer([this] { refresh(); }, this)),
+      m_dropZone(new DropZone(installer)),
+      m_status(new QWidget),
+      m_statusLayout(new QVBoxLayout(m_status))
+{
+    setObjectName("gamePage");
+    m_status->setObjectName("gameStatus");
+    m_statusLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto* helpText = new QWidget;
+    auto* helpLayout = new QVBoxLayout(helpText);
+    helpLayout->setContentsMargins(0, 6, 0, 0);
+    QLabel* help = Style::label(tr("In Steam, right-click Galvorin Everline in your library, then Manage, then "
+                                   "Browse local files. That opens the folder with Galvorin3.app in it. If the "
+                                   "game isn't installed yet, install it in Steam on this Mac first."),
+                                TextStyle::callout);
+    help->setObjectName("steamHelpText");
+    helpLayout->addWidget(help);
+    m_help = new Disclosure(tr("Where does Steam put it?"), helpText, Style::font(TextStyle::callout));
+    m_help->toggle()->setObjectName("steamHelpToggle");
+
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(14);
+    stack->addWidget(new PageTitle(tr("Where's your game?")));
+    stack->addWidget(Style::label(tr("The installer looks in your Steam libraries for Galvorin3.app. If it didn't "
+                                     "find it, drag the game in, or the folder it's in."),
+                                  TextStyle::body));
+    stack->addWidget(m_dropZone);
+    stack->addWidget(m_status);
+    stack->addWidget(m_help);
+    stack->addStretch(1);
+
+    for (auto signal : {&Installer::inspectingChanged, &Installer::gameAppChanged, &Installer::gameChanged})
+        connect(&installer, signal, m_refresh, &Coalescer::request);
+    refresh();
+}
+
+void GamePage::refresh()
+{
+    Status status = Status::none;
+    if (m_installer.inspecting())
+        status = Status::checking;
+    else if (m_installer.gameApp() && m_installer.game())
+        status = Status::result;
+    if (m_built && status == m_shownStatus && m_installer.gameApp() == m_shownApp &&
+        m_installer.game() == m_shownGame)
+        return;
+    m_built = true;
+    m_shownStatus = status;
+    m_shownApp = m_installer.gameApp();
+    m_shownGame = m_installer.game();
+
+    while (QLayoutItem* item = m_statusLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (status == Status::checking) {
+        auto* checking = new QWidget;
+        checking->setObjectName("checkingGame");
+        auto* row = new QHBoxLayout(checking);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        row->addWidget(new Spinner(14), 0, Qt::AlignVCenter);
+        row->addWidget(Style::label(tr("Checking the game…"), TextStyle::body, Tint::secondary), 1, Qt::AlignVCenter);
+        m_statusLayout->addWidget(checking);
+    } else if (status == Status::result) {
+        m_statusLayout->addWidget(new GameResult(*m_installer.gameApp(), *m_installer.game()));
+    }
+    m_status->setVisible(status != Status::none);
+}

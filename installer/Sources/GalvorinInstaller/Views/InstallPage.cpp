@@ -1,0 +1,151 @@
+#include "Views/InstallPage.h"
+
+#include "Icon/IconView.h"
+#include "Views/Button.h"
+#include "Views/Coalescer.h"
+#include "Views/LogView.h"
+#include "Views/PageTitle.h"
+#include "Views/ProgressBar.h"
+#include "Views/RoundedBox.h"
+#include "Views/StepRow.h"
+#include "Views/Style.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+using Style::TextStyle;
+
+namespace {
+
+QColor failureFill(const QPalette& palette)
+{
+    QColor fill = Style::orange(palette);
+    fill.setAlphaF(0.12);
+    return fill;
+}
+
+}  // namespace
+
+QString InstallPage::progressText(double overallProgress)
+{
+    return tr("%1% done").arg(QString::asprintf("%.0f", overallProgress * 100));
+}
+
+InstallPage::InstallPage(Installer& installer, QWidget* parent)
+    : QWidget(parent),
+      m_installer(installer),
+      // Notes and progress change with the lines; redrawn some 25 times a second at most.
+      m_refresh(new Coalescer([this] { refresh(); }, this, 40)),
+      m_title(new PageTitle({})),
+      m_failureBox(new RoundedBox(8, failureFill)),
+      m_failureText(Style::label({}, TextStyle::body)),
+      m_progressBlock(new QWidget),
+      m_progressBar(new ProgressBar),
+      m_progressText(Style::label({}, TextStyle::callout, Tint::secondary)),
+      m_stepLayout(new QVBoxLayout),
+      m_detailsToggle(new Button(tr("Show details"), Button::Look::borderless, Button::Size::regular)),
+      m_logPanel(new RoundedBox(6, Style::textBackground)),
+      m_log(new LogView(installer)),
+      m_spacer(new QWidget)
+{
+    setObjectName("installPage");
+
+    m_failureBox->setObjectName("failureBox");
+    m_failureText->setObjectName("failureText");
+    auto* failure = new QHBoxLayout(m_failureBox);
+    failure->setContentsMargins(12, 12, 12, 12);
+    failure->setSpacing(8);
+    failure->addWidget(new IconView(Icon("exclamationmark.triangle.fill", Tint::orange), Style::pointSize(TextStyle::body)),
+                       0, Qt::AlignTop);
+    failure->addWidget(m_failureText, 1);
+
+    m_progressBlock->setObjectName("progressBlock");
+    m_progressBar->setObjectName("overallProgress");
+    m_progressText->setObjectName("progressText");
+    auto* progress = new QVBoxLayout(m_progressBlock);
+    progress->setContentsMargins(0, 0, 0, 0);
+    progress->setSpacing(6);
+    progress->addWidget(m_progressBar);
+    progress->addWidget(m_progressText);
+
+    m_stepLayout->setContentsMargins(0, 0, 0, 0);
+
+    m_detailsToggle->setObjectName("detailsToggle");
+    m_detailsToggle->setFont(Style::font(TextStyle::callout));
+    m_detailsToggle->setSymbol("chevron.right");
+    connect(m_detailsToggle, &QPushButton::clicked, this, [this] { setShowDetails(!m_showDetails); });
+
+    m_logPanel->setObjectName("logPanel");
+    // The panel is the log's scroll area: at least 80 pt high, its text inset by 8 pt.
+    auto* panel = new QVBoxLayout(m_logPanel);
+    panel->setContentsMargins(8, 8, 2, 8);
+    panel->addWidget(m_log);
+    m_logPanel->setMinimumHeight(80);
+    m_log->setMinimumHeight(80 - 16);
+    m_logPanel->setVisible(false);
+    m_spacer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(14);
+    stack->addWidget(m_title);
+    stack->addWidget(m_failureBox);
+    stack->addWidget(m_progressBlock);
+    stack->addLayout(m_stepLayout);
+    stack->addWidget(m_detailsToggle, 0, Qt::AlignLeft);
+    stack->addWidget(m_logPanel, 1);
+    stack->addWidget(m_spacer, 1);
+
+    // One refresh per turn however many lines and step notes arrive in it; the log view keeps
+    // itself in step.
+    for (auto signal : {&Installer::stepsChanged, &Installer::failureChanged, &Installer::runningChanged})
+        connect(&installer, signal, m_refresh, &Coalescer::request);
+    refresh();
+}
+
+void InstallPage::setShowDetails(bool show)
+{
+    if (show == m_showDetails)
+        return;
+    m_showDetails = show;
+    m_detailsToggle->setText(show ? tr("Hide details") : tr("Show details"));
+    m_detailsToggle->setSymbol(show ? "chevron.down" : "chevron.right");
+    m_logPanel->setVisible(show);
+    m_spacer->setVisible(!show);
+    refreshSteps();
+}
+
+void InstallPage::refresh()
+{
+    const std::optional<QString>& failure = m_installer.failure();
+    m_title->setText(failure ? tr("The install stopped") : tr("Installing…"));
+    m_failureBox->setVisible(failure.has_value());
+    m_failureText->setText(failure.value_or(QString()));
+    m_progressBlock->setVisible(!failure);
+    const double overall = m_installer.overallProgress();
+    m_progressBar->setValue(overall);
+    m_progressText->setText(progressText(overall));
+    refreshSteps();
+}
+
+void InstallPage::refreshSteps()
+{
+    const QList<Step>& steps = m_installer.steps();
+    bool sameKinds = steps.size() == m_rows.size();
+    for (qsizetype i = 0; sameKinds && i < steps.size(); ++i)
+        sameKinds = steps[i].kind == m_rows[i]->step().kind;
+    if (!sameKinds) {
+        qDeleteAll(m_rows);
+        m_rows.clear();
+        for (const Step& step : steps) {
+            auto* row = new StepRow(step);
+            m_stepLayout->addWidget(row);
+            m_rows.append(row);
+        }
+    }
+    m_stepLayout->setSpacing(m_showDetails ? 4 : 8);
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        m_rows[i]->setCompact(m_showDetails);
+        m_rows[i]->setStep(steps[i]);
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Installer/Installer.h"
+
+#include <QList>
+#include <QWidget>
+
+class Button;
+class Coalescer;
+class LogView;
+class PageTitle;
+class ProgressBar;
+class QLabel;
+class QVBoxLayout;
+class StepRow;
+
+// The running install: the overall progress or the failure, the steps, and on request the log.
+class InstallPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit InstallPage(Installer& installer, QWidget* parent = nullptr);
+
+    bool showDetails() const { return m_showDetails; }
+    void setShowDetails(bool show);
+    LogView* logView() const { return m_log; }
+    QList<StepRow*> stepRows() const { return m_rows; }
+
+    static QString progressText(double overallProgress);
+
+private:
+    void refresh();
+    void refreshSteps();
+
+    Installer& m_installer;
+    Coalescer* m_refresh;
+    bool m_showDetails = false;
+    PageTitle* m_title;
+    QWidget* m_failureBox;
+    QLabel* m_failureText;
+    QWidget* m_progressBlock;
+    ProgressBar* m_progressBar;
+    QLabel* m_progressText;
+    QVBoxLayout* m_stepLayout;
+    QList<StepRow*> m_rows;
+    Button* m_detailsToggle;
+    QWidget* m_logPanel;
+    LogView* m_log;
+    QWidget* m_spacer;
+};

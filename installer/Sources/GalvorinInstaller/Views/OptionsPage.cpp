@@ -1,0 +1,131 @@
+#include "Views/OptionsPage.h"
+
+#include "Views/Button.h"
+#include "Views/CheckBox.h"
+#include "Views/Coalescer.h"
+#include "Views/Disclosure.h"
+#include "Views/ElidedLabel.h"
+#include "Views/PageTitle.h"
+#include "Views/Style.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+using Style::TextStyle;
+
+namespace {
+
+void bind(CheckOption* option, bool (Installer::*get)() const, void (Installer::*set)(bool),
+          void (Installer::*changed)(), Installer& installer, Coalescer* refresh)
+{
+    option->box()->setChecked((installer.*get)());
+    QObject::connect(option->box(), &QCheckBox::toggled, &installer, [&installer, set](bool on) { (installer.*set)(on); });
+    QObject::connect(&installer, changed, refresh, &Coalescer::request);
+}
+
+}  // namespace
+
+OptionsPage::OptionsPage(Installer& installer, QWidget* parent)
+    : QWidget(parent),
+      m_installer(installer),
+      m_refresh(new Coalescer([this] { refresh(); }, this)),
+      m_copy(new CheckOption(tr("Put the game in my Applications folder"),
+                             tr("So you can open it from Launchpad or the Applications folder, like any app."))),
+      m_ffmpeg(new CheckOption(tr("Install FFmpeg, so the game's videos play"),
+                               tr("Adds FFmpeg with Homebrew. Without it, the videos stay black and silent."))),
+      m_translate(new CheckOption(tr("Convert the game again, even if it was converted before"), {})),
+      m_codeDir(new ElidedLabel(installer.codeDir(), Style::font(TextStyle::body), Tint::primary, Qt::ElideMiddle)),
+      m_problem(Style::label({}, TextStyle::callout, Tint::red))
+{
+    setObjectName("optionsPage");
+    m_copy->box()->setObjectName("copyToApplicationsCheck");
+    m_ffmpeg->box()->setObjectName("installFFmpegCheck");
+    m_translate->box()->setObjectName("translateAgainCheck");
+    m_codeDir->setObjectName("codeDirPath");
+    m_problem->setObjectName("codeDirProblem");
+
+    bind(m_copy, &Installer::copyToApplications, &Installer::setCopyToApplications,
+         &Installer::copyToApplicationsChanged, installer, m_refresh);
+    bind(m_ffmpeg, &Installer::installFFmpeg, &Installer::setInstallFFmpeg, &Installer::installFFmpegChanged,
+         installer, m_refresh);
+    bind(m_translate, &Installer::translateAgain, &Installer::setTranslateAgain, &Installer::translateAgainChanged,
+         installer, m_refresh);
+
+    auto* options = new QVBoxLayout;
+    options->setContentsMargins(0, 0, 0, 0);
+    options->setSpacing(12);
+    options->addWidget(m_copy);
+    options->addWidget(m_ffmpeg);
+
+    // Advanced
+    auto* folder = new QHBoxLayout;
+    folder->setContentsMargins(0, 0, 0, 0);
+    folder->setSpacing(8);
+    folder->addWidget(Style::label(tr("Code folder"), TextStyle::body, Tint::primary, Style::Wrap::none), 0,
+                      Qt::AlignVCenter);
+    folder->addSpacing(4);
+    // The path shrinks, shortened in the middle, before the button is pushed out.
+    folder->addWidget(m_codeDir, 0, Qt::AlignVCenter);
+    if (!installer.embeddedCheckout()) {
+        auto* change = new Button(tr("Change…"), Button::Look::plain, Button::Size::regular);
+        change->setObjectName("changeCodeFolderButton");
+        connect(change, &QPushButton::clicked, &installer, &Installer::chooseCodeFolder);
+        folder->addWidget(change, 0, Qt::AlignVCenter);
+    }
+    folder->addStretch(1);
+
+    auto* advancedContent = new QWidget;
+    auto* advanced = new QVBoxLayout(advancedContent);
+    advanced->setContentsMargins(0, 8, 0, 0);
+    advanced->setSpacing(10);
+    advanced->addLayout(folder);
+    advanced->addWidget(m_problem);
+    advanced->addWidget(m_translate);
+    m_advanced = new Disclosure(tr("Advanced"), advancedContent, Style::font(TextStyle::body));
+    m_advanced->toggle()->setObjectName("advancedToggle");
+
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(16);
+    stack->addWidget(new PageTitle(tr("Ready to install")));
+    stack->addWidget(Style::label(tr("Click Install to start. You can use your Mac for other things while it works."),
+                                  TextStyle::body));
+    stack->addLayout(options);
+    stack->addWidget(m_advanced);
+    stack->addStretch(1);
+
+    // canInstallFFmpeg follows the system check; the folder's state follows the folder.
+    connect(&installer, &Installer::requirementsChanged, m_refresh, &Coalescer::request);
+    connect(&installer, &Installer::codeDirChanged, m_refresh, &Coalescer::request);
+    refresh();
+    // Entering the page with a problem shows the folder and the problem at once.
+    if (installer.codeDirProblem())
+        m_advanced->setExpanded(true);
+}
+
+void OptionsPage::refresh()
+{
+    for (auto [option, on] : {std::pair{m_copy, m_installer.copyToApplications()},
+                              std::pair{m_ffmpeg, m_installer.installFFmpeg()},
+                              std::pair{m_translate, m_installer.translateAgain()}}) {
+        const QSignalBlocker quiet(option->box());
+        option->box()->setChecked(on);
+    }
+    // Hidden rather than disabled; a hidden option keeps its value.
+    m_ffmpeg->setVisible(m_installer.canInstallFFmpeg());
+    m_translate->setVisible(m_installer.hasTranslation());
+    m_codeDir->setText(m_installer.codeDir());
+    const std::optional<QString> problem = m_installer.codeDirProblem();
+    m_problem->setText(problem.value_or(QString()));
+    m_problem->setVisible(problem.has_value());
+}
+
+void OptionsPage::changeEvent(QEvent* event)
+{
+    // Back in the window, the folder may have changed on disk meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_refresh->request();
+    QWidget::changeEvent(event);
+}

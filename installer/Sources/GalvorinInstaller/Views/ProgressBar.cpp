@@ -1,0 +1,42 @@
+#include "Views/ProgressBar.h"
+
+#include "Views/Style.h"
+
+#include <QAccessible>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setAccessibleName(tr("Progress"));
+}
+
+void ProgressBar::setValue(double fraction)
+{
+    fraction = std::clamp(fraction, 0.0, 1.0);
+    if (fraction == m_value)
+        return;
+    m_value = fraction;
+    setAccessibleDescription(QStringLiteral("%1%").arg(qRound(fraction * 100)));
+    update();
+}
+
+void ProgressBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF track(0, (height() - 6) / 2.0, width(), 6);
+    QPainterPath trackPath;
+    trackPath.addRoundedRect(track, 3, 3);
+    const bool dark = Tints::isDark(palette());
+    painter.fillPath(trackPath, dark ? QColor(255, 255, 255, 32) : QColor(0, 0, 0, 24));
+    if (m_value <= 0)
+        return;
+    QRectF filled = track;
+    filled.setWidth(std::max(6.0, track.width() * m_value));
+    QPainterPath fillPath;
+    fillPath.addRoundedRect(filled, 3, 3);
+    painter.fillPath(fillPath, Style::color(Tint::accent, palette()));
+}

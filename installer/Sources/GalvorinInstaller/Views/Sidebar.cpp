@@ -1,0 +1,95 @@
+#include "Views/Sidebar.h"
+
+#include "Icon/LogoIcon.h"
+#include "Views/Coalescer.h"
+#include "Views/Style.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+SidebarDot::SidebarDot(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(8, 8);
+}
+
+void SidebarDot::setTint(Tint tint, qreal opacity)
+{
+    m_tint = tint;
+    m_opacity = opacity;
+    update();
+}
+
+QColor SidebarDot::color() const
+{
+    QColor result = Style::color(m_tint, palette());
+    result.setAlphaF(result.alphaF() * m_opacity);
+    return result;
+}
+
+void SidebarDot::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color());
+    painter.drawEllipse(QRectF(rect()));
+}
+
+QString Sidebar::label(Installer::Page page)
+{
+    switch (page) {
+    case Installer::Page::welcome: return tr("Introduction");
+    case Installer::Page::requirements: return tr("Requirements");
+    case Installer::Page::game: return tr("Your Game");
+    case Installer::Page::options: return tr("Options");
+    case Installer::Page::install: return tr("Build");
+    case Installer::Page::finish: return tr("Done");
+    }
+    return {};
+}
+
+Sidebar::Sidebar(Installer& installer, QWidget* parent)
+    : QWidget(parent), m_installer(installer), m_refresh(new Coalescer([this] { refresh(); }, this))
+{
+    setObjectName("sidebar");
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(24, 24, 24, 24);
+    stack->setSpacing(0);
+    stack->addWidget(new LogoIcon(84), 0, Qt::AlignLeft);
+    stack->addSpacing(16);
+    for (Installer::Page page : Installer::allPages()) {
+        Row row;
+        row.dot = new SidebarDot;
+        row.label = Style::label(label(page), Style::TextStyle::body, Tint::secondary, Style::Wrap::none);
+        auto* line = new QHBoxLayout;
+        line->setContentsMargins(0, 6, 0, 6);
+        line->setSpacing(10);
+        line->addWidget(row.dot, 0, Qt::AlignVCenter);
+        line->addWidget(row.label, 1, Qt::AlignVCenter);
+        stack->addLayout(line);
+        m_rows.insert(page, row);
+    }
+    stack->addStretch(1);
+
+    connect(&installer, &Installer::pageChanged, m_refresh, &Coalescer::request);
+    refresh();
+}
+
+void Sidebar::refresh()
+{
+    const int current = static_cast<int>(m_installer.page());
+    for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
+        const int position = static_cast<int>(it.key());
+        const bool isCurrent = position == current;
+        it->dot->setTint(isCurrent ? Tint::accent : Tint::secondary, position > current ? 0.3 : 1.0);
+        it->label->setFont(Style::font(Style::TextStyle::body, isCurrent ? QFont::DemiBold : QFont::Normal));
+        Style::setTint(it->label, isCurrent ? Tint::primary : Tint::secondary);
+    }
+}
+
+void Sidebar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Style::secondaryBackground(palette()));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Installer/Installer.h"
+#include "Icon/Tint.h"
+
+#include <QLabel>
+#include <QMap>
+#include <QWidget>
+
+class Coalescer;
+
+// The filled circle in front of a sidebar row.
+class SidebarDot : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SidebarDot(QWidget* parent = nullptr);
+
+    void setTint(Tint tint, qreal opacity);
+    QColor color() const;  // as this widget's palette gives it
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Tint m_tint = Tint::secondary;
+    qreal m_opacity = 1;
+};
+
+// Where the user is: the logo and one row per page, the current one stressed. Not a control.
+class Sidebar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Sidebar(Installer& installer, QWidget* parent = nullptr);
+
+    static QString label(Installer::Page page);
+    QLabel* rowLabel(Installer::Page page) const { return m_rows.value(page).label; }
+    SidebarDot* rowDot(Installer::Page page) const { return m_rows.value(page).dot; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refresh();
+
+    struct Row {
+        SidebarDot* dot = nullptr;
+        QLabel* label = nullptr;
+    };
+
+    Installer& m_installer;
+    QMap<Installer::Page, Row> m_rows;
+    Coalescer* m_refresh;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Icon/Tint.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+#include <QScrollBar>
+#include <QString>
+
+// The look shared by every view: text styles at the sizes a Mac uses (points are logical pixels),
+// and colours taken from the palette, so that light and dark appearance both read well.
+namespace Style {
+
+enum class TextStyle { title, title2, headline, body, callout, caption };
+
+int pointSize(TextStyle style);
+QFont font(TextStyle style);
+QFont font(TextStyle style, QFont::Weight weight);
+QFont monospaced(int pointSize);
+
+QColor color(Tint tint, const QPalette& palette);
+inline QColor green(const QPalette& palette) { return color(Tint::green, palette); }
+inline QColor orange(const QPalette& palette) { return color(Tint::orange, palette); }
+inline QColor red(const QPalette& palette) { return color(Tint::red, palette); }
+inline QColor teal(const QPalette& palette) { return color(Tint::teal, palette); }
+
+// The panel shade of the sidebar and of boxes on a page: a step away from the window's colour.
+QColor secondaryBackground(const QPalette& palette);
+QColor separator(const QPalette& palette);
+QColor textBackground(const QPalette& palette);
+
+// A thin scroll bar with a rounded grey knob, readable on light and dark backgrounds alike.
+void slimScrollBar(QScrollBar* bar);
+
+// Keeps the widget's text in `tint`, also when the palette changes later.
+void setTint(QWidget* widget, Tint tint);
+Tint tintOf(const QWidget* widget);
+
+// A plain-text label in a style and tint; it wraps onto as many lines as it needs unless told not to.
+enum class Wrap { lines, none };
+QLabel* label(const QString& text, TextStyle style, Tint tint = Tint::primary, Wrap wrap = Wrap::lines);
+QLabel* label(const QString& text, const QFont& font, Tint tint = Tint::primary, Wrap wrap = Wrap::lines);
+
+}  // namespace Style
