@@ -2,12 +2,18 @@
 // into the model's log with the log file open, then the same script piped into
 // grep --line-buffered '' >> file, the cheapest tool that also writes one line at a time.
 // Prints both times, ours first, the peak resident memory, and last "ratio: X".
+// With --window the Install page is shown (offscreen unless a platform is set) with its details
+// open, and "stall-ms: X" gives the longest time the GUI thread went without turning its event loop.
 
 #include "FakePlatform.h"
 #include "Installer/Installer.h"
 #include "Shell/Shell.h"
+#include "Views/ContentView.h"
+#include "Views/InstallPage.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -21,18 +27,71 @@ namespace {
 
 struct Options {
     qint64 lines = 200'000;
+    bool window = false;
 };
 
-std::optional<Options> parseOptions(const QStringList& arguments)
+std::optional<Options> parseOptions(int argc, char** argv)
 {
     Options options;
-    if (arguments.size() != 2)
-        return std::nullopt;
-    bool ok = false;
-    options.lines = arguments[1].toLongLong(&ok);
-    if (!ok || options.lines < 10)
+    bool haveLines = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == "--window") {
+            options.window = true;
+            continue;
+        }
+        bool ok = false;
+        options.lines = argument.toLongLong(&ok);
+        if (!ok || options.lines < 10 || haveLines)
+            return std::nullopt;
+        haveLines = true;
+    }
+    if (!haveLines)
         return std::nullopt;
     return options;
+}
+
+// The longest gap between two turns of the event loop: a zero-time timer fires once a turn.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_longest = 0;
+        m_timer.start();
+    }
+    double longestMilliseconds() const { return m_longest / 1e6; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// The Install page as the user sees it during the compile, with the log shown.
+std::unique_ptr<ContentView> showInstallPage(Installer& installer)
+{
+    installer.setRunning(true);
+    installer.setPage(Installer::Page::install);
+    auto view = std::make_unique<ContentView>(installer);
+    view->resize(780, 540);
+    view->show();
+    QCoreApplication::processEvents();
+    if (auto* page = view->findChild<InstallPage*>())
+        page->setShowDetails(true);
+    QCoreApplication::processEvents();
+    return view;
 }
 
 // Compiler-like lines; every tenth is a progress line ended by a lone carriage return. awk writes in
@@ -131,17 +190,30 @@ qint64 lineFeeds(const QString& path)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    const std::optional<Options> options = parseOptions(app.arguments());
+    const std::optional<Options> options = parseOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: bench-stream N   (N lines, at least 10)\n");
+        std::fprintf(stderr, "usage: bench-stream N [--window]   (N lines, at least 10)\n");
         return 2;
     }
+    if (options->window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::unique_ptr<QCoreApplication> app;
+    if (options->window)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     const QString script = streamScript(options->lines);
     const qint64 ordinaryLines = options->lines - options->lines / 10;
 
     const std::unique_ptr<StreamModel> model = makeModel();
+    std::unique_ptr<ContentView> view;
+    StallMeter stalls;
+    if (options->window) {
+        view = showInstallPage(model->installer);
+        stalls.start();
+    }
     const double ours = secondsThroughModel(model->installer, script, model->root.path());
+    const double stallMs = stalls.longestMilliseconds();
     const qint64 peak = peakResidentKilobytes();
     // The file holds an empty line and the header, then every ordinary line.
     if (lineFeeds(model->installer.logURL()) != ordinaryLines + 2) {
@@ -160,6 +232,8 @@ int main(int argc, char** argv)
     std::printf("ours: %.3f s\n", ours);
     std::printf("grep: %.3f s\n", grep);
     std::printf("peak memory: %lld KB\n", static_cast<long long>(peak));
+    if (options->window)
+        std::printf("stall-ms: %.1f\n", stallMs);
     std::printf("ratio: %.2f\n", ours / grep);
     return 0;
 }

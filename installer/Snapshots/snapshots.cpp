@@ -272,6 +272,9 @@ void shimCommands(const QString& folder)
 
 int main(int argc, char** argv)
 {
+    // Pictures need no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2 || arguments.size() > 3) {

@@ -17,8 +17,9 @@
 namespace {
 
 // Batches posted but not yet applied. The reader waits above this many, so that a script that
-// writes faster than the GUI thread can take its lines costs bounded memory.
-constexpr int maxBatchesInFlight = 16;
+// writes faster than the GUI thread can take its lines costs bounded memory, and one turn of the
+// event loop never has more than a few chunks of lines to apply.
+constexpr int maxBatchesInFlight = 4;
 constexpr size_t readChunk = 65536;
 
 }  // namespace
