@@ -1,0 +1,169 @@
+#include "App/Mac/MacPlatform.h"
+
+#import <AppKit/AppKit.h>
+#import <Foundation/Foundation.h>
+
+#include <QMutex>
+#include <map>
+#include <sys/utsname.h>
+
+namespace {
+
+NSString* ns(const QString& text)
+{
+    return text.toNSString();
+}
+
+NSURL* fileURL(const QString& path)
+{
+    return [NSURL fileURLWithPath:ns(path)];
+}
+
+}  // namespace
+
+struct MacPlatform::Activities {
+    QMutex mutex;
+    ActivityToken next = 1;
+    std::map<ActivityToken, id<NSObject>> byToken;
+};
+
+MacPlatform::MacPlatform() : m_activities(std::make_unique<Activities>()) {}
+
+MacPlatform::~MacPlatform() = default;
+
+QString MacPlatform::machineName() const
+{
+    utsname names{};
+    if (uname(&names) != 0)
+        return {};
+    return QString::fromUtf8(names.machine);
+}
+
+std::optional<int> MacPlatform::macOSMajorVersion() const
+{
+    return static_cast<int>(NSProcessInfo.processInfo.operatingSystemVersion.majorVersion);
+}
+
+std::optional<qint64> MacPlatform::freeSpace(const QString& path) const
+{
+    @autoreleasepool {
+        id capacity = nil;
+        if (![fileURL(path) getResourceValue:&capacity
+                                      forKey:NSURLVolumeAvailableCapacityForImportantUsageKey
+                                       error:nil] ||
+            ![capacity isKindOfClass:[NSNumber class]])
+            return std::nullopt;
+        return static_cast<qint64>([capacity longLongValue]);
+    }
+}
+
+int MacPlatform::activeProcessorCount() const
+{
+    return static_cast<int>(NSProcessInfo.processInfo.activeProcessorCount);
+}
+
+QString MacPlatform::mainBundlePath() const
+{
+    return QString::fromNSString(NSBundle.mainBundle.bundlePath);
+}
+
+QString MacPlatform::homeFolder() const
+{
+    return QString::fromNSString(NSFileManager.defaultManager.homeDirectoryForCurrentUser.path);
+}
+
+QString MacPlatform::applicationsFolder() const
+{
+    return QStringLiteral("/Applications");
+}
+
+QStringList MacPlatform::pythonCandidates() const
+{
+    return {QStringLiteral("/opt/homebrew/bin/python3"), QStringLiteral("/usr/local/bin/python3"),
+            QStringLiteral("/usr/bin/python3")};
+}
+
+QStringList MacPlatform::brewCandidates() const
+{
+    return {QStringLiteral("/opt/homebrew/bin/brew"), QStringLiteral("/usr/local/bin/brew")};
+}
+
+std::optional<QString> MacPlatform::defaultsString(const QString& key) const
+{
+    NSString* value = [NSUserDefaults.standardUserDefaults stringForKey:ns(key)];
+    if (value == nil)
+        return std::nullopt;
+    return QString::fromNSString(value);
+}
+
+void MacPlatform::setDefaultsString(const QString& key, const QString& value)
+{
+    [NSUserDefaults.standardUserDefaults setObject:ns(value) forKey:ns(key)];
+}
+
+Platform::ActivityToken MacPlatform::beginActivity(std::uint64_t options, const QString& reason)
+{
+    id<NSObject> activity =
+        [NSProcessInfo.processInfo beginActivityWithOptions:static_cast<NSActivityOptions>(options)
+                                                     reason:ns(reason)];
+    QMutexLocker lock(&m_activities->mutex);
+    const ActivityToken token = m_activities->next++;
+    m_activities->byToken[token] = activity;
+    return token;
+}
+
+void MacPlatform::endActivity(ActivityToken token)
+{
+    id<NSObject> activity = nil;
+    {
+        QMutexLocker lock(&m_activities->mutex);
+        auto found = m_activities->byToken.find(token);
+        if (found == m_activities->byToken.end())
+            return;
+        activity = found->second;
+        m_activities->byToken.erase(found);
+    }
+    [NSProcessInfo.processInfo endActivity:activity];
+}
+
+void MacPlatform::requestAttention()
+{
+    [NSApp requestUserAttention:NSInformationalRequest];
+}
+
+void MacPlatform::setClipboardText(const QString& text)
+{
+    NSPasteboard* pasteboard = NSPasteboard.generalPasteboard;
+    [pasteboard clearContents];
+    [pasteboard setString:ns(text) forType:NSPasteboardTypeString];
+}
+
+void MacPlatform::openFile(const QString& path)
+{
+    [NSWorkspace.sharedWorkspace openURL:fileURL(path)];
+}
+
+void MacPlatform::revealFile(const QString& path)
+{
+    [NSWorkspace.sharedWorkspace activateFileViewerSelectingURLs:@[ fileURL(path) ]];
+}
+
+std::optional<QString> MacPlatform::runOpenPanel(const OpenPanelSettings& settings)
+{
+    @autoreleasepool {
+        NSOpenPanel* panel = [NSOpenPanel openPanel];
+        panel.canChooseFiles = settings.canChooseFiles;
+        panel.canChooseDirectories = settings.canChooseDirectories;
+        panel.canCreateDirectories = settings.canCreateDirectories;
+        panel.treatsFilePackagesAsDirectories = settings.treatsFilePackagesAsDirectories;
+        if (!settings.message.isEmpty())
+            panel.message = ns(settings.message);
+        if (!settings.prompt.isEmpty())
+            panel.prompt = ns(settings.prompt);
+        if (settings.directory)
+            panel.directoryURL = [NSURL fileURLWithPath:ns(*settings.directory) isDirectory:YES];
+        if ([panel runModal] != NSModalResponseOK || panel.URL == nil)
+            return std::nullopt;
+        return QString::fromNSString(panel.URL.path);
+    }
+}

@@ -1,0 +1,33 @@
+#include "App/AppDelegate.h"
+#include "App/Launch.h"
+#include "App/MainWindow.h"
+#include "Installer/Installer.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("GalvorinInstaller"));
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    QString error;
+    std::optional<Launch> launch = Launch::fromArguments(QApplication::arguments(), error);
+    if (!launch) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+
+    // The platform and the one model live as long as the process and are never torn down: a
+    // script stopped by the quit guard may still hand its last lines to the model while it ends.
+    Platform& platform = *launch->platform.release();
+    AppDelegate delegate(platform);
+    auto* installer = new Installer(platform, launch->settings);
+
+    delegate.applicationWillFinishLaunching();
+    MainWindow window(*installer, delegate, launch->rehearsal);
+    window.show();
+    delegate.applicationDidFinishLaunching();
+    return QApplication::exec();
+}

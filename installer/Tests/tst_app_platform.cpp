@@ -1,0 +1,354 @@
+// The platforms of a machine that is not a Mac: the desktop one and the rehearsal's simulated Mac,
+// and the command line that picks one.
+#include "App/Launch.h"
+#include "TestFolders.h"
+
+#include <QTest>
+
+#ifndef Q_OS_MACOS
+
+#include "App/Desktop/DesktopPlatform.h"
+#include "App/Desktop/RehearsalPlatform.h"
+#include "Installer/Installer.h"
+#include "Shell/Shell.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString sampleDigest = QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef");
+
+// The folders ./run prepares, without the sample port's history.
+void makeSandbox(const QString& sandbox, const QByteArray& digestFile)
+{
+    QVERIFY(QDir().mkpath(sandbox + "/home"));
+    QVERIFY(QDir().mkpath(sandbox + "/Applications"));
+    QVERIFY(QDir().mkpath(sandbox + "/sample/port"));
+    TestFolders::writeFile(sandbox + "/game.sha256", digestFile);
+}
+
+QString sandboxScript()
+{
+    return QDir::cleanPath(TestFolders::fixtures() + "/../../../tools/make-rehearsal-sandbox.sh");
+}
+
+}  // namespace
+
+class AppPlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void withoutOptionsTheDesktopPlatform();
+    void rehearsalLaunch();
+    void rehearsalSandboxGivenRelative();
+    void rehearsalRefused_data();
+    void rehearsalRefused();
+    void rehearsalDefaultsOutliveTheProcess();
+    void rehearsalFindsTheGameInItsSteamLibrary();
+    void preparedSandboxRehearsesTheSampleGame();
+    void sandboxNotPrepared_data();
+    void sandboxNotPrepared();
+    void desktopMachineIsUnames();
+    void desktopFreeSpace();
+    void desktopDefaultsWrittenAtOnce();
+    void panelSettingsOnAFileDialog_data();
+    void panelSettingsOnAFileDialog();
+};
+
+void AppPlatformTest::withoutOptionsTheDesktopPlatform()
+{
+    QString error;
+    std::optional<Launch> launch = Launch::fromArguments({"GalvorinInstaller"}, error);
+    QVERIFY2(launch, qPrintable(error));
+    QVERIFY(!launch->rehearsal);
+    QVERIFY(dynamic_cast<DesktopPlatform*>(launch->platform.get()));
+    QVERIFY(!dynamic_cast<RehearsalPlatform*>(launch->platform.get()));
+    QCOMPARE(launch->settings.portURL, Settings::compiled().portURL);
+    QCOMPARE(launch->settings.gameDigest, Settings::compiled().gameDigest);
+}
+
+void AppPlatformTest::rehearsalLaunch()
+{
+    QTemporaryDir root;
+    const QString sandbox = root.path() + "/sandbox";
+    makeSandbox(sandbox, sampleDigest.toUtf8() + "  Galvorin3\n");
+
+    QString error;
+    std::optional<Launch> launch =
+        Launch::fromArguments({"GalvorinInstaller", "--rehearsal", sandbox}, error);
+    QVERIFY2(launch, qPrintable(error));
+    QVERIFY(launch->rehearsal);
+    QCOMPARE(launch->settings.portURL, "file://" + sandbox + "/sample/port");
+    QCOMPARE(launch->settings.gameDigest, sampleDigest);
+    QCOMPARE(launch->settings.homebrewSite, Settings::compiled().homebrewSite);
+
+    const Platform& mac = *launch->platform;
+    QCOMPARE(mac.machineName(), QStringLiteral("arm64"));
+    QCOMPARE(mac.macOSMajorVersion(), std::optional<int>(15));
+    QCOMPARE(mac.homeFolder(), sandbox + "/home");
+    QCOMPARE(mac.applicationsFolder(), sandbox + "/Applications");
+    QCOMPARE(mac.pythonCandidates(), QStringList{"/usr/bin/python3"});
+    QCOMPARE(mac.brewCandidates(), QStringList{sandbox + "/bin/brew"});
+    // The installer's own bundle lies in the sandbox too, so that no checkout around the program's
+    // real location becomes the code folder.
+    QVERIFY(mac.mainBundlePath().startsWith(sandbox + "/"));
+    QVERIFY(mac.freeSpace(sandbox).value_or(0) > 0);
+}
+
+void AppPlatformTest::rehearsalSandboxGivenRelative()
+{
+    QTemporaryDir root;
+    makeSandbox(root.path() + "/sandbox", sampleDigest.toUtf8());
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(root.path()));
+    QString error;
+    std::optional<Launch> launch =
+        Launch::fromArguments({"GalvorinInstaller", "--rehearsal", "sandbox/"}, error);
+    QDir::setCurrent(before);
+    QVERIFY2(launch, qPrintable(error));
+    QCOMPARE(launch->platform->homeFolder(), QDir(root.path()).canonicalPath() + "/sandbox/home");
+}
+
+void AppPlatformTest::rehearsalRefused_data()
+{
+    QTest::addColumn<QStringList>("folders");  // made inside the sandbox
+    QTest::addColumn<QByteArray>("digestFile");  // "-" for none
+    QTest::addColumn<QStringList>("arguments");  // after the program's name; SANDBOX is replaced
+
+    const QStringList all = {"home", "Applications", "sample/port"};
+    const QByteArray good = sampleDigest.toUtf8() + "\n";
+    QTest::newRow("no such folder") << QStringList() << QByteArray("-")
+                                    << QStringList{"--rehearsal", "SANDBOX"};
+    QTest::newRow("no home") << QStringList{"sample/port"} << good
+                             << QStringList{"--rehearsal", "SANDBOX"};
+    QTest::newRow("no sample port") << QStringList{"home"} << good
+                                    << QStringList{"--rehearsal", "SANDBOX"};
+    QTest::newRow("no digest") << all << QByteArray("-") << QStringList{"--rehearsal", "SANDBOX"};
+    QTest::newRow("digest in capitals") << all << sampleDigest.toUpper().toUtf8()
+                                        << QStringList{"--rehearsal", "SANDBOX"};
+    QTest::newRow("digest too short") << all << sampleDigest.left(63).toUtf8()
+                                      << QStringList{"--rehearsal", "SANDBOX"};
+    QTest::newRow("empty digest file") << all << QByteArray() << QStringList{"--rehearsal", "SANDBOX"};
+    QTest::newRow("no sandbox given") << all << good << QStringList{"--rehearsal"};
+    QTest::newRow("unknown option") << all << good << QStringList{"--rehersal", "SANDBOX"};
+    QTest::newRow("stray argument") << all << good << QStringList{"SANDBOX"};
+}
+
+void AppPlatformTest::rehearsalRefused()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QByteArray, digestFile);
+    QFETCH(QStringList, arguments);
+
+    QTemporaryDir root;
+    const QString sandbox = root.path() + "/sandbox";
+    for (const QString& folder : folders)
+        QVERIFY(QDir().mkpath(sandbox + "/" + folder));
+    if (digestFile != "-")
+        TestFolders::writeFile(sandbox + "/game.sha256", digestFile);
+    arguments.replaceInStrings("SANDBOX", sandbox);
+
+    QString error;
+    std::optional<Launch> launch = Launch::fromArguments(QStringList{"GalvorinInstaller"} + arguments, error);
+    QVERIFY(!launch);
+    QVERIFY(!error.isEmpty());
+}
+
+void AppPlatformTest::rehearsalDefaultsOutliveTheProcess()
+{
+    QTemporaryDir root;
+    const QString sandbox = root.path() + "/sandbox";
+    makeSandbox(sandbox, sampleDigest.toUtf8());
+    {
+        RehearsalPlatform first(sandbox);
+        QCOMPARE(first.defaultsString("gameApp"), std::nullopt);
+        first.setDefaultsString("gameApp", sandbox + "/home/Games/Galvorin3.app");
+        first.setDefaultsString("NSWindow Frame main", "10 20 800 600");
+    }
+    RehearsalPlatform second(sandbox);
+    QCOMPARE(second.defaultsString("gameApp"), std::optional<QString>(sandbox + "/home/Games/Galvorin3.app"));
+    QCOMPARE(second.defaultsString("NSWindow Frame main"), std::optional<QString>("10 20 800 600"));
+    // The store is a file of the sandbox's home.
+    QVERIFY(QFileInfo::exists(sandbox + "/home/Library/Preferences/GalvorinInstaller.ini"));
+}
+
+void AppPlatformTest::rehearsalFindsTheGameInItsSteamLibrary()
+{
+    QTemporaryDir root;
+    const QString sandbox = root.path() + "/sandbox";
+    const QByteArray executable = "a game of our own";
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(executable, QCryptographicHash::Sha256).toHex());
+    makeSandbox(sandbox, digest.toUtf8() + "  Galvorin3\n");
+    const QString bundle = sandbox +
+        "/home/Library/Application Support/Steam/steamapps/common/Galvorin Everline/Galvorin3.app";
+    TestFolders::writeFile(bundle + "/Contents/MacOS/Galvorin3", executable);
+
+    QString error;
+    std::optional<Launch> launch =
+        Launch::fromArguments({"GalvorinInstaller", "--rehearsal", sandbox}, error);
+    QVERIFY2(launch, qPrintable(error));
+    Installer installer(*launch->platform, launch->settings);
+    QCOMPARE(installer.gameApp(), std::optional<QString>(bundle));
+    QCOMPARE(installer.codeDir(), sandbox + "/home/galvorin-everline-recomp");
+    QVERIFY(TestFolders::waitFor([&] { return installer.game() && !installer.inspecting(); }));
+    QVERIFY(installer.game()->matches);
+}
+
+void AppPlatformTest::preparedSandboxRehearsesTheSampleGame()
+{
+    QTemporaryDir root;
+    const QString sandbox = root.path() + "/sandbox";
+    CaptureResult made = Shell::capture({"bash", sandboxScript(), sandbox});
+    QVERIFY2(made.status == 0, qPrintable(made.output));
+    QVERIFY(QFileInfo(sandbox + "/bin/ditto").isExecutable());
+    QVERIFY(QFileInfo(sandbox + "/Applications").isDir());
+    QVERIFY(TestFolders::readFile(sandbox + "/home/.gitconfig").contains("allow = always"));
+
+    QString error;
+    std::optional<Launch> launch =
+        Launch::fromArguments({"GalvorinInstaller", "--rehearsal", sandbox}, error);
+    QVERIFY2(launch, qPrintable(error));
+    {
+        Installer installer(*launch->platform, launch->settings);
+        QVERIFY(installer.gameApp());
+        QVERIFY(installer.gameApp()->startsWith(sandbox + "/home/Library/Application Support/Steam/"));
+        QVERIFY(TestFolders::waitFor([&] { return installer.game() && !installer.inspecting(); }));
+        QVERIFY2(installer.game()->matches, "the sample game matches the digest the sandbox gives");
+    }
+    // The sample port's clone URL is a repository.
+    const QString url = launch->settings.portURL;
+    const CaptureResult remote = Shell::capture({"git", "ls-remote", url, "main"});
+    QVERIFY2(remote.status == 0 && !remote.output.isEmpty(), qPrintable(url + ": " + remote.output));
+
+    // Made again, the sandbox keeps what it holds, the sample port's history included.
+    TestFolders::writeFile(sandbox + "/sample/port/.git/kept", "x");
+    TestFolders::writeFile(sandbox + "/home/galvorin-everline-recomp/kept", "x");
+    made = Shell::capture({"bash", sandboxScript(), sandbox});
+    QVERIFY2(made.status == 0, qPrintable(made.output));
+    QVERIFY(QFileInfo::exists(sandbox + "/sample/port/.git/kept"));
+    QVERIFY(QFileInfo::exists(sandbox + "/home/galvorin-everline-recomp/kept"));
+}
+
+void AppPlatformTest::sandboxNotPrepared_data()
+{
+    QTest::addColumn<QString>("name");       // the sandbox inside the temporary folder
+    QTest::addColumn<QString>("something");  // a file already in it, or empty
+
+    QTest::newRow("a folder of other things") << "mine" << "letter.txt";
+    QTest::newRow("spaces in the path") << "my sandbox" << QString();
+}
+
+void AppPlatformTest::sandboxNotPrepared()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, something);
+
+    QTemporaryDir root;
+    const QString sandbox = root.path() + "/" + name;
+    if (!something.isEmpty())
+        TestFolders::writeFile(sandbox + "/" + something, "keep me");
+    const CaptureResult made = Shell::capture({"bash", sandboxScript(), sandbox});
+    QVERIFY(made.status != 0);
+    QVERIFY(!QFileInfo::exists(sandbox + "/home"));
+    if (!something.isEmpty())
+        QCOMPARE(QDir(sandbox).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{something});
+}
+
+void AppPlatformTest::desktopMachineIsUnames()
+{
+    QTemporaryDir root;
+    DesktopPlatform platform(std::make_unique<QSettings>(root.path() + "/d.ini", QSettings::IniFormat));
+    const CaptureResult uname = Shell::capture({"uname", "-m"});
+    QCOMPARE(uname.status, 0);
+    QCOMPARE(platform.machineName(), uname.output.trimmed());
+    QCOMPARE(platform.macOSMajorVersion(), std::nullopt);
+    QVERIFY(platform.activeProcessorCount() >= 1);
+}
+
+void AppPlatformTest::desktopFreeSpace()
+{
+    QTemporaryDir root;
+    DesktopPlatform platform(std::make_unique<QSettings>(root.path() + "/d.ini", QSettings::IniFormat));
+    TestFolders::writeFile(root.path() + "/file", "x");
+    QVERIFY(platform.freeSpace(root.path()).value_or(0) > 0);
+    // A file is measured on the volume that holds it (an exact figure would race other writers).
+    QVERIFY(platform.freeSpace(root.path() + "/file").value_or(0) > 0);
+    QCOMPARE(platform.freeSpace(root.path() + "/not/made/yet"), std::nullopt);
+}
+
+void AppPlatformTest::desktopDefaultsWrittenAtOnce()
+{
+    QTemporaryDir root;
+    const QString file = root.path() + "/d.ini";
+    DesktopPlatform platform(std::make_unique<QSettings>(file, QSettings::IniFormat));
+    QCOMPARE(platform.defaultsString("codeDir"), std::nullopt);
+    platform.setDefaultsString("codeDir", "/Users/someone/galvorin-everline-recomp");
+    // Another reader sees it while this platform still lives: nothing waits for the event loop.
+    QSettings reader(file, QSettings::IniFormat);
+    QCOMPARE(reader.value("codeDir").toString(), QStringLiteral("/Users/someone/galvorin-everline-recomp"));
+    QCOMPARE(platform.defaultsString("codeDir"),
+             std::optional<QString>("/Users/someone/galvorin-everline-recomp"));
+}
+
+void AppPlatformTest::panelSettingsOnAFileDialog_data()
+{
+    QTest::addColumn<bool>("files");
+    QTest::addColumn<bool>("folders");
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<bool>("foldersOnly");
+
+    QTest::newRow("the game: files and folders") << true << true << false
+                                                 << int(QFileDialog::Directory) << false;
+    QTest::newRow("the code folder: folders, may create") << false << true << true
+                                                          << int(QFileDialog::Directory) << true;
+    QTest::newRow("files only") << true << false << false << int(QFileDialog::ExistingFile) << false;
+}
+
+void AppPlatformTest::panelSettingsOnAFileDialog()
+{
+    QFETCH(bool, files);
+    QFETCH(bool, folders);
+    QFETCH(bool, create);
+    QFETCH(int, fileMode);
+    QFETCH(bool, foldersOnly);
+
+    QTemporaryDir root;
+    OpenPanelSettings settings;
+    settings.canChooseFiles = files;
+    settings.canChooseDirectories = folders;
+    settings.canCreateDirectories = create;
+    settings.message = QStringLiteral("Choose Galvorin3.app, the game Steam installed (or the folder it is in).");
+    settings.prompt = QStringLiteral("Choose");
+    settings.directory = root.path();
+
+    QFileDialog dialog;
+    DesktopPlatform::configure(dialog, settings);
+    QCOMPARE(int(dialog.fileMode()), fileMode);
+    QCOMPARE(dialog.testOption(QFileDialog::ShowDirsOnly), foldersOnly);
+    QCOMPARE(dialog.testOption(QFileDialog::ReadOnly), !create);
+    QCOMPARE(dialog.windowTitle(), settings.message);
+    QCOMPARE(dialog.labelText(QFileDialog::Accept), QStringLiteral("Choose"));
+    QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(root.path()).canonicalPath());
+}
+
+#else
+
+// The Mac app has neither of these platforms.
+class AppPlatformTest : public QObject {
+    Q_OBJECT
+private slots:
+    void notOnAMac() { QSKIP("the desktop platform and the rehearsal are not built on a Mac"); }
+};
+
+#endif
+
+QTEST_MAIN(AppPlatformTest)
+#include "tst_app_platform.moc"
