@@ -66,6 +66,8 @@ private slots:
     void compileCounting();
     void compileScriptUsesTheProcessorCount();
     void buildToolsScriptRunsNothingFromThePythonPath();
+    void halfMadeEnvironmentIsMadeAgain_data();
+    void halfMadeEnvironmentIsMadeAgain();
 
     void shReportsTheStatus_data();
     void shReportsTheStatus();
@@ -269,7 +271,8 @@ void StepsTest::buildToolsScriptRunsNothingFromThePythonPath()
     const QStringList lines = script.split('\n');
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QStringLiteral("set -e"));
-    QVERIFY(lines[1].startsWith("if [ ! -x .venv/bin/python3 ]; then echo '"));
+    QVERIFY(lines[1].startsWith("if [ ! -x .venv/bin/python3 ] || ! .venv/bin/python3 -c 'import pip' "
+                                "2>/dev/null; then echo '"));
     QCOMPARE(lines[2], QStringLiteral("if .venv/bin/python3 -c 'import capstone, lief' 2>/dev/null; then "
                                       "echo 'capstone and lief are installed'"));
     QCOMPARE(lines[3], QStringLiteral("else .venv/bin/python3 -m pip install --progress-bar off -r "
@@ -286,9 +289,33 @@ void StepsTest::buildToolsScriptRunsNothingFromThePythonPath()
     QVERIFY(ok);
     QCOMPARE(m_installer->log().value(0),
              "Making .venv from " + hostile + " (Python 3.$(touch canary3))");
-    QCOMPARE(m_installer->log().value(1), QStringLiteral("venv made with -m venv .venv"));
+    QCOMPARE(m_installer->log().value(1), QStringLiteral("venv made with -m venv --clear .venv"));
     for (const char* canary : {"canary", "canary2", "canary3"})
         QVERIFY2(!QFile::exists(m_codeDir + '/' + canary), canary);
+}
+
+void StepsTest::halfMadeEnvironmentIsMadeAgain_data()
+{
+    QTest::addColumn<QByteArray>("venvPython");
+    QTest::addColumn<bool>("madeAgain");
+    // A python3 that answers every import: a whole environment.
+    QTest::newRow("whole") << QByteArray("#!/bin/sh\nexit 0\n") << false;
+    // The making was stopped before pip was in: no import works.
+    QTest::newRow("without pip") << QByteArray("#!/bin/sh\nexit 1\n") << true;
+}
+
+void StepsTest::halfMadeEnvironmentIsMadeAgain()
+{
+    QFETCH(QByteArray, venvPython);
+    QFETCH(bool, madeAgain);
+    TestFolders::makeExecutable(m_codeDir + "/.venv/bin/python3", venvPython);
+    const QString python = m_root->path() + "/bin/python3";
+    TestFolders::makeExecutable(python, "#!/bin/sh\necho \"venv made with $*\"\n");
+    const QStringList lines = StepScripts::buildTools({python, "3.11"}).split('\n');
+    bool ended = false;
+    m_installer->sh("set -e\n" + lines[1], m_codeDir, -1, nullptr, [&](bool) { ended = true; });
+    QVERIFY(TestFolders::waitFor([&] { return ended; }));
+    QCOMPARE(m_installer->log().contains("venv made with -m venv --clear .venv"), madeAgain);
 }
 
 void StepsTest::shReportsTheStatus_data()

@@ -11,10 +11,12 @@ QString buildTools(const PythonTool& python)
     // The path and the version are printed from their quoted form: inside double quotes a $( ) or a
     // backtick in either would run.
     const QString making = "Making .venv from " + python.path + " (Python " + python.version + ")";
+    // An environment without pip is one whose making was stopped: it is made again, or every later
+    // attempt would fail on the missing pip.
     return "set -e\n"
-           "if [ ! -x .venv/bin/python3 ]; then echo " +
+           "if [ ! -x .venv/bin/python3 ] || ! .venv/bin/python3 -c 'import pip' 2>/dev/null; then echo " +
            Shell::quoted(making) + "; " + Shell::quoted(python.path) +
-           " -m venv .venv; fi\n"
+           " -m venv --clear .venv; fi\n"
            "if .venv/bin/python3 -c 'import capstone, lief' 2>/dev/null; then echo 'capstone and "
            "lief are installed'\n"
            "else .venv/bin/python3 -m pip install --progress-bar off -r requirements.txt; fi";
