@@ -309,6 +309,8 @@ int main(int argc, char** argv)
             view.show();
             QApplication::processEvents();
             shot.after(installer, view);
+            // Long enough for the details switch's growth to end.
+            TestFolders::waitFor([] { return false; }, 250);
             for (int i = 0; i < 3; ++i)
                 QApplication::processEvents();
 

@@ -58,6 +58,7 @@ private slots:
     void progressText();
     void pageShowsProgressOrFailure();
     void detailsSwitchChangesTheListAndShowsTheLog();
+    void detailsSwitchGrowsTheLogIntoThePage();
     void stepRowsKeepTheirIdentityByKind();
     void logViewFollowsTheModelIncrementally();
     void logViewDropsTrimmedLines();
@@ -231,6 +232,27 @@ void ViewsInstallTest::detailsSwitchChangesTheListAndShowsTheLog()
     QCOMPARE(toggle->text(), QString("Show details"));
     QVERIFY(!shown(page.findChild<QWidget*>("logView")));
     QCOMPARE(layout->spacing(), 8);
+}
+
+void ViewsInstallTest::detailsSwitchGrowsTheLogIntoThePage()
+{
+    ViewsFixture f;
+    f.installer.setSteps({makeStep(Step::Kind::code, Step::State::running)});
+    InstallPage page(f.installer);
+    page.resize(720, 480);
+    page.show();
+    f.turn();
+    auto* panel = page.findChild<QWidget*>("logPanel");
+
+    page.findChild<QAbstractButton*>("detailsToggle")->click();
+    f.turn();
+    QVERIFY(shown(panel));
+    QVERIFY2(panel->height() < 80, qPrintable(QString::number(panel->height())));
+
+    // A fifth of a second later it has taken the room below the steps.
+    QTest::qWait(350);
+    QCOMPARE(panel->maximumHeight(), QWIDGETSIZE_MAX);
+    QVERIFY2(panel->height() > 200, qPrintable(QString::number(panel->height())));
 }
 
 void ViewsInstallTest::stepRowsKeepTheirIdentityByKind()

@@ -11,6 +11,7 @@
 #include "Views/Style.h"
 
 #include <QHBoxLayout>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
 
 using Style::TextStyle;
@@ -73,7 +74,7 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     m_detailsToggle->setObjectName("detailsToggle");
     m_detailsToggle->setFont(Style::font(TextStyle::callout));
     m_detailsToggle->setSymbol("chevron.right");
-    connect(m_detailsToggle, &QPushButton::clicked, this, [this] { setShowDetails(!m_showDetails); });
+    connect(m_detailsToggle, &QPushButton::clicked, this, [this] { setShowDetails(!m_showDetails, true); });
 
     m_logPanel->setObjectName("logPanel");
     // The panel is the log's scroll area: at least 80 pt high, its text inset by 8 pt.
@@ -84,6 +85,13 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     m_log->setMinimumHeight(80 - 16);
     m_logPanel->setVisible(false);
     m_spacer->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_growth = new QPropertyAnimation(m_logPanel, "maximumHeight", this);
+    m_growth->setDuration(200);
+    m_growth->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_growth, &QPropertyAnimation::finished, this, [this] {
+        m_logPanel->setMinimumHeight(80);
+        m_logPanel->setMaximumHeight(QWIDGETSIZE_MAX);
+    });
 
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -103,15 +111,28 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     refresh();
 }
 
-void InstallPage::setShowDetails(bool show)
+void InstallPage::setShowDetails(bool show, bool animated)
 {
     if (show == m_showDetails)
         return;
     m_showDetails = show;
     m_detailsToggle->setText(show ? tr("Hide details") : tr("Show details"));
     m_detailsToggle->setSymbol(show ? "chevron.down" : "chevron.right");
+    // The log grows into the room the spacer held.
+    const int room = m_spacer->height();
+    if (m_growth->state() == QAbstractAnimation::Running) {
+        m_growth->stop();
+        m_logPanel->setMinimumHeight(80);
+        m_logPanel->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
     m_logPanel->setVisible(show);
     m_spacer->setVisible(!show);
+    if (show && animated && isVisible() && room > 0) {
+        m_logPanel->setMinimumHeight(0);
+        m_growth->setStartValue(0);
+        m_growth->setEndValue(std::max(room, 80));
+        m_growth->start();
+    }
     refreshSteps();
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class Button;
+class QPropertyAnimation;
 class Coalescer;
 class LogView;
 class PageTitle;
@@ -22,7 +23,8 @@ public:
     explicit InstallPage(Installer& installer, QWidget* parent = nullptr);
 
     bool showDetails() const { return m_showDetails; }
-    void setShowDetails(bool show);
+    // The switch opens the log with a short growth; set from code, it opens at once.
+    void setShowDetails(bool show, bool animated = false);
     LogView* logView() const { return m_log; }
     QList<StepRow*> stepRows() const { return m_rows; }
 
@@ -47,4 +49,5 @@ private:
     QWidget* m_logPanel;
     LogView* m_log;
     QWidget* m_spacer;
+    QPropertyAnimation* m_growth;
 };
