@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct PythonTool {
@@ -13,6 +14,13 @@ struct PythonTool {
 };
 
 namespace Requirements {
+
+// Where a Mac keeps them, in the order tried; a real Platform answers these.
+inline const QStringList pythonCandidates{QStringLiteral("/opt/homebrew/bin/python3"),
+                                          QStringLiteral("/usr/local/bin/python3"),
+                                          QStringLiteral("/usr/bin/python3")};
+inline const QStringList brewCandidates{QStringLiteral("/opt/homebrew/bin/brew"),
+                                        QStringLiteral("/usr/local/bin/brew")};
 
 std::optional<PythonTool> python(const Platform& platform);
 std::optional<QString> brew(const Platform& platform);

@@ -1,5 +1,7 @@
 #include "App/Desktop/DesktopPlatform.h"
 
+#include "Checks/Requirements.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -62,13 +64,12 @@ QString DesktopPlatform::applicationsFolder() const
 
 QStringList DesktopPlatform::pythonCandidates() const
 {
-    return {QStringLiteral("/opt/homebrew/bin/python3"), QStringLiteral("/usr/local/bin/python3"),
-            QStringLiteral("/usr/bin/python3")};
+    return Requirements::pythonCandidates;
 }
 
 QStringList DesktopPlatform::brewCandidates() const
 {
-    return {QStringLiteral("/opt/homebrew/bin/brew"), QStringLiteral("/usr/local/bin/brew")};
+    return Requirements::brewCandidates;
 }
 
 std::optional<QString> DesktopPlatform::defaultsString(const QString& key) const

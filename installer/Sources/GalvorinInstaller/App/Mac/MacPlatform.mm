@@ -1,5 +1,7 @@
 #include "App/Mac/MacPlatform.h"
 
+#include "Checks/Requirements.h"
+
 #import <AppKit/AppKit.h>
 #import <Foundation/Foundation.h>
 
@@ -79,13 +81,12 @@ QString MacPlatform::applicationsFolder() const
 
 QStringList MacPlatform::pythonCandidates() const
 {
-    return {QStringLiteral("/opt/homebrew/bin/python3"), QStringLiteral("/usr/local/bin/python3"),
-            QStringLiteral("/usr/bin/python3")};
+    return Requirements::pythonCandidates;
 }
 
 QStringList MacPlatform::brewCandidates() const
 {
-    return {QStringLiteral("/opt/homebrew/bin/brew"), QStringLiteral("/usr/local/bin/brew")};
+    return Requirements::brewCandidates;
 }
 
 std::optional<QString> MacPlatform::defaultsString(const QString& key) const
