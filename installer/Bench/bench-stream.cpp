@@ -8,8 +8,8 @@
 #include "FakePlatform.h"
 #include "Installer/Installer.h"
 #include "Shell/Shell.h"
-#include "Views/ContentView.h"
-#include "Views/InstallPage.h"
+#include "Views/Pages/ContentView.h"
+#include "Views/Pages/InstallPage.h"
 
 #include <QApplication>
 #include <QCoreApplication>

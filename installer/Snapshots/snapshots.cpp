@@ -6,7 +6,7 @@
 #include "TestFolders.h"
 
 #include "Installer/Installer.h"
-#include "Views/ContentView.h"
+#include "Views/Pages/ContentView.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -8,7 +8,7 @@
 
 #include "Installer/Installer.h"
 #include "Shell/Shell.h"
-#include "Views/Coalescer.h"
+#include "Views/Controls/Coalescer.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "FakePlatform.h"
 #include "Installer/Installer.h"
 #include "TestFolders.h"
-#include "Views/ContentView.h"
+#include "Views/Pages/ContentView.h"
 
 #include <QAction>
 #include <QApplication>

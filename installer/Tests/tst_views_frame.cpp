@@ -4,14 +4,14 @@
 #include "ViewsFixture.h"
 
 #include "Icon/LogoIcon.h"
-#include "Views/BottomBar.h"
-#include "Views/Button.h"
-#include "Views/ContentView.h"
-#include "Views/InstallPage.h"
-#include "Views/OptionsPage.h"
-#include "Views/Disclosure.h"
-#include "Views/Sidebar.h"
-#include "Views/Style.h"
+#include "Views/Pages/BottomBar.h"
+#include "Views/Controls/Button.h"
+#include "Views/Pages/ContentView.h"
+#include "Views/Pages/InstallPage.h"
+#include "Views/Pages/OptionsPage.h"
+#include "Views/Controls/Disclosure.h"
+#include "Views/Pages/Sidebar.h"
+#include "Views/Controls/Style.h"
 
 #include <QApplication>
 #include <QLabel>

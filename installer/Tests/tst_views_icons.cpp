@@ -4,7 +4,7 @@
 #include "Icon/Icon.h"
 #include "Icon/IconView.h"
 #include "Icon/Symbols.h"
-#include "Views/Style.h"
+#include "Views/Controls/Style.h"
 
 #include <QApplication>
 #include <QImage>

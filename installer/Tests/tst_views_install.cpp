@@ -3,14 +3,14 @@
 #include "ViewsFixture.h"
 
 #include "Icon/IconView.h"
-#include "Views/ElidedLabel.h"
-#include "Views/InstallPage.h"
-#include "Views/LogView.h"
-#include "Views/PageTitle.h"
-#include "Views/Spinner.h"
-#include "Views/StepRow.h"
-#include "Views/Style.h"
-#include "Views/TimeLabel.h"
+#include "Views/Controls/ElidedLabel.h"
+#include "Views/Pages/InstallPage.h"
+#include "Views/Pages/LogView.h"
+#include "Views/Controls/PageTitle.h"
+#include "Views/Controls/Spinner.h"
+#include "Views/Pages/StepRow.h"
+#include "Views/Controls/Style.h"
+#include "Views/Controls/TimeLabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,16 +4,16 @@
 #include "ViewsFixture.h"
 
 #include "Icon/IconView.h"
-#include "Views/CheckBox.h"
-#include "Views/Disclosure.h"
-#include "Views/DropZone.h"
-#include "Views/ElidedLabel.h"
-#include "Views/FinishPage.h"
-#include "Views/GamePage.h"
-#include "Views/GameResult.h"
-#include "Views/OptionsPage.h"
-#include "Views/RequirementsPage.h"
-#include "Views/WelcomePage.h"
+#include "Views/Controls/CheckBox.h"
+#include "Views/Controls/Disclosure.h"
+#include "Views/Pages/DropZone.h"
+#include "Views/Controls/ElidedLabel.h"
+#include "Views/Pages/FinishPage.h"
+#include "Views/Pages/GamePage.h"
+#include "Views/Pages/GameResult.h"
+#include "Views/Pages/OptionsPage.h"
+#include "Views/Pages/RequirementsPage.h"
+#include "Views/Pages/WelcomePage.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

@@ -1,6 +1,6 @@
 #include "App/MainWindow.h"
 
-#include "Views/ContentView.h"
+#include "Views/Pages/ContentView.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "Views/Style.h"
+#include "Views/Controls/Style.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,12 +1,12 @@
-#include "Views/RequirementsPage.h"
+#include "Views/Pages/RequirementsPage.h"
 
 #include "Icon/IconView.h"
 #include "Shell/Shell.h"
-#include "Views/Button.h"
-#include "Views/Coalescer.h"
-#include "Views/PageTitle.h"
-#include "Views/Spinner.h"
-#include "Views/Style.h"
+#include "Views/Controls/Button.h"
+#include "Views/Controls/Coalescer.h"
+#include "Views/Controls/PageTitle.h"
+#include "Views/Controls/Spinner.h"
+#include "Views/Controls/Style.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
-#include "Views/Divider.h"
+#include "Views/Controls/Divider.h"
 
-#include "Views/Style.h"
+#include "Views/Controls/Style.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
-#include "Views/WelcomePage.h"
+#include "Views/Pages/WelcomePage.h"
 
 #include "Icon/IconView.h"
-#include "Views/PageTitle.h"
-#include "Views/RoundedBox.h"
-#include "Views/Style.h"
+#include "Views/Controls/PageTitle.h"
+#include "Views/Controls/RoundedBox.h"
+#include "Views/Controls/Style.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,12 +1,12 @@
-#include "Views/GamePage.h"
+#include "Views/Pages/GamePage.h"
 
-#include "Views/Coalescer.h"
-#include "Views/Disclosure.h"
-#include "Views/DropZone.h"
-#include "Views/GameResult.h"
-#include "Views/PageTitle.h"
-#include "Views/Spinner.h"
-#include "Views/Style.h"
+#include "Views/Controls/Coalescer.h"
+#include "Views/Controls/Disclosure.h"
+#include "Views/Pages/DropZone.h"
+#include "Views/Pages/GameResult.h"
+#include "Views/Controls/PageTitle.h"
+#include "Views/Controls/Spinner.h"
+#include "Views/Controls/Style.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

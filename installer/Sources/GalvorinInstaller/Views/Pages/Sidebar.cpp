@@ -1,8 +1,8 @@
-#include "Views/Sidebar.h"
+#include "Views/Pages/Sidebar.h"
 
 #include "Icon/LogoIcon.h"
-#include "Views/Coalescer.h"
-#include "Views/Style.h"
+#include "Views/Controls/Coalescer.h"
+#include "Views/Controls/Style.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

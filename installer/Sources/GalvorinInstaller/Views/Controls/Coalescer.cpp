@@ -1,4 +1,4 @@
-#include "Views/Coalescer.h"
+#include "Views/Controls/Coalescer.h"
 
 #include <QMetaObject>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "Views/RoundedBox.h"
+#include "Views/Controls/RoundedBox.h"
 
 #include <QPainter>
 #include <QPainterPath>

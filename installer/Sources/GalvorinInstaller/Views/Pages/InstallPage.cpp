@@ -1,14 +1,14 @@
-#include "Views/InstallPage.h"
+#include "Views/Pages/InstallPage.h"
 
 #include "Icon/IconView.h"
-#include "Views/Button.h"
-#include "Views/Coalescer.h"
-#include "Views/LogView.h"
-#include "Views/PageTitle.h"
-#include "Views/ProgressBar.h"
-#include "Views/RoundedBox.h"
-#include "Views/StepRow.h"
-#include "Views/Style.h"
+#include "Views/Controls/Button.h"
+#include "Views/Controls/Coalescer.h"
+#include "Views/Pages/LogView.h"
+#include "Views/Controls/PageTitle.h"
+#include "Views/Controls/ProgressBar.h"
+#include "Views/Controls/RoundedBox.h"
+#include "Views/Pages/StepRow.h"
+#include "Views/Controls/Style.h"
 
 #include <QHBoxLayout>
 #include <QPropertyAnimation>

@@ -1,4 +1,4 @@
-#include "Views/ElidedLabel.h"
+#include "Views/Controls/ElidedLabel.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "Views/ProgressBar.h"
+#include "Views/Controls/ProgressBar.h"
 
-#include "Views/Style.h"
+#include "Views/Controls/Style.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "Views/FinishPage.h"
+#include "Views/Pages/FinishPage.h"
 
 #include "Checks/FileLocation.h"
 #include "Icon/IconView.h"
-#include "Views/Button.h"
-#include "Views/Coalescer.h"
-#include "Views/PageTitle.h"
-#include "Views/Style.h"
+#include "Views/Controls/Button.h"
+#include "Views/Controls/Coalescer.h"
+#include "Views/Controls/PageTitle.h"
+#include "Views/Controls/Style.h"
 
 #include <QVBoxLayout>
 

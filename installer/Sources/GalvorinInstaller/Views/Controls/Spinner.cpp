@@ -1,6 +1,6 @@
-#include "Views/Spinner.h"
+#include "Views/Controls/Spinner.h"
 
-#include "Views/Style.h"
+#include "Views/Controls/Style.h"
 
 #include <QPainter>
 #include <QtMath>

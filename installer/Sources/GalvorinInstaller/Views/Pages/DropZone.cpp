@@ -1,8 +1,8 @@
-#include "Views/DropZone.h"
+#include "Views/Pages/DropZone.h"
 
 #include "Icon/IconView.h"
-#include "Views/Button.h"
-#include "Views/Style.h"
+#include "Views/Controls/Button.h"
+#include "Views/Controls/Style.h"
 
 #include <QDir>
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "Views/Disclosure.h"
+#include "Views/Controls/Disclosure.h"
 
 #include "Icon/Icon.h"
-#include "Views/Style.h"
+#include "Views/Controls/Style.h"
 
 #include <QPainter>
 #include <QHBoxLayout>

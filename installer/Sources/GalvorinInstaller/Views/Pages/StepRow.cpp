@@ -1,10 +1,10 @@
-#include "Views/StepRow.h"
+#include "Views/Pages/StepRow.h"
 
 #include "Icon/IconView.h"
-#include "Views/ElidedLabel.h"
-#include "Views/Spinner.h"
-#include "Views/Style.h"
-#include "Views/TimeLabel.h"
+#include "Views/Controls/ElidedLabel.h"
+#include "Views/Controls/Spinner.h"
+#include "Views/Controls/Style.h"
+#include "Views/Controls/TimeLabel.h"
 
 #include <QDateTime>
 #include <QHBoxLayout>

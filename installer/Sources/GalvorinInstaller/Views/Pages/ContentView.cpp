@@ -1,16 +1,16 @@
-#include "Views/ContentView.h"
+#include "Views/Pages/ContentView.h"
 
-#include "Views/BottomBar.h"
-#include "Views/Divider.h"
-#include "Views/FinishPage.h"
-#include "Views/GamePage.h"
-#include "Views/InstallPage.h"
-#include "Views/OptionsPage.h"
-#include "Views/ReadingLayout.h"
-#include "Views/RequirementsPage.h"
-#include "Views/Sidebar.h"
-#include "Views/Style.h"
-#include "Views/WelcomePage.h"
+#include "Views/Pages/BottomBar.h"
+#include "Views/Controls/Divider.h"
+#include "Views/Pages/FinishPage.h"
+#include "Views/Pages/GamePage.h"
+#include "Views/Pages/InstallPage.h"
+#include "Views/Pages/OptionsPage.h"
+#include "Views/Controls/ReadingLayout.h"
+#include "Views/Pages/RequirementsPage.h"
+#include "Views/Pages/Sidebar.h"
+#include "Views/Controls/Style.h"
+#include "Views/Pages/WelcomePage.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "Views/ReadingLayout.h"
+#include "Views/Controls/ReadingLayout.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "Views/PageTitle.h"
+#include "Views/Controls/PageTitle.h"
 
-#include "Views/Style.h"
+#include "Views/Controls/Style.h"
 
 PageTitle::PageTitle(const QString& text, QWidget* parent) : QLabel(text, parent)
 {

@@ -1,7 +1,7 @@
-#include "Views/Button.h"
+#include "Views/Controls/Button.h"
 
 #include "Icon/Icon.h"
-#include "Views/Style.h"
+#include "Views/Controls/Style.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,12 +1,12 @@
-#include "Views/OptionsPage.h"
+#include "Views/Pages/OptionsPage.h"
 
-#include "Views/Button.h"
-#include "Views/CheckBox.h"
-#include "Views/Coalescer.h"
-#include "Views/Disclosure.h"
-#include "Views/ElidedLabel.h"
-#include "Views/PageTitle.h"
-#include "Views/Style.h"
+#include "Views/Controls/Button.h"
+#include "Views/Controls/CheckBox.h"
+#include "Views/Controls/Coalescer.h"
+#include "Views/Controls/Disclosure.h"
+#include "Views/Controls/ElidedLabel.h"
+#include "Views/Controls/PageTitle.h"
+#include "Views/Controls/Style.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

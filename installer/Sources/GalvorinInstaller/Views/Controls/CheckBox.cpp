@@ -1,6 +1,6 @@
-#include "Views/CheckBox.h"
+#include "Views/Controls/CheckBox.h"
 
-#include "Views/Style.h"
+#include "Views/Controls/Style.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "Views/TimeLabel.h"
+#include "Views/Controls/TimeLabel.h"
 
 #include <QPainter>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "Views/BottomBar.h"
+#include "Views/Pages/BottomBar.h"
 
-#include "Views/Button.h"
-#include "Views/Coalescer.h"
+#include "Views/Controls/Button.h"
+#include "Views/Controls/Coalescer.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
-#include "Views/LogView.h"
+#include "Views/Pages/LogView.h"
 
-#include "Views/Coalescer.h"
-#include "Views/Style.h"
+#include "Views/Controls/Coalescer.h"
+#include "Views/Controls/Style.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

@@ -1,8 +1,8 @@
-#include "Views/GameResult.h"
+#include "Views/Pages/GameResult.h"
 
 #include "Icon/IconView.h"
-#include "Views/ElidedLabel.h"
-#include "Views/Style.h"
+#include "Views/Controls/ElidedLabel.h"
+#include "Views/Controls/Style.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
