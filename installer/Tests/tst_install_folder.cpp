@@ -29,6 +29,9 @@ const QString anotherProject = QStringLiteral(
 const QString noHistory = QStringLiteral(
     "This folder has the port's files but not their git history, so the installer can't update "
     "them. Choose an empty folder, or a new one.");
+const QString unreadable = QStringLiteral(
+    "This folder's git history can't be read, so the installer can't update it. Choose an empty folder, "
+    "or a new one.");
 const QString otherThings =
     QStringLiteral("This folder has other things in it. Choose an empty folder, or a new one.");
 const QString colon = QStringLiteral("The build can't work in a folder whose path has a colon in it.");
@@ -264,6 +267,9 @@ void InstallFolderTest::anotherProjectIsNeverChanged_data()
     QTest::newRow("in a project's subfolder")
         << "project/games" << "nothing" << anotherProject;
     QTest::newRow("no git anywhere above") << "" << "nothing" << noHistory;
+    QTest::newRow("a .git of its own that git can't read") << "" << "break .git" << unreadable;
+    QTest::newRow("a .git of its own that git can't read, in a project")
+        << "project" << "break .git" << unreadable;
 }
 
 void InstallFolderTest::anotherProjectIsNeverChanged()
@@ -290,6 +296,8 @@ void InstallFolderTest::anotherProjectIsNeverChanged()
     m_codeDir = parent + '/' + portFolderName;
     QVERIFY(copyFolder(TestFolders::fixtures() + "/SamplePort/port", m_codeDir));
     QVERIFY(isCheckout(m_codeDir));
+    if (userDid == "break .git")
+        TestFolders::writeFile(m_codeDir + "/.git", "gitdir: " + QFile::encodeName(m_root->path()) + "/nowhere\n");
 
     auto installer = makeInstaller();
     QVERIFY(!runCode(*installer));
@@ -299,7 +307,7 @@ void InstallFolderTest::anotherProjectIsNeverChanged()
     QCOMPARE(QFile::exists(home + "/keep.txt"), userDid != "delete");
     if (userDid != "delete")
         QCOMPARE(TestFolders::readFile(home + "/keep.txt"), QByteArray("my own file\n"));
-    QVERIFY(!QFile::exists(m_codeDir + "/.git"));
+    QCOMPARE(QFile::exists(m_codeDir + "/.git"), userDid == "break .git");
     QVERIFY(!QFile::exists(m_codeDir + "/framework/README.md"));
 }
 
@@ -396,6 +404,7 @@ void InstallFolderTest::freshFolders_data()
     QTest::newRow("not made yet") << QStringList{"-"};
     QTest::newRow("an empty folder") << QStringList{"."};
     QTest::newRow("only .DS_Store") << QStringList{".DS_Store"};
+    QTest::newRow("a link to an empty folder") << QStringList{"LINK"};
 }
 
 void InstallFolderTest::freshFolders()
@@ -404,6 +413,9 @@ void InstallFolderTest::freshFolders()
     for (const QString& entry : holds) {
         if (entry == ".")
             QVERIFY(QDir().mkpath(m_codeDir));
+        else if (entry == "LINK")
+            QVERIFY(QDir().mkpath(m_root->path() + "/elsewhere/code") && QDir().mkpath(m_root->path() + "/code") &&
+                    QFile::link(m_root->path() + "/elsewhere/code", m_codeDir));
         else if (entry != "-")
             TestFolders::writeFile(m_codeDir + '/' + entry, "Finder's own\n");
     }
@@ -412,6 +424,11 @@ void InstallFolderTest::freshFolders()
     QVERIFY2(runCode(*installer), qPrintable(installer->log().join('\n')));
     expectCompleteCheckout(m_shared.path() + "/port");
     QCOMPARE(installer->steps()[0].note, QString());
+    if (holds == QStringList{"LINK"}) {
+        QVERIFY(QFileInfo(m_codeDir).isSymLink());
+        QCOMPARE(QDir(m_root->path() + "/elsewhere").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"code"});
+    }
 }
 
 void InstallFolderTest::interruptedDownloadIsCompleted_data()

@@ -125,8 +125,11 @@ void StepsTest::downloadScript_data()
     const QString start = QStringLiteral("set -e\nexport GIT_HTTP_LOW_SPEED_LIMIT=1000 GIT_HTTP_LOW_SPEED_TIME=60\n");
     const QString folderCheck = QStringLiteral(
         "if ! top=$(git rev-parse --show-toplevel 2>/dev/null); then\n"
-        "  echo 'This folder has the port'\\''s files but not their git history, so the installer can'\\''t "
-        "update them. Choose an empty folder, or a new one.'; exit 1\n"
+        "  if [ -e .git ]; then echo 'This folder'\\''s git history can'\\''t be read, so the installer "
+        "can'\\''t update it. Choose an empty folder, or a new one.'; else echo 'This folder has the port'\\''s "
+        "files but not their git history, so the installer can'\\''t update them. Choose an empty folder, or a "
+        "new one.'; fi\n"
+        "  exit 1\n"
         "fi\n"
         "if [ \"$(cd \"$top\" && pwd -P)\" != \"$(pwd -P)\" ]; then\n"
         "  echo 'This folder is inside another git project, so the installer won'\\''t change it. Choose an "
@@ -140,6 +143,14 @@ void StepsTest::downloadScript_data()
                quotedFolder + " ]; then rm -f -- '/Users/o'\\''neil/galvorin-everline-recomp/.DS_Store'; rmdir -- " +
                quotedFolder + "; fi\nmv -- " + quotedDownload + ' ' + quotedFolder + "\ncd " + quotedFolder +
                "\n" + finalEcho;
+    QTest::newRow("a link to an empty folder: moved to where it points")
+        << StepScripts::DownloadPlan{url, folder, false, false, false, 1000, 60, "/Volumes/Big/code"}
+        << start + "rm -rf -- '/Volumes/Big/code (unfinished download)'\ngit clone --progress -- "
+                   "'https://example.org/port.git' '/Volumes/Big/code (unfinished download)'\ncd "
+                   "'/Volumes/Big/code (unfinished download)'\n" + submoduleLine +
+               "cd /\nif [ -d '/Volumes/Big/code' ]; then rm -f -- '/Volumes/Big/code/.DS_Store'; rmdir -- "
+               "'/Volumes/Big/code'; fi\nmv -- '/Volumes/Big/code (unfinished download)' '/Volumes/Big/code'\ncd " +
+               quotedFolder + "\n" + finalEcho;
     QTest::newRow("a checkout with its framework: repair and update, no clone")
         << StepScripts::DownloadPlan{url, folder, true, false, true}
         << start + "cd " + quotedFolder + "\n" + folderCheck + repairBlock + updateBlock + finalEcho;

@@ -6,6 +6,7 @@
 #include "Shell/Shell.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cmath>
 #include <memory>
 
@@ -69,7 +70,9 @@ const char* const updateBlock =
 QString folderCheck()
 {
     return "if ! top=$(git rev-parse --show-toplevel 2>/dev/null); then\n"
-           "  echo " + Shell::quoted(StepScripts::noHistorySentence()) + "; exit 1\n"
+           "  if [ -e .git ]; then echo " + Shell::quoted(StepScripts::unreadableHistorySentence()) +
+           "; else echo " + Shell::quoted(StepScripts::noHistorySentence()) + "; fi\n"
+           "  exit 1\n"
            "fi\n"
            "if [ \"$(cd \"$top\" && pwd -P)\" != \"$(pwd -P)\" ]; then\n"
            "  echo " + Shell::quoted(StepScripts::anotherProjectSentence()) + "; exit 1\n"
@@ -116,6 +119,12 @@ QString noHistorySentence()
                          "can't update them. Choose an empty folder, or a new one.");
 }
 
+QString unreadableHistorySentence()
+{
+    return Installer::tr("This folder's git history can't be read, so the installer can't update it. "
+                         "Choose an empty folder, or a new one.");
+}
+
 QString downloadFolder(const QString& codeDir)
 {
     return codeDir + QStringLiteral(" (unfinished download)");
@@ -131,17 +140,19 @@ QString download(const DownloadPlan& plan)
     if (!plan.isCheckout) {
         // Cloned whole beside the code folder and moved in when complete, so that a download cut
         // short never leaves a half checkout that the folder check would refuse for ever.
-        const QString download = Shell::quoted(downloadFolder(plan.codeDir));
+        const QString target = plan.moveInto.isEmpty() ? plan.codeDir : plan.moveInto;
+        const QString download = Shell::quoted(downloadFolder(target));
+        const QString folder = Shell::quoted(target);
         script += "rm -rf -- " + download + '\n';
         script += "git clone --progress -- " + Shell::quoted(plan.portURL) + ' ' + download + '\n';
         script += "cd " + download + '\n';
         script += submoduleLine;
         script += "cd /\n";
         script += "if [ -d " + folder + " ]; then rm -f -- " +
-                  Shell::quoted(plan.codeDir + QStringLiteral("/.DS_Store")) + "; rmdir -- " + folder +
+                  Shell::quoted(target + QStringLiteral("/.DS_Store")) + "; rmdir -- " + folder +
                   "; fi\n";
         script += "mv -- " + download + ' ' + folder + '\n';
-        script += "cd " + folder + '\n';
+        script += "cd " + Shell::quoted(plan.codeDir) + '\n';
     } else {
         script += "cd " + folder + '\n';
         const bool update = !plan.embedded;
@@ -213,6 +224,9 @@ void download(Installer& installer, int index, Installer::Completion done)
     plan.portURL = installer.settings().portURL;
     plan.codeDir = codeDir;
     plan.isCheckout = checkout;
+    // A link to an empty folder stays a link: the clone goes where it points.
+    if (!checkout && QFileInfo(codeDir).isSymLink() && QFileInfo(codeDir).isDir())
+        plan.moveInto = QFileInfo(codeDir).canonicalFilePath();
     plan.embedded = installer.embeddedCheckout().has_value();
     plan.hasFramework = FileLocation::exists(FileLocation::appending(codeDir, {"framework", ".git"}));
     plan.lowSpeedLimit = installer.settings().gitLowSpeedLimit;
@@ -220,7 +234,8 @@ void download(Installer& installer, int index, Installer::Completion done)
 
     // The script's own refusal of the folder is the step's failure, word for word.
     auto refusal = std::make_shared<std::optional<QString>>();
-    const QStringList refusals{StepScripts::anotherProjectSentence(), StepScripts::noHistorySentence()};
+    const QStringList refusals{StepScripts::anotherProjectSentence(), StepScripts::noHistorySentence(),
+                               StepScripts::unreadableHistorySentence()};
     Installer::ParseCallback parse = [progress = StepParsers::DownloadProgress(), refusal,
                                       refusals](const QString& line, Step& step) mutable {
         if (refusals.contains(line))
