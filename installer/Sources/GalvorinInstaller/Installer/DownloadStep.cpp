@@ -136,7 +136,6 @@ QString download(const DownloadPlan& plan)
     script += QStringLiteral("export GIT_HTTP_LOW_SPEED_LIMIT=%1 GIT_HTTP_LOW_SPEED_TIME=%2\n")
                   .arg(plan.lowSpeedLimit)
                   .arg(plan.lowSpeedTime);
-    const QString folder = Shell::quoted(plan.codeDir);
     if (!plan.isCheckout) {
         // Cloned whole beside the code folder and moved in when complete, so that a download cut
         // short never leaves a half checkout that the folder check would refuse for ever.
@@ -154,7 +153,7 @@ QString download(const DownloadPlan& plan)
         script += "mv -- " + download + ' ' + folder + '\n';
         script += "cd " + Shell::quoted(plan.codeDir) + '\n';
     } else {
-        script += "cd " + folder + '\n';
+        script += "cd " + Shell::quoted(plan.codeDir) + '\n';
         const bool update = !plan.embedded;
         if (update || !plan.hasFramework)
             script += folderCheck();
