@@ -20,6 +20,9 @@ QProcessEnvironment environment()
     env.insert("PIP_DISABLE_PIP_VERSION_CHECK", "1");
     env.insert("GIT_TERMINAL_PROMPT", "0");
     env.insert("HOMEBREW_NO_ENV_HINTS", "1");
+    // Nothing may wait for a password window that nobody sees.
+    env.remove("GIT_ASKPASS");
+    env.remove("SSH_ASKPASS");
     return env;
 }
 
