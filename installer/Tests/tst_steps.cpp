@@ -143,6 +143,13 @@ void StepsTest::downloadScript_data()
                quotedFolder + " ]; then rm -f -- '/Users/o'\\''neil/galvorin-everline-recomp/.DS_Store'; rmdir -- " +
                quotedFolder + "; fi\nmv -- " + quotedDownload + ' ' + quotedFolder + "\ncd " + quotedFolder +
                "\n" + finalEcho;
+    QTest::newRow("a folder saved with a trailing slash: the download beside it, not inside")
+        << StepScripts::DownloadPlan{url, folder + '/', false, false, false}
+        << start + "rm -rf -- " + quotedDownload + "\ngit clone --progress -- 'https://example.org/port.git' " +
+               quotedDownload + "\ncd " + quotedDownload + "\n" + submoduleLine + "cd /\nif [ -d " +
+               quotedFolder + " ]; then rm -f -- '/Users/o'\\''neil/galvorin-everline-recomp/.DS_Store'; rmdir -- " +
+               quotedFolder + "; fi\nmv -- " + quotedDownload + ' ' + quotedFolder + "\ncd " + quotedFolder +
+               "\n" + finalEcho;
     QTest::newRow("a link to an empty folder: moved to where it points")
         << StepScripts::DownloadPlan{url, folder, false, false, false, 1000, 60, "/Volumes/Big/code"}
         << start + "rm -rf -- '/Volumes/Big/code (unfinished download)'\ngit clone --progress -- "

@@ -130,8 +130,13 @@ QString downloadFolder(const QString& codeDir)
     return codeDir + QStringLiteral(" (unfinished download)");
 }
 
-QString download(const DownloadPlan& plan)
+QString download(const DownloadPlan& given)
 {
+    // A saved folder may end in a slash; its download folder must still be beside it, not inside.
+    DownloadPlan plan = given;
+    plan.codeDir = QDir::cleanPath(plan.codeDir);
+    if (!plan.moveInto.isEmpty())
+        plan.moveInto = QDir::cleanPath(plan.moveInto);
     QString script = "set -e\n";
     script += QStringLiteral("export GIT_HTTP_LOW_SPEED_LIMIT=%1 GIT_HTTP_LOW_SPEED_TIME=%2\n")
                   .arg(plan.lowSpeedLimit)

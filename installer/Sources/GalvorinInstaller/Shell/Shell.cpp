@@ -23,6 +23,10 @@ QProcessEnvironment environment()
     // Nothing may wait for a password window that nobody sees.
     env.remove("GIT_ASKPASS");
     env.remove("SSH_ASKPASS");
+    // git must find the repository of the folder it is run in, never one named from outside.
+    for (const char* name : {"GIT_DIR", "GIT_WORK_TREE", "GIT_INDEX_FILE", "GIT_OBJECT_DIRECTORY",
+                             "GIT_ALTERNATE_OBJECT_DIRECTORIES", "GIT_COMMON_DIR", "GIT_NAMESPACE"})
+        env.remove(name);
     return env;
 }
 
