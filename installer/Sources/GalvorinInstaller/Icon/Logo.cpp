@@ -47,17 +47,21 @@ public:
         return path;
     }
 
-    // The squircle of a Mac icon's tile: a superellipse, whose corners flow into its sides.
+    // The squircle of a Mac icon's tile: a superellipse, whose corners flow into its sides. Its
+    // sides fall on whole pixels, which keeps them sharp at the smallest sizes.
     QPainterPath tile() const
     {
+        const qreal pixels = canvas * m_scale;
+        const qreal margin = std::max(1.0, std::floor((centre - tileHalf) * m_scale));
+        const qreal half = (pixels / 2 - margin) / m_scale;
         constexpr int points = 256;
         constexpr qreal exponent = 5;
         QPolygonF polygon;
         for (int i = 0; i < points; ++i) {
             const qreal t = 2 * M_PI * i / points;
             const qreal c = std::cos(t), s = std::sin(t);
-            polygon << at(centre + tileHalf * std::copysign(std::pow(std::abs(c), 2 / exponent), c),
-                          centre + tileHalf * std::copysign(std::pow(std::abs(s), 2 / exponent), s));
+            polygon << at(centre + half * std::copysign(std::pow(std::abs(c), 2 / exponent), c),
+                          centre + half * std::copysign(std::pow(std::abs(s), 2 / exponent), s));
         }
         QPainterPath path;
         path.addPolygon(polygon);
@@ -137,6 +141,11 @@ QPainterPath controller(const Grid& g, Detail detail)
                     .scale(1.32, 1.32)
                     .translate(-middle.x(), -middle.y())
                     .map(shape);
+    }
+    if (detail != Detail::full) {
+        // Its top on a whole pixel, so that its brightest edge stays sharp.
+        const qreal top = shape.boundingRect().top();
+        shape.translate(0, std::round(top) - top);
     }
     return shape;
 }
