@@ -69,12 +69,16 @@ QImage onGround(const QImage& picture, const QColor& ground)
     return result;
 }
 
+// The fallback LogoIcon draws for a bundle without the image.
 QImage cloud(int pixels, const QPalette& palette)
 {
+    const Icon symbol = LogoIcon::fallback();
+    if (symbol.isNull())
+        qFatal("the fallback cloud has no symbol");
     QImage picture(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    Icon("cloud.fill", Tint::teal).paint(painter, QRectF(0, 0, pixels, pixels), palette);
+    symbol.paint(painter, QRectF(0, 0, pixels, pixels), palette);
     return picture;
 }
 
