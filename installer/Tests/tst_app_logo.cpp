@@ -158,8 +158,10 @@ void AppLogoTest::sidebarShowsTheLogoInLightAndDark_data()
 void AppLogoTest::sidebarShowsTheLogoInLightAndDark()
 {
     QFETCH(bool, dark);
+    // The application carries the logo the build rendered.
     QVERIFY(LogoIcon::hasLogo());
     QCOMPARE(LogoIcon::logo().size(), QSize(512, 512));
+    QCOMPARE(differingShare(LogoIcon::logo(), Logo::image(512)), 0.0);
 
     ViewsFixture f;
     Sidebar sidebar(f.installer);
@@ -176,7 +178,8 @@ void AppLogoTest::sidebarShowsTheLogoInLightAndDark()
     const QColor ground = whole.pixelColor(sidebar.width() - 4, 4);
 
     // What the sidebar shows is the logo, not the cloud, and its tile stands apart from the window.
-    const QImage expected = onGround(Logo::image(84), ground);
+    const QImage expected =
+        onGround(LogoIcon::logo().scaled(84, 84, Qt::KeepAspectRatio, Qt::SmoothTransformation), ground);
     QVERIFY2(differingShare(shown, expected) < 0.02, qPrintable(QString::number(differingShare(shown, expected))));
     const QImage fallback = onGround(cloud(84, sidebar.palette()), ground);
     QVERIFY2(differingShare(shown, fallback) > 0.3, qPrintable(QString::number(differingShare(shown, fallback))));

@@ -22,7 +22,7 @@ Detail detailFor(qreal pixels)
 {
     if (pixels < 24)
         return Detail::silhouette;
-    return pixels < 64 ? Detail::bold : Detail::full;
+    return pixels < 100 ? Detail::bold : Detail::full;
 }
 
 // Shapes laid out in grid units and made at the final scale, so that the boolean operations, which

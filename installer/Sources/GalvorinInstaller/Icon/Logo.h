@@ -12,7 +12,7 @@
 // shows.
 namespace Logo {
 
-// Draws the logo into the square `box`. Below 64 device pixels it is drawn bolder and with fewer
+// Draws the logo into the square `box`. Below 100 device pixels it is drawn bolder and with fewer
 // details, as the small sizes of an app icon are.
 void paint(QPainter& painter, const QRectF& box);
 
