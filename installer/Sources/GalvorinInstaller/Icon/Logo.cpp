@@ -52,7 +52,7 @@ public:
     QPainterPath tile() const
     {
         const qreal pixels = canvas * m_scale;
-        const qreal margin = std::max(1.0, std::floor((centre - tileHalf) * m_scale));
+        const qreal margin = std::max(qreal(1), std::floor((centre - tileHalf) * m_scale));
         const qreal half = (pixels / 2 - margin) / m_scale;
         constexpr int points = 256;
         constexpr qreal exponent = 5;
@@ -175,7 +175,7 @@ void paint(QPainter& painter, const QRectF& box)
     const qreal pixels = side * device;
     const Detail detail = detailFor(pixels);
     const Grid g(pixels / canvas);
-    auto colour = [&](qreal y) { return g.at(0, y).y(); };
+    auto inPixels = [&](qreal units) { return g.at(0, units).y(); };
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -196,12 +196,12 @@ void paint(QPainter& painter, const QRectF& box)
         }
     }
 
-    QLinearGradient ground(0, colour(centre - tileHalf), 0, colour(centre + tileHalf));
+    QLinearGradient ground(0, inPixels(centre - tileHalf), 0, inPixels(centre + tileHalf));
     ground.setColorAt(0, QColor(0x7B, 0x5C, 0xF6));
     ground.setColorAt(1, QColor(0x2B, 0x5F, 0xE8));
     painter.fillPath(tile, ground);
     // Light from above, and an edge that keeps the tile apart from a dark window.
-    QLinearGradient sheen(0, colour(centre - tileHalf), 0, colour(centre));
+    QLinearGradient sheen(0, inPixels(centre - tileHalf), 0, inPixels(centre));
     sheen.setColorAt(0, QColor(255, 255, 255, 46));
     sheen.setColorAt(1, QColor(255, 255, 255, 0));
     painter.fillPath(tile, sheen);
@@ -217,7 +217,7 @@ void paint(QPainter& painter, const QRectF& box)
     const QPainterPath pad = controller(g, detail);
     if (detail == Detail::full)
         painter.fillPath(pad.translated(0, g.at(0, 12).y()), QColor(0x14, 0x10, 0x50, 56));
-    QLinearGradient body(0, colour(380), 0, colour(660));
+    QLinearGradient body(0, inPixels(380), 0, inPixels(660));
     body.setColorAt(0, Qt::white);
     body.setColorAt(1, QColor(0xE4, 0xE6, 0xFA));
     painter.fillPath(pad, body);
