@@ -338,8 +338,12 @@ void ShellTest::stopEndsTheTreeDeepestFirst()
 
     takeSignalsSent();
     job.stop();
-    const QList<QPair<qint64, int>> sent = takeSignalsSent();
+    QList<QPair<qint64, int>> sent = takeSignalsSent();
     QVERIFY(job.stopped());
+
+    // After the tree, bash's process group as a whole.
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.takeLast(), (QPair<qint64, int>(-bash, SIGTERM)));
 
     QList<qint64> order;
     for (const auto& [pid, signal] : sent) {
