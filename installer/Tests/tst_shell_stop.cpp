@@ -2,7 +2,10 @@
 #include "Shell/Shell.h"
 #include "TestFolders.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -68,6 +71,23 @@ private:
     QByteArray m_name;
 };
 
+// Set for a copy of this program that stops a job and quits at once, as the quit guard does.
+constexpr char quitAfterStop[] = "GALVORIN_STOP_TEST_QUIT";
+
+int stopAndQuit(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    Job job;
+    bool started = false;
+    job.run(
+        "trap '' TERM; sleep 1000 & echo started; wait", QDir::tempPath(), &application,
+        [&started](const QList<OutputLine>& lines) { started |= !lines.isEmpty(); }, [](int) {});
+    if (!TestFolders::waitFor([&] { return started; }, 20000))
+        return 1;
+    job.stop();
+    return 0;
+}
+
 }  // namespace
 
 class ShellStopTest : public QObject {
@@ -76,6 +96,7 @@ class ShellStopTest : public QObject {
 private slots:
     void stopEndsEveryProcess_data();
     void stopEndsEveryProcess();
+    void quitRightAfterStop();
 };
 
 void ShellStopTest::stopEndsEveryProcess_data()
@@ -124,5 +145,30 @@ void ShellStopTest::stopEndsEveryProcess()
     QVERIFY2(allGone, qPrintable("still running: " + described(left)));
 }
 
-QTEST_GUILESS_MAIN(ShellStopTest)
+void ShellStopTest::quitRightAfterStop()
+{
+    const Mark mark;
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(quitAfterStop, "1");
+    copy.setProcessEnvironment(environment);
+    copy.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(copy.waitForFinished(30000));
+    QCOMPARE(copy.exitCode(), 0);
+    QList<Seen> left;
+    const bool allGone = TestFolders::waitFor([&] {
+        left = survivors(mark.entry(), -1);
+        return left.isEmpty();
+    }, 10000);
+    QVERIFY2(allGone, qPrintable("still running: " + described(left)));
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(quitAfterStop))
+        return stopAndQuit(argc, argv);
+    QCoreApplication application(argc, argv);
+    ShellStopTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_shell_stop.moc"

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <poll.h>
@@ -303,6 +304,19 @@ void killMarked(const QByteArray& mark)
     }
 }
 
+// The kills under way. A program that quits right after a Stop (the quit guard does) waits for them
+// on its way out, so that what ignored the Stop does not outlive it.
+std::mutex forcesMutex;
+std::condition_variable forcesChanged;
+int forcesUnderWay = 0;
+constexpr std::chrono::seconds longestForce{20};
+
+void waitForForces()
+{
+    std::unique_lock lock(forcesMutex);
+    forcesChanged.wait_for(lock, longestForce, [] { return forcesUnderWay == 0; });
+}
+
 // Runs once per job from its first Stop.
 void force(const std::shared_ptr<Job::State>& state)
 {
@@ -324,7 +338,8 @@ void force(const std::shared_ptr<Job::State>& state)
     if (!state->ended) {
         const char byte = 0;
         [[maybe_unused]] const ssize_t written = write(state->wake[1], &byte, 1);
-        state->endChanged.wait(lock, [&] { return state->ended.load(); });
+        // Bounded: a reader whose lines nobody takes any more (the program is quitting) never ends.
+        state->endChanged.wait_for(lock, killDelay, [&] { return state->ended.load(); });
     }
     lock.unlock();
     killMarked(state->mark);
@@ -343,8 +358,22 @@ void Job::stop()
             return;
         signalEverything(*m_state, SIGTERM);
     }
-    if (!m_state->forcing.exchange(true))
-        std::thread([state = m_state] { force(state); }).detach();
+    if (m_state->forcing.exchange(true))
+        return;
+    static std::once_flag registered;
+    std::call_once(registered, [] { std::atexit(waitForForces); });
+    {
+        std::lock_guard lock(forcesMutex);
+        ++forcesUnderWay;
+    }
+    std::thread([state = m_state] {
+        force(state);
+        {
+            std::lock_guard lock(forcesMutex);
+            --forcesUnderWay;
+        }
+        forcesChanged.notify_all();
+    }).detach();
 }
 
 bool Job::stopped() const
