@@ -97,6 +97,7 @@ private slots:
     void stopEndsEveryProcess_data();
     void stopEndsEveryProcess();
     void quitRightAfterStop();
+    void stopLeavesTimeToCleanUp();
 };
 
 void ShellStopTest::stopEndsEveryProcess_data()
@@ -161,6 +162,30 @@ void ShellStopTest::quitRightAfterStop()
         return left.isEmpty();
     }, 10000);
     QVERIFY2(allGone, qPrintable("still running: " + described(left)));
+}
+
+void ShellStopTest::stopLeavesTimeToCleanUp()
+{
+    // The kill comes only seconds after the Stop: a script that tidies up on SIGTERM can finish.
+    const Mark mark;
+    QTemporaryDir dir;
+    Job job;
+    QObject context;
+    QStringList lines;
+    std::optional<int> status;
+    job.run(
+        "trap 'sleep 1 && echo tidied; exit 3' TERM; echo started; sleep 1000 & wait", dir.path(), &context,
+        [&lines](const QList<OutputLine>& more) {
+            for (const OutputLine& line : more)
+                lines.append(line.text);
+        },
+        [&status](int code) { status = code; });
+    QVERIFY(TestFolders::waitFor([&] { return lines.contains("started"); }));
+    job.stop();
+    QVERIFY(TestFolders::waitFor([&] { return status.has_value(); }, 10000));
+    // Bash may also report its background sleep ended by the signal.
+    QVERIFY2(lines.first() == "started" && lines.last() == "tidied", qPrintable(lines.join(" | ")));
+    QCOMPARE(*status, 3);
 }
 
 int main(int argc, char** argv)

@@ -257,6 +257,19 @@ bool Job::isRunning() const
 
 namespace {
 
+// The identifiers that a pgrep command lists.
+QList<qint64> listed(const QStringList& pgrep)
+{
+    QList<qint64> result;
+    for (const QString& piece : Shell::capture(pgrep).output.split('\n', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = piece.toInt(&ok);
+        if (ok)
+            result.append(id);
+    }
+    return result;
+}
+
 // The script's process tree, every process after its parent.
 QList<qint64> treeOf(qint64 root)
 {
@@ -265,30 +278,29 @@ QList<qint64> treeOf(qint64 root)
     while (!toVisit.isEmpty()) {
         const qint64 id = toVisit.takeLast();
         visited.append(id);
-        const CaptureResult children = Shell::capture({"pgrep", "-P", QString::number(id)});
-        for (const QString& piece : children.output.split('\n', Qt::SkipEmptyParts)) {
-            bool ok = false;
-            const int child = piece.toInt(&ok);
-            if (ok)
-                toVisit.append(child);
-        }
+        toVisit += listed({"pgrep", "-P", QString::number(id)});
     }
     return visited;
 }
 
-// The tree deepest first, bash last, then bash's group, then what carries the mark elsewhere.
+// The tree deepest first, bash last, then the rest of bash's group and what carries the mark
+// elsewhere. All are found before the first signal: SIGTERM goes to each process found rather than
+// to the group at once, which would also end the commands of a script's own clean-up on SIGTERM.
 // Called with endMutex held and bash not reaped.
 void signalEverything(const Job::State& state, int signal)
 {
     const pid_t bash = state.pid;
+    if (bash <= 0)  // kill(-1) would reach every process of the user
+        return;
     const QList<qint64> tree = treeOf(bash);
+    QList<qint64> others = listed({"pgrep", "-g", QString::number(bash)}) + Processes::marked(state.mark);
+    others.removeIf([&tree](qint64 pid) { return tree.contains(pid); });
     for (qsizetype i = tree.size() - 1; i >= 0; --i)
         ::kill(static_cast<pid_t>(tree[i]), signal);
-    ::kill(-bash, signal);
-    for (const qint64 pid : Processes::marked(state.mark)) {
-        if (!tree.contains(pid))
-            ::kill(static_cast<pid_t>(pid), signal);
-    }
+    if (signal == SIGKILL)
+        ::kill(-bash, SIGKILL);
+    for (const qint64 pid : others)
+        ::kill(static_cast<pid_t>(pid), signal);
 }
 
 // Ends, by their mark, the processes that outlive a job that has ended.
