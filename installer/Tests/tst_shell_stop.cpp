@@ -98,6 +98,7 @@ private slots:
     void stopEndsEveryProcess();
     void quitRightAfterStop();
     void stopLeavesTimeToCleanUp();
+    void pipeHeldByAnUnknownProcessIsGivenUp();
 };
 
 void ShellStopTest::stopEndsEveryProcess_data()
@@ -186,6 +187,35 @@ void ShellStopTest::stopLeavesTimeToCleanUp()
     // Bash may also report its background sleep ended by the signal.
     QVERIFY2(lines.first() == "started" && lines.last() == "tidied", qPrintable(lines.join(" | ")));
     QCOMPARE(*status, 3);
+}
+
+void ShellStopTest::pipeHeldByAnUnknownProcessIsGivenUp()
+{
+    // Out of the tree, the group and the job's mark, and holding the pipe: nothing can find it, but
+    // the job still ends after the kill.
+    const Mark mark;
+    QTemporaryDir dir;
+    Job job;
+    QObject context;
+    std::optional<int> status;
+    job.run("( exec setsid env -u GALVORIN_JOB -u GALVORIN_STOP_TEST sleep 1000 & echo $! > unknown ); "
+            "sleep 1000",
+            dir.path(), &context, [](const QList<OutputLine>&) {}, [&status](int code) { status = code; });
+    const QString unknownFile = dir.filePath("unknown");
+    QVERIFY(TestFolders::waitFor([&] { return TestFolders::readFile(unknownFile).endsWith('\n'); }));
+    const auto unknown = static_cast<pid_t>(TestFolders::readFile(unknownFile).trimmed().toLongLong());
+    QVERIFY(unknown > 0);
+    QVERIFY(TestFolders::waitFor([&] {
+        const QList<Seen> seen = survivors(mark.entry(), -1);
+        return std::count_if(seen.cbegin(), seen.cend(), [](const Seen& s) { return s.sleep; }) == 1;
+    }));
+    job.stop();
+    const bool ended = TestFolders::waitFor([&] { return status.has_value(); }, 10000);
+    const bool unknownLived = ::kill(unknown, 0) == 0;
+    ::kill(unknown, SIGKILL);
+    QVERIFY(ended);
+    QVERIFY(unknownLived);  // so the pipe was given up on, not let go
+    QVERIFY(!job.isRunning());
 }
 
 int main(int argc, char** argv)
