@@ -2,9 +2,8 @@
 
 #include "Checks/Digest.h"
 #include "Checks/FileLocation.h"
+#include "Checks/RegularFile.h"
 #include "Checks/SteamLibraries.h"
-
-#include <QFile>
 
 namespace {
 
@@ -16,13 +15,8 @@ QString candidateBundle(const QString& library)
                                    GameReport::bundleName);
 }
 
-std::optional<QByteArray> readWhole(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
+// Steam's list names a few libraries in a few hundred bytes.
+constexpr qint64 largestLibraryList = 16 << 20;
 
 }  // namespace
 
@@ -31,11 +25,11 @@ QString GameReport::executable(const QString& bundle)
     return FileLocation::appending(bundle, QStringList{"Contents/MacOS", "Galvorin3"});
 }
 
-GameReport GameReport::inspect(const QString& bundle, const QString& expectedDigest)
+GameReport GameReport::inspect(const QString& bundle, const QString& expectedDigest, std::stop_token stop)
 {
     GameReport report;
     report.exe = executable(bundle);
-    const std::optional<QString> digest = sha256OfFile(report.exe);
+    const std::optional<QString> digest = sha256OfFile(report.exe, std::move(stop));
     if (!digest)
         return report;
     report.found = true;
@@ -62,7 +56,7 @@ std::optional<QString> GameReport::findGame(const QString& home, const QString& 
     const QString listFile = FileLocation::appending(steamFolder, "steamapps/libraryfolders.vdf");
 
     QStringList present;
-    for (const QString& library : steamLibraries(steamFolder, readWhole(listFile))) {
+    for (const QString& library : steamLibraries(steamFolder, RegularFile::read(listFile, largestLibraryList))) {
         const QString bundle = candidateBundle(library);
         if (FileLocation::exists(executable(bundle)))
             present.append(bundle);
