@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtConcurrent>
+
+#include <fcntl.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +44,23 @@ struct ObserverScope {
     explicit ObserverScope(DigestReadObserver observer) { setDigestReadObserver(std::move(observer)); }
     ~ObserverScope() { setDigestReadObserver({}); }
 };
+
+// Runs `work` on another thread and answers its result. Should it wait on the FIFO, a writer opened
+// and closed after a while sets it free, so that the test fails instead of hanging.
+template <typename Work>
+auto finishing(Work work, const QString& fifo)
+{
+    QFuture<std::invoke_result_t<Work>> future = QtConcurrent::run(work);
+    if (!TestFolders::waitFor([&] { return future.isFinished(); })) {
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        future.waitForFinished();
+        qWarning("waited on %s", qPrintable(fifo));
+        return decltype(future.result())();
+    }
+    return future.result();
+}
 
 }  // namespace
 
@@ -95,6 +115,88 @@ private slots:
 
         QCOMPARE(changes, 1);
         QCOMPARE(report, (GameReport{exe, true, matches}));
+    }
+
+    // Something that is not a regular file, where the game's executable should be, is not found and
+    // is never waited on.
+    void executableNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a link to a FIFO") << "link";
+    }
+
+    void executableNotARegularFile()
+    {
+        QFETCH(QString, kind);
+
+        QTemporaryDir root;
+        const QString bundle = root.filePath("Galvorin3.app");
+        const QString exe = GameReport::executable(bundle);
+        QVERIFY(QDir().mkpath(bundle + "/Contents/MacOS"));
+        const QString fifo = kind == "link" ? root.filePath("fifo") : exe;
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(exe));
+        else
+            QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        if (kind == "link")
+            QVERIFY(QFile::link(fifo, exe));
+
+        const GameReport report = finishing([&] { return GameReport::inspect(bundle, digestOf("x")); }, fifo);
+        QCOMPARE(report, (GameReport{exe, false, false}));
+    }
+
+    // A FIFO where Steam keeps its list of libraries: the Steam folder alone is searched.
+    void libraryListIsAFifo()
+    {
+        QTemporaryDir root;
+        const QString home = root.filePath("home");
+        const QString steam = home + "/Library/Application Support/Steam";
+        const QString bundle = steam + "/steamapps/common/Galvorin Everline/Galvorin3.app";
+        writeFile(GameReport::executable(bundle), "the game");
+        const QString list = steam + "/steamapps/libraryfolders.vdf";
+        QVERIFY(::mkfifo(QFile::encodeName(list).constData(), 0600) == 0);
+
+        const std::optional<QString> game =
+            finishing([&] { return GameReport::findGame(home, digestOf("the game")); }, list);
+        QCOMPARE(game, std::optional<QString>(bundle));
+    }
+
+    // Whatever is dropped from inside a bundle stands for the bundle; paths under the root.
+    void dropInsideTheBundle_data()
+    {
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<QString>("gameApp");
+
+        const QString game = "Steam/Galvorin Everline/Galvorin3.app";
+        QTest::newRow("the executable") << game + "/Contents/MacOS/Galvorin3" << game;
+        QTest::newRow("its Contents folder") << game + "/Contents" << game;
+        QTest::newRow("its Contents folder, with a slash") << game + "/Contents/" << game;
+        QTest::newRow("a resource deep inside") << game + "/Contents/Resources/data/level1.pak" << game;
+        QTest::newRow("a file gone since") << game + "/Contents/MacOS/gone" << game;
+        QTest::newRow("a helper app inside the game")
+            << game + "/Contents/Helpers/Crash Reporter.app/Contents/MacOS/Crash Reporter" << game;
+        QTest::newRow("a renamed copy's executable")
+            << "Copies/Galvorin3 copy.app/Contents/MacOS/Galvorin3" << "Copies/Galvorin3 copy.app";
+        QTest::newRow("the game's bundle before another .app")
+            << "Odd.app/Galvorin3.app/Contents/MacOS/Galvorin3" << "Odd.app/Galvorin3.app";
+        QTest::newRow("the bundle itself") << game << game;
+        QTest::newRow("another app itself") << "Other.app" << "Other.app";
+        QTest::newRow("a file beside the bundle") << "Steam/Galvorin Everline/notes.txt"
+                                                  << "Steam/Galvorin Everline/notes.txt";
+        QTest::newRow("a folder named .app is no bundle") << ".app/Galvorin3" << ".app/Galvorin3";
+        QTest::newRow("a name that only holds .app") << "x.apps/y.app.d/Galvorin3" << "x.apps/y.app.d/Galvorin3";
+    }
+
+    void dropInsideTheBundle()
+    {
+        QFETCH(QString, dropped);
+        QFETCH(QString, gameApp);
+
+        QTemporaryDir root;
+        writeFile(GameReport::executable(root.filePath("Steam/Galvorin Everline/Galvorin3.app")), "the game");
+        QCOMPARE(GameReport::gameApp(root.filePath(dropped)), root.filePath(gameApp));
     }
 };
 

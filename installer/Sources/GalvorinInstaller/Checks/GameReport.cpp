@@ -18,6 +18,28 @@ QString candidateBundle(const QString& library)
 // Steam's list names a few libraries in a few hundred bytes.
 constexpr qint64 largestLibraryList = 16 << 20;
 
+// The folder of `location` that anything inside a bundle stands for: the outermost one named as the
+// game's bundle, else the outermost whose name ends in ".app". Someone who opened the bundle in
+// Finder drops its executable, or anything else in it.
+std::optional<QString> enclosingBundle(const QString& location)
+{
+    const QString prefix = location.startsWith('/') ? QStringLiteral("/") : QString();
+    QStringList components = location.split('/', Qt::SkipEmptyParts);
+    if (components.isEmpty())
+        return std::nullopt;
+    components.removeLast();  // the location itself is not inside it
+    const auto upTo = [&](qsizetype index) { return prefix + components.mid(0, index + 1).join('/'); };
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        if (components[i] == GameReport::bundleName)
+            return upTo(i);
+    }
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        if (components[i].size() > 4 && components[i].endsWith(QStringLiteral(".app")))
+            return upTo(i);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 QString GameReport::executable(const QString& bundle)
@@ -41,6 +63,8 @@ QString GameReport::gameApp(const QString& location)
 {
     if (FileLocation::lastComponent(location) == bundleName)
         return location;
+    if (const std::optional<QString> bundle = enclosingBundle(location))
+        return *bundle;
     const QString inFolder = FileLocation::appending(location, bundleName);
     if (FileLocation::exists(inFolder))
         return inFolder;
