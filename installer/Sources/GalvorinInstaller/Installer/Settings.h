@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Checks/Probe.h"
+
 #include <QString>
+#include <chrono>
 
 // The program's settings; the defaults are the ones compiled in. Tests and the rehearsal give their own.
 struct Settings {
     QString portURL;
     QString gameDigest;  // SHA-256 of the supported executable, 64 lower-case hex digits
     QString homebrewSite;
+    std::chrono::milliseconds probeTimeLimit = ::probeTimeLimit;  // each probe of the system check
 
     static Settings compiled();
 };
