@@ -4,6 +4,7 @@
 
 #include "Checks/Digest.h"
 #include "Checks/GameReport.h"
+#include "Checks/Probe.h"
 #include "TestFolders.h"
 
 #include <QCryptographicHash>
@@ -15,6 +16,7 @@
 
 #include <fcntl.h>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +62,24 @@ auto finishing(Work work, const QString& fifo)
         return decltype(future.result())();
     }
     return future.result();
+}
+
+// Whether the process runs; a zombie no longer does.
+bool alive(pid_t pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        const qsizetype end = line.lastIndexOf(')');
+        return end >= 0 && line.size() > end + 2 && line[end + 2] != 'Z';
+    }
+    return ::kill(pid, 0) == 0;
+}
+
+// A command that starts a sleep of an hour, notes its pid in `pidFile` and waits for it.
+QStringList hanging(const QString& pidFile)
+{
+    return {"bash", "-c", "sleep 3600 & echo $! > \"$1\"; wait", "bash", pidFile};
 }
 
 }  // namespace
@@ -197,6 +217,63 @@ private slots:
         QTemporaryDir root;
         writeFile(GameReport::executable(root.filePath("Steam/Galvorin Everline/Galvorin3.app")), "the game");
         QCOMPARE(GameReport::gameApp(root.filePath(dropped)), root.filePath(gameApp));
+    }
+
+    void probeEnds_data()
+    {
+        QTest::addColumn<QStringList>("command");  // PIDFILE: the hanging command
+        QTest::addColumn<int>("limit");             // milliseconds
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+
+        const int long_ = 600'000;
+        QTest::newRow("its status and both outputs")
+            << QStringList{"bash", "-c", "echo out; echo err >&2; exit 3"} << long_ << 3 << "out\nerr\n";
+        QTest::newRow("a command that is missing") << QStringList{"no-such-command-here"} << long_ << 127 << "";
+        QTest::newRow("no input to wait for") << QStringList{"cat"} << long_ << 0 << "";
+        QTest::newRow("past its limit") << QStringList{"PIDFILE"} << 200 << -1 << "";
+    }
+
+    void probeEnds()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(int, limit);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+
+        QTemporaryDir root;
+        const QString pidFile = root.filePath("pid");
+        if (command == QStringList{"PIDFILE"})
+            command = hanging(pidFile);
+
+        const CaptureResult result = probe(command, {std::chrono::milliseconds(limit), {}});
+
+        QCOMPARE(result.status, status);
+        if (status != 127)
+            QCOMPARE(result.output, output);
+        // What the probe started ends with it.
+        if (QFile::exists(pidFile)) {
+            const pid_t sleeper = pid_t(readFile(pidFile).trimmed().toInt());
+            QVERIFY(sleeper > 0);
+            QVERIFY(TestFolders::waitFor([&] { return !alive(sleeper); }));
+        }
+    }
+
+    void probeStopped()
+    {
+        QTemporaryDir root;
+        const QString pidFile = root.filePath("pid");
+        std::stop_source stop;
+        QFuture<CaptureResult> result = QtConcurrent::run(
+            [&] { return probe(hanging(pidFile), {std::chrono::minutes(10), stop.get_token()}); });
+        QVERIFY(TestFolders::waitFor([&] { return !readFile(pidFile).trimmed().isEmpty(); }));
+        const pid_t sleeper = pid_t(readFile(pidFile).trimmed().toInt());
+        QVERIFY(!result.isFinished());
+
+        stop.request_stop();
+        QVERIFY(TestFolders::waitFor([&] { return result.isFinished(); }));
+        QCOMPARE(result.result().status, -1);
+        QVERIFY(TestFolders::waitFor([&] { return !alive(sleeper); }));
     }
 };
 
