@@ -167,20 +167,50 @@ private slots:
         QCOMPARE(report, (GameReport{exe, false, false}));
     }
 
-    // A FIFO where Steam keeps its list of libraries: the Steam folder alone is searched.
-    void libraryListIsAFifo()
+    // Steam's list of libraries names one that holds the game; the Steam folder holds a copy too
+    // unless the row says otherwise.
+    void libraryList_data()
     {
+        QTest::addColumn<QString>("list");      // "fifo", or the size the list is padded to
+        QTest::addColumn<bool>("steamCopy");
+        QTest::addColumn<QString>("found");     // "steam", "library" or empty: none
+
+        const qint64 largest = 16 << 20;
+        QTest::newRow("a FIFO: the Steam folder alone") << "fifo" << true << "steam";
+        QTest::newRow("a list of the largest size") << QString::number(largest) << false << "library";
+        QTest::newRow("a list too large to be Steam's") << QString::number(largest + 1) << false << "";
+    }
+
+    void libraryList()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, steamCopy);
+        QFETCH(QString, found);
+
         QTemporaryDir root;
         const QString home = root.filePath("home");
         const QString steam = home + "/Library/Application Support/Steam";
-        const QString bundle = steam + "/steamapps/common/Galvorin Everline/Galvorin3.app";
-        writeFile(GameReport::executable(bundle), "the game");
-        const QString list = steam + "/steamapps/libraryfolders.vdf";
-        QVERIFY(::mkfifo(QFile::encodeName(list).constData(), 0600) == 0);
+        const QString inGame = "/steamapps/common/Galvorin Everline/Galvorin3.app";
+        const QString library = root.filePath("Games");
+        QVERIFY(QDir().mkpath(steam + "/steamapps"));
+        if (steamCopy)
+            writeFile(GameReport::executable(steam + inGame), "the game");
+        writeFile(GameReport::executable(library + inGame), "the game");
+        const QString listFile = steam + "/steamapps/libraryfolders.vdf";
+        if (list == "fifo") {
+            QVERIFY(::mkfifo(QFile::encodeName(listFile).constData(), 0600) == 0);
+        } else {
+            QByteArray text = "\t\"path\"\t\t\"" + QFile::encodeName(library) + "\"\n";
+            text.append(QByteArray(list.toLongLong() - text.size(), '\n'));
+            writeFile(listFile, text);
+        }
 
         const std::optional<QString> game =
-            finishing([&] { return GameReport::findGame(home, digestOf("the game")); }, list);
-        QCOMPARE(game, std::optional<QString>(bundle));
+            finishing([&] { return GameReport::findGame(home, digestOf("the game")); }, listFile);
+        const std::optional<QString> expected = found == "steam"     ? std::optional<QString>(steam + inGame)
+                                                : found == "library" ? std::optional<QString>(library + inGame)
+                                                                     : std::nullopt;
+        QCOMPARE(game, expected);
     }
 
     // Whatever is dropped from inside a bundle stands for the bundle; paths under the root.

@@ -21,7 +21,8 @@ struct GameReport {
     static GameReport inspect(const QString& bundle, const QString& expectedDigest,
                               std::stop_token stop = {});
 
-    // Turns whatever the user dropped or chose into the bundle's location.
+    // Turns whatever the user dropped or chose into the bundle's location; anything inside a bundle
+    // stands for the bundle.
     static QString gameApp(const QString& location);
 
     // The Steam library search under `home`.

@@ -38,11 +38,18 @@ std::optional<QByteArray> read(const QString& path, qint64 limit)
         ::close(fd);
         return std::nullopt;
     }
-    // One byte more than allowed tells a file that is too large.
-    const QByteArray bytes = file.read(limit + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > limit)
-        return std::nullopt;
-    return bytes;
+    QByteArray bytes;
+    char piece[65536];
+    for (;;) {
+        const qint64 count = file.read(piece, sizeof piece);
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            return bytes;
+        bytes.append(piece, count);
+        if (bytes.size() > limit)
+            return std::nullopt;
+    }
 }
 
 }  // namespace RegularFile
