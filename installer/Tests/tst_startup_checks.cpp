@@ -74,6 +74,13 @@ const Requirement ffmpegMissing{
     "add it, install Homebrew from https://brew.example.test, then open this installer again.",
     Requirement::State::warning};
 
+// Qt's own work, painting among it, may hold a thread of the global pool for a moment; none of the
+// checks holds one for longer.
+bool globalPoolFree()
+{
+    return TestFolders::waitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Requirement)
@@ -189,7 +196,7 @@ private slots:
             QCoreApplication::processEvents();
         }
         QVERIFY(waitFor([&] { return !sleepers().isEmpty(); }));
-        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        QVERIFY(globalPoolFree());
 
         // The game check lands while the probe still hangs.
         model->setGameApp(bundle);
@@ -200,7 +207,7 @@ private slots:
 
         const int before = ticks;
         QVERIFY(waitFor([&] { return ticks >= before + 10; }));
-        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        QVERIFY(globalPoolFree());
         // One check, so one probe that hangs.
         QCOMPARE(sleepers().size(), 1);
         const pid_t sleeper = sleepers().first();

@@ -29,6 +29,13 @@ bool alive(pid_t pid)
     return ::kill(pid, 0) == 0;
 }
 
+// Qt's own work, painting among it, may hold a thread of the global pool for a moment; none of the
+// checks holds one for longer.
+bool globalPoolFree()
+{
+    return TestFolders::waitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; });
+}
+
 }  // namespace
 
 class ViewsChecksTest : public QObject {
@@ -90,7 +97,7 @@ private slots:
         QVERIFY(installer->checking());
 
         // Qt spreads a smooth scaling over its global pool and waits for it; so does painting.
-        QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        QVERIFY(globalPoolFree());
         QImage big(2400, 2400, QImage::Format_ARGB32_Premultiplied);
         big.fill(Qt::darkGreen);
         QCOMPARE(big.scaled(600, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).size(), QSize(600, 600));
