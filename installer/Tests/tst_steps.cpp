@@ -22,7 +22,7 @@ Q_DECLARE_METATYPE(StepScripts::DownloadPlan)
 
 namespace {
 
-// The repair and update blocks as the port contract gives them, kept as files of their own so that
+// The repair and update blocks, kept as files of their own so that
 // a slip in either copy shows.
 const QString repairBlock = QString::fromUtf8(TestFolders::readFile(TestFolders::fixtures() + "/Scripts/repair-block.sh"));
 
@@ -120,22 +120,61 @@ void StepsTest::downloadScript_data()
     const QString folder = QStringLiteral("/Users/o'neil/galvorin-everline-recomp");
     const QString quotedFolder = QStringLiteral("'/Users/o'\\''neil/galvorin-everline-recomp'");
 
-    QTest::newRow("a fresh folder: clone, cd, submodule, echo")
+    const QString quotedDownload =
+        QStringLiteral("'/Users/o'\\''neil/galvorin-everline-recomp (unfinished download)'");
+    const QString start = QStringLiteral("set -e\nexport GIT_HTTP_LOW_SPEED_LIMIT=1000 GIT_HTTP_LOW_SPEED_TIME=60\n");
+    const QString folderCheck = QStringLiteral(
+        "if ! top=$(git rev-parse --show-toplevel 2>/dev/null); then\n"
+        "  if [ -e .git ]; then echo 'This folder'\\''s git history can'\\''t be read, so the installer "
+        "can'\\''t update it. Choose an empty folder, or a new one.'; else echo 'This folder has the port'\\''s "
+        "files but not their git history, so the installer can'\\''t update them. Choose an empty folder, or a "
+        "new one.'; fi\n"
+        "  exit 1\n"
+        "fi\n"
+        "if [ \"$(cd \"$top\" && pwd -P)\" != \"$(pwd -P)\" ]; then\n"
+        "  echo 'This folder is inside another git project, so the installer won'\\''t change it. Choose an "
+        "empty folder, or a new one.'; exit 1\n"
+        "fi\n");
+
+    QTest::newRow("a fresh folder: cloned beside it, then moved in")
         << StepScripts::DownloadPlan{url, folder, false, false, false}
-        << "set -e\ngit clone --progress 'https://example.org/port.git' " + quotedFolder + "\ncd " +
-               quotedFolder + "\n" + submoduleLine + finalEcho;
+        << start + "rm -rf -- " + quotedDownload + "\ngit clone --progress -- 'https://example.org/port.git' " +
+               quotedDownload + "\ncd " + quotedDownload + "\n" + submoduleLine + "cd /\nif [ -d " +
+               quotedFolder + " ]; then rm -f -- '/Users/o'\\''neil/galvorin-everline-recomp/.DS_Store'; rmdir -- " +
+               quotedFolder + "; fi\nmv -- " + quotedDownload + ' ' + quotedFolder + "\ncd " + quotedFolder +
+               "\n" + finalEcho;
+    QTest::newRow("a folder saved with a trailing slash: the download beside it, not inside")
+        << StepScripts::DownloadPlan{url, folder + '/', false, false, false}
+        << start + "rm -rf -- " + quotedDownload + "\ngit clone --progress -- 'https://example.org/port.git' " +
+               quotedDownload + "\ncd " + quotedDownload + "\n" + submoduleLine + "cd /\nif [ -d " +
+               quotedFolder + " ]; then rm -f -- '/Users/o'\\''neil/galvorin-everline-recomp/.DS_Store'; rmdir -- " +
+               quotedFolder + "; fi\nmv -- " + quotedDownload + ' ' + quotedFolder + "\ncd " + quotedFolder +
+               "\n" + finalEcho;
+    QTest::newRow("a link to an empty folder: moved to where it points")
+        << StepScripts::DownloadPlan{url, folder, false, false, false, 1000, 60, "/Volumes/Big/code"}
+        << start + "rm -rf -- '/Volumes/Big/code (unfinished download)'\ngit clone --progress -- "
+                   "'https://example.org/port.git' '/Volumes/Big/code (unfinished download)'\ncd "
+                   "'/Volumes/Big/code (unfinished download)'\n" + submoduleLine +
+               "cd /\nif [ -d '/Volumes/Big/code' ]; then rm -f -- '/Volumes/Big/code/.DS_Store'; rmdir -- "
+               "'/Volumes/Big/code'; fi\nmv -- '/Volumes/Big/code (unfinished download)' '/Volumes/Big/code'\ncd " +
+               quotedFolder + "\n" + finalEcho;
     QTest::newRow("a checkout with its framework: repair and update, no clone")
         << StepScripts::DownloadPlan{url, folder, true, false, true}
-        << "set -e\ncd " + quotedFolder + "\n" + repairBlock + updateBlock + finalEcho;
+        << start + "cd " + quotedFolder + "\n" + folderCheck + repairBlock + updateBlock + finalEcho;
     QTest::newRow("a checkout without its framework: the submodule after the update")
         << StepScripts::DownloadPlan{url, folder, true, false, false}
-        << "set -e\ncd " + quotedFolder + "\n" + repairBlock + updateBlock + submoduleLine + finalEcho;
+        << start + "cd " + quotedFolder + "\n" + folderCheck + repairBlock + updateBlock + submoduleLine +
+               finalEcho;
     QTest::newRow("the installer's own checkout is used unchanged")
         << StepScripts::DownloadPlan{url, folder, true, true, true}
-        << "set -e\ncd " + quotedFolder + "\n" + finalEcho;
+        << start + "cd " + quotedFolder + "\n" + finalEcho;
     QTest::newRow("the installer's own checkout still gets its framework")
         << StepScripts::DownloadPlan{url, folder, true, true, false}
-        << "set -e\ncd " + quotedFolder + "\n" + submoduleLine + finalEcho;
+        << start + "cd " + quotedFolder + "\n" + folderCheck + submoduleLine + finalEcho;
+    QTest::newRow("a stall limit of the caller's")
+        << StepScripts::DownloadPlan{url, folder, true, true, true, 5, 2}
+        << "set -e\nexport GIT_HTTP_LOW_SPEED_LIMIT=5 GIT_HTTP_LOW_SPEED_TIME=2\ncd " + quotedFolder + "\n" +
+               finalEcho;
 }
 
 void StepsTest::downloadScript()

@@ -33,8 +33,20 @@ std::optional<QString> enclosingCheckout(const QString& mainBundlePath)
     return std::nullopt;
 }
 
-std::optional<QString> codeFolderProblem(const QString& codeDir)
+std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& volumes)
 {
+    // A restored choice on a disk that has since been taken away: nothing of it can be made.
+    const QString path = QDir::cleanPath(codeDir);
+    const QString disks = QDir::cleanPath(volumes) + '/';
+    if (path.startsWith(disks)) {
+        const QString disk = path.mid(disks.size()).section('/', 0, 0);
+        if (!disk.isEmpty() && !FileLocation::exists(disks + disk))
+            return Texts::tr("The disk this folder is on isn't connected. Connect it, or choose another "
+                             "folder.");
+    }
+    // The tools split their search paths at colons, so even a checkout cannot build there.
+    if (codeDir.contains(':'))
+        return Texts::tr("The build can't work in a folder whose path has a colon in it.");
     if (isCheckout(codeDir))
         return std::nullopt;
     if (FileLocation::exists(codeDir)) {

@@ -9,7 +9,7 @@ LogoIcon::LogoIcon(int size, QWidget* parent) : QWidget(parent), m_size(size)
 {
     setFixedSize(size, size);
     setAccessibleName(hasLogo() ? QCoreApplication::translate("Icon", "Galvorin Everline logo")
-                                : Icon("cloud.fill", Tint::teal).accessibleName());
+                                : fallback().accessibleName());
 }
 
 const QImage& LogoIcon::logo()
@@ -23,7 +23,7 @@ void LogoIcon::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QRectF box = rect();
     if (!hasLogo()) {
-        Icon("cloud.fill", Tint::teal).paint(painter, box, palette());
+        fallback().paint(painter, box, palette());
         return;
     }
     // Scaled once per size with a high-quality filter; a painter's own scaling is only bilinear.

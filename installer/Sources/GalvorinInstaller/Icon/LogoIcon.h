@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Icon/Icon.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -14,6 +16,8 @@ public:
     // Looked up once, on first use, and kept for the life of the process; null when absent.
     static const QImage& logo();
     static bool hasLogo() { return !logo().isNull(); }
+    // What is drawn in its place when the program carries no logo.
+    static Icon fallback() { return Icon(QStringLiteral("cloud.fill"), Tint::teal); }
 
     QSize sizeHint() const override { return {m_size, m_size}; }
 

@@ -18,6 +18,7 @@ QString Installer::diagnose(const Step& step) const
     const auto has = [&window](const char* text) { return window.contains(QLatin1String(text)); };
 
     if (has("could not resolve host") || has("failed to connect") || has("network is unreachable") ||
+        has("operation too slow") ||
         (has("connection") && touchesTheNetwork(step.kind)))
         return tr("Couldn't reach the internet. Check your Wi-Fi, then click Try Again.");
     if (has("no space left"))

@@ -6,11 +6,14 @@
 #include "Shell/Shell.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cmath>
+#include <memory>
 
 namespace {
 
-// Puts back tracked files that were deleted, in the port and in the framework.
+// Puts back tracked files that were deleted, in the port and in the framework, and nothing else:
+// edits of the user's own stay as they are.
 const char* const repairBlock =
     "n=$(git diff HEAD --name-only --diff-filter=D | wc -l | tr -d \" \")\n"
     "if [ \"$n\" != 0 ]; then\n"
@@ -21,15 +24,18 @@ const char* const repairBlock =
     "  n=$(git -C framework diff HEAD --name-only --diff-filter=D | wc -l | tr -d \" \")\n"
     "  if [ \"$n\" != 0 ]; then\n"
     "    echo \"Putting back $n missing files in the framework\"\n"
-    "    git -c advice.detachedHead=false submodule update --init --force framework\n"
+    "    git -C framework diff HEAD -z --name-only --diff-filter=D | xargs -0 git -C framework checkout HEAD --\n"
+    "  fi\n"
+    "  if [ -n \"$(git -C framework status --porcelain --untracked-files=no)\" ]; then\n"
+    "    echo \"Not updating the game engine: it has changes of its own.\"\n"
     "  fi\n"
     "fi\n";
 
-// Fast-forwards from origin main only when nothing of the user's own could be lost; says why not
-// otherwise, and never fails for it.
+// Fast-forwards from origin main only when nothing of the user's own could be lost, not even an
+// untracked file in the way; says why not otherwise, and never fails for it.
 const char* const updateBlock =
     "update_code() {\n"
-    "  local branch old new\n"
+    "  local branch old new path\n"
     "  branch=$(git symbolic-ref -q --short HEAD || true)\n"
     "  if [ \"$branch\" != main ]; then\n"
     "    echo \"Not updating the code: it's on ${branch:-a detached commit}, not main.\"; return 0\n"
@@ -45,13 +51,36 @@ const char* const updateBlock =
     "  if ! git merge-base --is-ancestor HEAD FETCH_HEAD; then\n"
     "    echo \"Not updating the code: it has commits of its own.\"; return 0\n"
     "  fi\n"
-    "  git merge --ff-only --quiet FETCH_HEAD\n"
+    "  while IFS= read -r -d '' path; do\n"
+    "    if [ -e \"$path\" ] || [ -L \"$path\" ]; then\n"
+    "      echo \"Not updating the code: it would replace a file of your own ($path).\"; return 0\n"
+    "    fi\n"
+    "  done < <(git diff -z --name-only --no-renames --diff-filter=A HEAD FETCH_HEAD)\n"
+    "  if ! git merge --ff-only --quiet FETCH_HEAD; then\n"
+    "    echo \"Couldn't update the code: building the one that's here.\"; return 0\n"
+    "  fi\n"
     "  echo \"Updated the code from $old to $new.\"\n"
     "  if [ -e framework/.git ]; then\n"
     "    git -c advice.detachedHead=false submodule update --init --progress framework\n"
     "  fi\n"
     "}\n"
     "update_code\n";
+
+// git must work on the code folder's own repository, never on one that merely holds it.
+QString folderCheck()
+{
+    return "if ! top=$(git rev-parse --show-toplevel 2>/dev/null); then\n"
+           "  if [ -e .git ]; then echo " + Shell::quoted(StepScripts::unreadableHistorySentence()) +
+           "; else echo " + Shell::quoted(StepScripts::noHistorySentence()) + "; fi\n"
+           "  exit 1\n"
+           "fi\n"
+           "if [ \"$(cd \"$top\" && pwd -P)\" != \"$(pwd -P)\" ]; then\n"
+           "  echo " + Shell::quoted(StepScripts::anotherProjectSentence()) + "; exit 1\n"
+           "fi\n";
+}
+
+const QString submoduleLine =
+    QStringLiteral("git -c advice.detachedHead=false submodule update --init --progress framework\n");
 
 struct ProgressRow {
     const char* prefix;
@@ -78,19 +107,68 @@ QString trimmedOfSpacesAndTabs(const QString& text)
 
 namespace StepScripts {
 
-QString download(const DownloadPlan& plan)
+QString anotherProjectSentence()
 {
+    return Installer::tr("This folder is inside another git project, so the installer won't change it. "
+                         "Choose an empty folder, or a new one.");
+}
+
+QString noHistorySentence()
+{
+    return Installer::tr("This folder has the port's files but not their git history, so the installer "
+                         "can't update them. Choose an empty folder, or a new one.");
+}
+
+QString unreadableHistorySentence()
+{
+    return Installer::tr("This folder's git history can't be read, so the installer can't update it. "
+                         "Choose an empty folder, or a new one.");
+}
+
+QString downloadFolder(const QString& codeDir)
+{
+    return codeDir + QStringLiteral(" (unfinished download)");
+}
+
+QString download(const DownloadPlan& given)
+{
+    // A saved folder may end in a slash; its download folder must still be beside it, not inside.
+    DownloadPlan plan = given;
+    plan.codeDir = QDir::cleanPath(plan.codeDir);
+    if (!plan.moveInto.isEmpty())
+        plan.moveInto = QDir::cleanPath(plan.moveInto);
     QString script = "set -e\n";
-    if (!plan.isCheckout)
-        script += "git clone --progress " + Shell::quoted(plan.portURL) + ' ' +
-                  Shell::quoted(plan.codeDir) + '\n';
-    script += "cd " + Shell::quoted(plan.codeDir) + '\n';
-    if (plan.isCheckout && !plan.embedded) {
-        script += QLatin1String(repairBlock);
-        script += QLatin1String(updateBlock);
+    script += QStringLiteral("export GIT_HTTP_LOW_SPEED_LIMIT=%1 GIT_HTTP_LOW_SPEED_TIME=%2\n")
+                  .arg(plan.lowSpeedLimit)
+                  .arg(plan.lowSpeedTime);
+    if (!plan.isCheckout) {
+        // Cloned whole beside the code folder and moved in when complete, so that a download cut
+        // short never leaves a half checkout that the folder check would refuse for ever.
+        const QString target = plan.moveInto.isEmpty() ? plan.codeDir : plan.moveInto;
+        const QString download = Shell::quoted(downloadFolder(target));
+        const QString folder = Shell::quoted(target);
+        script += "rm -rf -- " + download + '\n';
+        script += "git clone --progress -- " + Shell::quoted(plan.portURL) + ' ' + download + '\n';
+        script += "cd " + download + '\n';
+        script += submoduleLine;
+        script += "cd /\n";
+        script += "if [ -d " + folder + " ]; then rm -f -- " +
+                  Shell::quoted(target + QStringLiteral("/.DS_Store")) + "; rmdir -- " + folder +
+                  "; fi\n";
+        script += "mv -- " + download + ' ' + folder + '\n';
+        script += "cd " + Shell::quoted(plan.codeDir) + '\n';
+    } else {
+        script += "cd " + Shell::quoted(plan.codeDir) + '\n';
+        const bool update = !plan.embedded;
+        if (update || !plan.hasFramework)
+            script += folderCheck();
+        if (update) {
+            script += QLatin1String(repairBlock);
+            script += QLatin1String(updateBlock);
+        }
+        if (!plan.hasFramework)
+            script += submoduleLine;
     }
-    if (!plan.hasFramework)
-        script += "git -c advice.detachedHead=false submodule update --init --progress framework\n";
     script += "echo 'The code is in place.'\n";
     return script;
 }
@@ -136,12 +214,13 @@ void download(Installer& installer, int index, Installer::Completion done)
 {
     const QString codeDir = installer.codeDir();
     const bool checkout = isCheckout(codeDir);
+    // Asked of a checkout too: a colon or a disk that is gone stops any build.
+    if (const std::optional<QString> problem = installer.codeDirProblem()) {
+        installer.setFailure(problem);
+        done(false);
+        return;
+    }
     if (!checkout) {
-        if (const std::optional<QString> problem = installer.codeDirProblem()) {
-            installer.setFailure(problem);
-            done(false);
-            return;
-        }
         // A failure here shows in the clone's own message.
         QDir().mkpath(FileLocation::removingLastComponent(codeDir));
     }
@@ -149,13 +228,30 @@ void download(Installer& installer, int index, Installer::Completion done)
     plan.portURL = installer.settings().portURL;
     plan.codeDir = codeDir;
     plan.isCheckout = checkout;
+    // A link to an empty folder stays a link: the clone goes where it points.
+    if (!checkout && QFileInfo(codeDir).isSymLink() && QFileInfo(codeDir).isDir())
+        plan.moveInto = QFileInfo(codeDir).canonicalFilePath();
     plan.embedded = installer.embeddedCheckout().has_value();
     plan.hasFramework = FileLocation::exists(FileLocation::appending(codeDir, {"framework", ".git"}));
+    plan.lowSpeedLimit = installer.settings().gitLowSpeedLimit;
+    plan.lowSpeedTime = installer.settings().gitLowSpeedTime;
 
-    installer.sh(StepScripts::download(plan), QStringLiteral("/"), index,
-                 StepParsers::DownloadProgress(), [&installer, index, done](bool ok) {
+    // The script's own refusal of the folder is the step's failure, word for word.
+    auto refusal = std::make_shared<std::optional<QString>>();
+    const QStringList refusals{StepScripts::anotherProjectSentence(), StepScripts::noHistorySentence(),
+                               StepScripts::unreadableHistorySentence()};
+    Installer::ParseCallback parse = [progress = StepParsers::DownloadProgress(), refusal,
+                                      refusals](const QString& line, Step& step) mutable {
+        if (refusals.contains(line))
+            *refusal = line;
+        progress(line, step);
+    };
+    installer.sh(StepScripts::download(plan), QStringLiteral("/"), index, std::move(parse),
+                 [&installer, index, done, refusal](bool ok) {
                      // A half-finished percentage never stays on the step.
                      installer.updateStep(index, [](Step& step) { step.note.clear(); });
+                     if (!ok && *refusal)
+                         installer.setFailure(*refusal);
                      done(ok);
                  });
 }

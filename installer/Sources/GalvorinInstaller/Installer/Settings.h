@@ -10,6 +10,10 @@ struct Settings {
     QString portURL;
     QString gameDigest;  // SHA-256 of the supported executable, 64 lower-case hex digits
     QString homebrewSite;
+    // git gives up on a transfer slower than this many bytes a second for this many seconds, so that
+    // a server that stops answering fails instead of hanging. Not read from the environment.
+    int gitLowSpeedLimit = 1000;
+    int gitLowSpeedTime = 60;
     std::chrono::milliseconds probeTimeLimit = ::probeTimeLimit;  // each probe of the system check
 
     static Settings compiled();

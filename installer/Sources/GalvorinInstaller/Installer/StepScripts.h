@@ -14,9 +14,18 @@ struct DownloadPlan {
     bool isCheckout = false;         // the code folder already holds the port
     bool embedded = false;           // the installer runs from inside a checkout: never update it
     bool hasFramework = false;       // framework/.git is there
+    int lowSpeedLimit = 1000;        // bytes a second under which git counts a transfer as stalled
+    int lowSpeedTime = 60;           // seconds of stall after which git gives up
+    QString moveInto;                // where a fresh clone is moved when complete; empty: codeDir
 };
 
 QString download(const DownloadPlan& plan);
+// Where a fresh clone is made before it is moved into the code folder.
+QString downloadFolder(const QString& codeDir);
+// The download script's refusals of a folder git must not change; each is the step's failure.
+QString anotherProjectSentence();
+QString noHistorySentence();
+QString unreadableHistorySentence();
 QString buildTools(const PythonTool& python);
 QString homebrewInstall(const QString& brew);
 QString connectGame(const QString& gameApp);

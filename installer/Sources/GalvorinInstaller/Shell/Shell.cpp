@@ -20,6 +20,13 @@ QProcessEnvironment environment()
     env.insert("PIP_DISABLE_PIP_VERSION_CHECK", "1");
     env.insert("GIT_TERMINAL_PROMPT", "0");
     env.insert("HOMEBREW_NO_ENV_HINTS", "1");
+    // Nothing may wait for a password window that nobody sees.
+    env.remove("GIT_ASKPASS");
+    env.remove("SSH_ASKPASS");
+    // git must find the repository of the folder it is run in, never one named from outside.
+    for (const char* name : {"GIT_DIR", "GIT_WORK_TREE", "GIT_INDEX_FILE", "GIT_OBJECT_DIRECTORY",
+                             "GIT_ALTERNATE_OBJECT_DIRECTORIES", "GIT_COMMON_DIR", "GIT_NAMESPACE"})
+        env.remove(name);
     return env;
 }
 

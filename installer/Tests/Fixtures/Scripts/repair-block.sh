@@ -7,6 +7,9 @@ if [ -e framework/.git ]; then
   n=$(git -C framework diff HEAD --name-only --diff-filter=D | wc -l | tr -d " ")
   if [ "$n" != 0 ]; then
     echo "Putting back $n missing files in the framework"
-    git -c advice.detachedHead=false submodule update --init --force framework
+    git -C framework diff HEAD -z --name-only --diff-filter=D | xargs -0 git -C framework checkout HEAD --
+  fi
+  if [ -n "$(git -C framework status --porcelain --untracked-files=no)" ]; then
+    echo "Not updating the game engine: it has changes of its own."
   fi
 fi

@@ -1,5 +1,5 @@
 update_code() {
-  local branch old new
+  local branch old new path
   branch=$(git symbolic-ref -q --short HEAD || true)
   if [ "$branch" != main ]; then
     echo "Not updating the code: it's on ${branch:-a detached commit}, not main."; return 0
@@ -15,7 +15,14 @@ update_code() {
   if ! git merge-base --is-ancestor HEAD FETCH_HEAD; then
     echo "Not updating the code: it has commits of its own."; return 0
   fi
-  git merge --ff-only --quiet FETCH_HEAD
+  while IFS= read -r -d '' path; do
+    if [ -e "$path" ] || [ -L "$path" ]; then
+      echo "Not updating the code: it would replace a file of your own ($path)."; return 0
+    fi
+  done < <(git diff -z --name-only --no-renames --diff-filter=A HEAD FETCH_HEAD)
+  if ! git merge --ff-only --quiet FETCH_HEAD; then
+    echo "Couldn't update the code: building the one that's here."; return 0
+  fi
   echo "Updated the code from $old to $new."
   if [ -e framework/.git ]; then
     git -c advice.detachedHead=false submodule update --init --progress framework
