@@ -1,6 +1,7 @@
 // The model's checks and choices: the system check in the background, FFmpeg by Homebrew, the game's
 // verification and its panel, the code folder's panel, and start-up from the saved choices.
 
+#include "Checks/Digest.h"
 #include "Checks/GameReport.h"
 #include "FakePlatform.h"
 #include "Installer/Installer.h"
@@ -9,12 +10,12 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QSemaphore>
+#include <QFutureWatcher>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QThreadPool>
 #include <QWaitCondition>
 
 #include <memory>
@@ -85,10 +86,15 @@ public:
         m_allOpen = open;
         m_changed.wakeAll();
     }
-    bool entered(const QString& path) const
+    QStringList enteredPaths() const
     {
         QMutexLocker lock(&m_gate);
-        return m_entered.contains(path);
+        return m_entered;
+    }
+    bool isOpen(const QString& path) const
+    {
+        QMutexLocker lock(&m_gate);
+        return m_open.contains(path);
     }
 
 private:
@@ -99,35 +105,47 @@ private:
     bool m_allOpen = false;
 };
 
-// Holds the thread pool's one thread until released, so that verifications queue behind it.
-class PoolBlock {
+// Holds every read of a game file after its first piece until released, so that verifications
+// stay under way for as long as the test wants.
+class DigestGate {
 public:
-    PoolBlock()
+    DigestGate()
     {
-        m_threads = QThreadPool::globalInstance()->maxThreadCount();
-        QThreadPool::globalInstance()->setMaxThreadCount(1);
-        QThreadPool::globalInstance()->start([this] { m_gate.acquire(); });
+        // Shared with the readers, which may still be leaving the gate when it is gone.
+        setDigestReadObserver([state = m_state](const QString&, qint64) {
+            QMutexLocker lock(&state->mutex);
+            while (!state->open)
+                state->changed.wait(&state->mutex);
+        });
     }
-    ~PoolBlock()
+    ~DigestGate()
     {
         release();
-        QThreadPool::globalInstance()->waitForDone();
-        QThreadPool::globalInstance()->setMaxThreadCount(m_threads);
+        setDigestReadObserver({});
     }
     void release()
     {
-        if (!m_released)
-            m_gate.release();
-        m_released = true;
+        QMutexLocker lock(&m_state->mutex);
+        m_state->open = true;
+        m_state->changed.wakeAll();
     }
 
 private:
-    QSemaphore m_gate;
-    int m_threads = 0;
-    bool m_released = false;
+    struct State {
+        QMutex mutex;
+        QWaitCondition changed;
+        bool open = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
-// A temporary Mac. Work the model left on the thread pool ends before the platform goes.
+// Whether every result the model asked for in the background has been handed back to it.
+bool settled(const Installer& model)
+{
+    return model.findChildren<QFutureWatcherBase*>().isEmpty();
+}
+
+// A temporary Mac. It outlives the model, whose end waits for the work it left in the background.
 struct Sandbox {
     QTemporaryDir root;
     std::unique_ptr<GatedPlatform> platform;
@@ -136,11 +154,6 @@ struct Sandbox {
     {
         platform = std::make_unique<GatedPlatform>(root.path());
         platform->openAll();
-    }
-    ~Sandbox()
-    {
-        platform->openAll();
-        QThreadPool::globalInstance()->waitForDone();
     }
     QString path(const QString& relative) const { return root.filePath(relative); }
     QString home() const { return platform->home; }
@@ -205,29 +218,39 @@ private slots:
         QCOMPARE(sandbox.platform->freeSpaceAsked, QStringList{sandbox.home()});
     }
 
-    // Each step: "start X" starts a check of folder X; "end X" lets X's check finish and waits
-    // for its list. After each step, `checking` and the list that stands are compared.
-    void overlappingChecks_data()
+    // Each step: "ask X" sets the code folder to X and asks for a check; "set X" only sets it; "end X"
+    // lets the check of X measure its folder. After each step, the checks begun so far (by the
+    // folders they measure), `checking` and the list that stands are compared.
+    void oneCheckAtATime_data()
     {
         QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("begun");
         QTest::addColumn<QList<bool>>("checking");
         QTest::addColumn<QStringList>("standing");  // whose list is in; "-": none yet
 
-        QTest::newRow("the first ends first")
-            << QStringList{"start a", "start b", "end a", "end b"} << QList<bool>{true, true, false, false}
-            << QStringList{"-", "-", "a", "b"};
-        QTest::newRow("the second ends first")
-            << QStringList{"start a", "start b", "end b", "end a"} << QList<bool>{true, true, true, false}
-            << QStringList{"-", "-", "b", "a"};
-        // b was started before c set `checking` again, so b's end does not clear it.
-        QTest::newRow("a check of an earlier spell ends")
-            << QStringList{"start a", "start b", "end a", "start c", "end b", "end c"}
-            << QList<bool>{true, true, false, true, true, false} << QStringList{"-", "-", "a", "a", "b", "c"};
+        QTest::newRow("a second request takes the result of the first")
+            << QStringList{"ask a", "ask a", "end a"} << QStringList{"a", "a", "a"}
+            << QList<bool>{true, true, false} << QStringList{"-", "-", "a"};
+        QTest::newRow("a request after the folder changed: one more check, after the first")
+            << QStringList{"ask a", "ask b", "ask b", "end a", "end b"}
+            << QStringList{"a", "a", "a", "a b", "a b"} << QList<bool>{true, true, true, true, false}
+            << QStringList{"-", "-", "-", "-", "b"};
+        QTest::newRow("the folder changed back before the end: no more")
+            << QStringList{"ask a", "ask b", "ask a", "end a"} << QStringList{"a", "a", "a", "a"}
+            << QList<bool>{true, true, true, false} << QStringList{"-", "-", "-", "a"};
+        QTest::newRow("a folder changed without a request: the check's own list")
+            << QStringList{"ask a", "set b", "end a", "ask b", "end b"}
+            << QStringList{"a", "a", "a", "a b", "a b"} << QList<bool>{true, true, false, true, false}
+            << QStringList{"-", "-", "a", "a", "b"};
+        QTest::newRow("a request after the end begins anew")
+            << QStringList{"ask a", "end a", "ask a", "end a"} << QStringList{"a", "a", "a a", "a a"}
+            << QList<bool>{true, false, true, false} << QStringList{"-", "a", "a", "a"};
     }
 
-    void overlappingChecks()
+    void oneCheckAtATime()
     {
         QFETCH(QStringList, steps);
+        QFETCH(QStringList, begun);
         QFETCH(QList<bool>, checking);
         QFETCH(QStringList, standing);
 
@@ -235,8 +258,10 @@ private slots:
         GatedPlatform& platform = *sandbox.platform;
         Installer model(platform, testSettings());
         platform.openAll(false);
+        // Opened before the model ends, whatever the outcome, so that its end need not wait.
+        const auto reopen = qScopeGuard([&] { platform.openAll(); });
         QMap<QString, QString> folderOf;  // by the disk detail that names it
-        for (const QString name : {"a", "b", "c"}) {
+        for (const QString name : {"a", "b"}) {
             const QString folder = sandbox.path(name);
             QVERIFY(QDir().mkpath(folder));
             const int gigabytes = 10 * (name[0].unicode() - 'a' + 1);
@@ -247,18 +272,31 @@ private slots:
             return model.requirements().isEmpty() ? QString("-")
                                                   : folderOf.value(model.requirements().last().detail);
         };
+        const auto begunChecks = [&] {
+            QStringList names;
+            for (const QString& folder : platform.enteredPaths())
+                names.append(QFileInfo(folder).fileName());
+            return names.join(' ');
+        };
 
         for (qsizetype i = 0; i < steps.size(); ++i) {
             const QString name = steps[i].section(' ', 1);
             const QString folder = sandbox.path(name);
-            if (steps[i].startsWith("start")) {
+            if (steps[i].startsWith("ask")) {
                 model.setCodeDir(folder);
                 model.checkRequirements();
-                QVERIFY(waitFor([&] { return platform.entered(folder); }));
+            } else if (steps[i].startsWith("set")) {
+                model.setCodeDir(folder);
             } else {
                 platform.letThrough(folder);
-                QVERIFY(waitFor([&] { return standingList() == name; }));
+                QVERIFY(waitFor([&] { return !platform.isOpen(folder); }));
             }
+            // A check that begins, or a list that arrives, does so in the background.
+            waitFor([&] {
+                return begunChecks() == begun[i] && model.checking() == checking[i] &&
+                       standingList() == standing[i];
+            });
+            QCOMPARE(begunChecks(), begun[i]);
             QCOMPARE(model.checking(), checking[i]);
             QCOMPARE(standingList(), standing[i]);
         }
@@ -321,15 +359,15 @@ private slots:
                 whenDone.append(model.game());
         });
         {
-            PoolBlock block;
+            DigestGate gate;
             model.setGameApp(a);
             model.setGameApp(b);
             QVERIFY(model.inspecting());
             QCOMPARE(model.game(), firstReport);  // kept while the new ones run
-            block.release();
+            gate.release();
             QVERIFY(waitFor([&] { return !model.inspecting(); }));
         }
-        QTest::qWait(20);  // nothing more may arrive
+        QVERIFY(waitFor([&] { return settled(model); }));  // nothing more may arrive
 
         const GameReport bReport{GameReport::executable(b), true, false};
         QCOMPARE(reports, QList<std::optional<GameReport>>{bReport});
@@ -347,13 +385,13 @@ private slots:
         QVERIFY(waitFor([&] { return !model.inspecting(); }));
         QVERIFY(model.game());
         {
-            PoolBlock block;
+            DigestGate gate;
             model.setGameApp(a);
             model.setGameApp(std::nullopt);
             QCOMPARE(model.game(), std::nullopt);
             QVERIFY(!model.inspecting());
         }
-        QTest::qWait(20);
+        QVERIFY(waitFor([&] { return settled(model); }));
         QCOMPARE(model.game(), std::nullopt);
         QVERIFY(!model.inspecting());
     }

@@ -1,7 +1,9 @@
 #include "Checks/Digest.h"
 
+#include "Checks/RegularFile.h"
+
 #include <QFile>
-#include <QFileInfo>
+#include <QMutex>
 
 #if defined(GALVORIN_COMMONCRYPTO)
 #include <CommonCrypto/CommonDigest.h>
@@ -10,7 +12,9 @@
 #endif
 
 #include <algorithm>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -59,37 +63,55 @@ private:
 #endif
 };
 
+QMutex observerLock;
+DigestReadObserver observer;
+
 }  // namespace
 
-std::optional<QString> sha256OfFile(const QString& path)
+void setDigestReadObserver(DigestReadObserver next)
 {
-    // Only a regular file is read: a folder has no bytes, and opening a pipe could block for ever.
-    if (!QFileInfo(path).isFile())
+    QMutexLocker lock(&observerLock);
+    observer = std::move(next);
+}
+
+std::optional<QString> sha256OfFile(const QString& path, std::stop_token stop)
+{
+    DigestReadObserver observe;
+    {
+        QMutexLocker lock(&observerLock);
+        observe = observer;
+    }
+
+    // Ordinary reads, never a mapping: a mapped file that shrinks while it is hashed kills the
+    // process with a bus error.
+    const int fd = RegularFile::open(path);
+    if (fd < 0)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return std::nullopt;
+    }
+#if defined(POSIX_FADV_SEQUENTIAL)
+    posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
 
     Sha256 hash;
-    const qint64 size = file.size();
-    // A file of no bytes cannot be mapped; one that cannot be mapped for another reason is still
-    // read, in pieces, in one pass.
-    if (uchar* bytes = size > 0 ? file.map(0, size) : nullptr) {
-        const bool hashed = hash.update(bytes, size);
-        file.unmap(bytes);
-        if (!hashed)
+    QByteArray piece(digestPieceSize, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        if (stop.stop_requested())
             return std::nullopt;
-    } else {
-        QByteArray piece(1 << 20, Qt::Uninitialized);
-        for (;;) {
-            const qint64 count = file.read(piece.data(), piece.size());
-            if (count < 0)
-                return std::nullopt;
-            if (count == 0)
-                break;
-            if (!hash.update(reinterpret_cast<const uchar*>(piece.constData()), count))
-                return std::nullopt;
-        }
+        const qint64 count = file.read(piece.data(), piece.size());
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            break;
+        if (!hash.update(reinterpret_cast<const uchar*>(piece.constData()), count))
+            return std::nullopt;
+        total += count;
+        if (observe)
+            observe(path, total);
     }
 
     uchar digest[Sha256::size];

@@ -2,9 +2,8 @@
 
 #include "Checks/Digest.h"
 #include "Checks/FileLocation.h"
+#include "Checks/RegularFile.h"
 #include "Checks/SteamLibraries.h"
-
-#include <QFile>
 
 namespace {
 
@@ -16,12 +15,29 @@ QString candidateBundle(const QString& library)
                                    GameReport::bundleName);
 }
 
-std::optional<QByteArray> readWhole(const QString& path)
+// Steam's list names a few libraries in a few hundred bytes.
+constexpr qint64 largestLibraryList = 16 << 20;
+
+// The folder of `location` that anything inside a bundle stands for: the outermost one named as the
+// game's bundle, else the outermost whose name ends in ".app". Someone who opened the bundle in
+// Finder drops its executable, or anything else in it.
+std::optional<QString> enclosingBundle(const QString& location)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QString prefix = location.startsWith('/') ? QStringLiteral("/") : QString();
+    QStringList components = location.split('/', Qt::SkipEmptyParts);
+    if (components.isEmpty())
         return std::nullopt;
-    return file.readAll();
+    components.removeLast();  // the location itself is not inside it
+    const auto upTo = [&](qsizetype index) { return prefix + components.mid(0, index + 1).join('/'); };
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        if (components[i] == GameReport::bundleName)
+            return upTo(i);
+    }
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        if (components[i].size() > 4 && components[i].endsWith(QStringLiteral(".app")))
+            return upTo(i);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -31,11 +47,11 @@ QString GameReport::executable(const QString& bundle)
     return FileLocation::appending(bundle, QStringList{"Contents/MacOS", "Galvorin3"});
 }
 
-GameReport GameReport::inspect(const QString& bundle, const QString& expectedDigest)
+GameReport GameReport::inspect(const QString& bundle, const QString& expectedDigest, std::stop_token stop)
 {
     GameReport report;
     report.exe = executable(bundle);
-    const std::optional<QString> digest = sha256OfFile(report.exe);
+    const std::optional<QString> digest = sha256OfFile(report.exe, std::move(stop));
     if (!digest)
         return report;
     report.found = true;
@@ -47,6 +63,8 @@ QString GameReport::gameApp(const QString& location)
 {
     if (FileLocation::lastComponent(location) == bundleName)
         return location;
+    if (const std::optional<QString> bundle = enclosingBundle(location))
+        return *bundle;
     const QString inFolder = FileLocation::appending(location, bundleName);
     if (FileLocation::exists(inFolder))
         return inFolder;
@@ -62,7 +80,7 @@ std::optional<QString> GameReport::findGame(const QString& home, const QString& 
     const QString listFile = FileLocation::appending(steamFolder, "steamapps/libraryfolders.vdf");
 
     QStringList present;
-    for (const QString& library : steamLibraries(steamFolder, readWhole(listFile))) {
+    for (const QString& library : steamLibraries(steamFolder, RegularFile::read(listFile, largestLibraryList))) {
         const QString bundle = candidateBundle(library);
         if (FileLocation::exists(executable(bundle)))
             present.append(bundle);

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <optional>
+#include <stop_token>
 
 // The verdict on one copy of the game; never changed once made.
 struct GameReport {
@@ -15,10 +16,13 @@ struct GameReport {
 
     static QString executable(const QString& bundle);
 
-    // Reads the executable mapped, in one pass, and compares its SHA-256 with `expectedDigest`.
-    static GameReport inspect(const QString& bundle, const QString& expectedDigest);
+    // Reads the executable in one pass and compares its SHA-256 with `expectedDigest`. A stopped
+    // verification finds nothing.
+    static GameReport inspect(const QString& bundle, const QString& expectedDigest,
+                              std::stop_token stop = {});
 
-    // Turns whatever the user dropped or chose into the bundle's location.
+    // Turns whatever the user dropped or chose into the bundle's location; anything inside a bundle
+    // stands for the bundle.
     static QString gameApp(const QString& location);
 
     // The Steam library search under `home`.

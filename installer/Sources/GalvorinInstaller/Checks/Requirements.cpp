@@ -1,6 +1,7 @@
 #include "Checks/Requirements.h"
 
 #include "Checks/FileLocation.h"
+#include "Checks/Probe.h"
 #include "Shell/Shell.h"
 
 #include <QCoreApplication>
@@ -54,11 +55,11 @@ Requirement osEntry(const Platform& platform)
             Requirement::State::missing};
 }
 
-Requirement toolsEntry()
+Requirement toolsEntry(const ProbeOptions& options)
 {
     const QString title = Texts::tr("Apple's developer tools");
-    const bool installed = Shell::capture({"xcode-select", "-p"}).status == 0 ||
-                           Shell::capture({"xcrun", "--find", "clang"}).status == 0;
+    const bool installed = probe({"xcode-select", "-p"}, options).status == 0 ||
+                           probe({"xcrun", "--find", "clang"}, options).status == 0;
     if (installed)
         return {"clt", title, Texts::tr("Installed. Your Mac uses these to build the game."),
                 Requirement::State::ok};
@@ -66,12 +67,11 @@ Requirement toolsEntry()
             Requirement::State::missing};
 }
 
-Requirement ffmpegEntry(const Platform& platform, const QString& homebrewSite)
+Requirement ffmpegEntry(const Platform& platform, const QString& homebrewSite, const ProbeOptions& options)
 {
     const QString title = Texts::tr("FFmpeg, for the game's videos");
-    const CaptureResult probe =
-        Shell::capture({"pkg-config", "--exists", "libavcodec", "libavformat", "libavutil"});
-    if (probe.status == 0)
+    const CaptureResult found = probe({"pkg-config", "--exists", "libavcodec", "libavformat", "libavutil"}, options);
+    if (found.status == 0)
         return {"ffmpeg", title, Texts::tr("Installed."), Requirement::State::ok};
     if (Requirements::brew(platform))
         return {"ffmpeg", title,
@@ -105,15 +105,15 @@ std::optional<Requirement> diskEntry(const Platform& platform, const QString& co
 
 namespace Requirements {
 
-std::optional<PythonTool> python(const Platform& platform)
+std::optional<PythonTool> python(const Platform& platform, const ProbeOptions& options)
 {
     for (const QString& candidate : platform.pythonCandidates()) {
         if (!isExecutableFile(candidate))
             continue;
-        const CaptureResult probe =
-            Shell::capture({candidate, "-c", "import sys; print('%d.%d' % sys.version_info[:2])"});
-        if (probe.status == 0)
-            return PythonTool{candidate, probe.output.trimmed()};
+        const CaptureResult version =
+            probe({candidate, "-c", "import sys; print('%d.%d' % sys.version_info[:2])"}, options);
+        if (version.status == 0)
+            return PythonTool{candidate, version.output.trimmed()};
     }
     return std::nullopt;
 }
@@ -136,13 +136,14 @@ std::optional<qint64> freeSpace(const Platform& platform, const QString& locatio
     return platform.freeSpace(path);
 }
 
-QList<Requirement> check(const Platform& platform, const QString& codeDir, const QString& homebrewSite)
+QList<Requirement> check(const Platform& platform, const QString& codeDir, const QString& homebrewSite,
+                         const ProbeOptions& options)
 {
     QList<Requirement> list;
     list.append(macEntry(platform));
     list.append(osEntry(platform));
-    list.append(toolsEntry());
-    list.append(ffmpegEntry(platform, homebrewSite));
+    list.append(toolsEntry(options));
+    list.append(ffmpegEntry(platform, homebrewSite, options));
     if (std::optional<Requirement> disk = diskEntry(platform, codeDir))
         list.append(*disk);
     return list;

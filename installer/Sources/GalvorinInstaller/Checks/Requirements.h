@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Checks/Probe.h"
 #include "Checks/Requirement.h"
 #include "Shell/Platform.h"
 
@@ -22,10 +23,11 @@ inline const QStringList pythonCandidates{QStringLiteral("/opt/homebrew/bin/pyth
 inline const QStringList brewCandidates{QStringLiteral("/opt/homebrew/bin/brew"),
                                         QStringLiteral("/usr/local/bin/brew")};
 
-std::optional<PythonTool> python(const Platform& platform);
+// Every probe below runs within the options' time limit; one that is ended counts as failed.
+std::optional<PythonTool> python(const Platform& platform, const ProbeOptions& options = {});
 std::optional<QString> brew(const Platform& platform);
 std::optional<qint64> freeSpace(const Platform& platform, const QString& location);
 QList<Requirement> check(const Platform& platform, const QString& codeDir,
-                         const QString& homebrewSite);
+                         const QString& homebrewSite, const ProbeOptions& options = {});
 
 }  // namespace Requirements

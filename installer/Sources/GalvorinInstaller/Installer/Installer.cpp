@@ -1,5 +1,6 @@
 #include "Installer/Installer.h"
 
+#include "Checks/CheckPool.h"
 #include "Checks/FileLocation.h"
 
 Settings Settings::compiled()
@@ -21,7 +22,8 @@ QList<Installer::Page> Installer::allPages()
 }
 
 Installer::Installer(Platform& platform, Settings settings, QObject* parent)
-    : QObject(parent), m_platform(platform), m_settings(std::move(settings))
+    : QObject(parent), m_platform(platform), m_settings(std::move(settings)),
+      m_checkPool(std::make_unique<CheckPool>())
 {
     m_codeDir = FileLocation::appending(m_platform.homeFolder(), "galvorin-everline-recomp");
     m_logURL = FileLocation::appending(m_platform.homeFolder(),

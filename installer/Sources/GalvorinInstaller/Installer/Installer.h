@@ -14,6 +14,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stop_token>
+
+class CheckPool;
 
 // The program's one model: the wizard's page, the checks, the game, the code folder, the options,
 // the steps of the install, its log and the handles of the install that runs. Lives on the GUI
@@ -137,6 +140,7 @@ signals:
 
 private:
     void restoreChoices();
+    void startSystemCheck();
     void runStep(int index, int count);
     void finishRun();
 
@@ -164,11 +168,16 @@ private:
     std::unique_ptr<QFile> m_logHandle;
     bool m_lastWasProgress = false;
 
-    quint64 m_checksStarted = 0;
-    quint64 m_checkThatSetChecking = 0;  // the check whose end clears `checking`
+    bool m_systemCheckRunning = false;
+    bool m_systemCheckAsked = false;  // asked for again while it ran
+    quint64 m_latestVerification = 0;  // the number of the one whose verdict is applied
+    std::stop_source m_verificationStop;
     int m_verificationsStarted = 0;
 
     quint64 m_logFirstSerial = 0;
     quint64 m_logLastLineRevision = 0;
     QString m_logURL;
+
+    // Last, so that it ends first: no check outlives the fields it reports to.
+    std::unique_ptr<CheckPool> m_checkPool;
 };

@@ -1,47 +1,43 @@
 #include "Installer/Installer.h"
 
+#include "Checks/CheckPool.h"
 #include "Checks/CodeFolder.h"
 #include "Checks/FileLocation.h"
 #include "Checks/Requirements.h"
 
-#include <QFutureWatcher>
-#include <QtConcurrent>
-
-namespace {
-
-// Runs `work` on the thread pool and hands its result to `done` on the model's thread. The watcher
-// belongs to the model, so a result that arrives after the model is gone goes nowhere.
-template <typename Work, typename Done>
-void inBackground(QObject* model, Work work, Done done)
-{
-    using Result = std::invoke_result_t<Work>;
-    auto* watcher = new QFutureWatcher<Result>(model);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, model, [watcher, done] {
-        done(watcher->result());
-        watcher->deleteLater();
-    });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
-}
-
-}  // namespace
-
 void Installer::checkRequirements()
 {
-    // A check started while others run does not end `checking`; the one that set it does.
-    const quint64 check = ++m_checksStarted;
-    if (!m_checking)
-        m_checkThatSetChecking = check;
     setChecking(true);
+    // One system check at a time: a request while one runs takes its result, so that probes that
+    // hang cannot pile up. Only a code folder changed since it started asks for one more after it.
+    if (m_systemCheckRunning) {
+        m_systemCheckAsked = true;
+        return;
+    }
+    startSystemCheck();
+}
 
+void Installer::startSystemCheck()
+{
+    m_systemCheckRunning = true;
+    m_systemCheckAsked = false;
     const Platform* platform = &m_platform;
     const QString folder = m_codeDir;
     const QString site = m_settings.homebrewSite;
-    inBackground(
-        this, [platform, folder, site] { return Requirements::check(*platform, folder, site); },
-        [this, check](const QList<Requirement>& list) {
+    const std::chrono::milliseconds limit = m_settings.probeTimeLimit;
+    m_checkPool->run(
+        this, {},
+        [platform, folder, site, limit](std::stop_token stop) {
+            return Requirements::check(*platform, folder, site, {limit, stop});
+        },
+        [this, folder](const QList<Requirement>& list) {
+            m_systemCheckRunning = false;
+            if (m_systemCheckAsked && m_codeDir != folder) {
+                startSystemCheck();
+                return;
+            }
             setRequirements(list);
-            if (check == m_checkThatSetChecking)
-                setChecking(false);
+            setChecking(false);
         });
 }
 
@@ -57,22 +53,25 @@ bool Installer::canInstallFFmpeg() const
 
 void Installer::inspectGame()
 {
+    // Only the latest verification is applied, even of the same bundle: the file may have changed
+    // since an earlier, slower one read it. That one is stopped, its verdict being of no use.
+    const quint64 number = ++m_latestVerification;
+    m_verificationStop.request_stop();
     if (!m_gameApp) {
         setGame(std::nullopt);
-        // A verification still under way is of an earlier choice and will be dropped, so nothing
-        // else would end `inspecting`.
         setInspecting(false);
         return;
     }
     ++m_verificationsStarted;
+    m_verificationStop = std::stop_source();
     setInspecting(true);
     const QString bundle = *m_gameApp;
     const QString digest = m_settings.gameDigest;
-    inBackground(
-        this, [bundle, digest] { return GameReport::inspect(bundle, digest); },
-        [this, bundle](const GameReport& report) {
-            // The user chose another game meanwhile: that choice's own verification reports.
-            if (m_gameApp != bundle)
+    m_checkPool->run(
+        this, m_verificationStop,
+        [bundle, digest](std::stop_token stop) { return GameReport::inspect(bundle, digest, stop); },
+        [this, number](const GameReport& report) {
+            if (number != m_latestVerification)
                 return;
             setGame(report);
             setInspecting(false);

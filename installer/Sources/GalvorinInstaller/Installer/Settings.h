@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Checks/Probe.h"
+
 #include <QString>
+#include <chrono>
 
 // The program's settings; the defaults are the ones compiled in. Tests and the rehearsal give their own.
 struct Settings {
@@ -11,6 +14,7 @@ struct Settings {
     // a server that stops answering fails instead of hanging. Not read from the environment.
     int gitLowSpeedLimit = 1000;
     int gitLowSpeedTime = 60;
+    std::chrono::milliseconds probeTimeLimit = ::probeTimeLimit;  // each probe of the system check
 
     static Settings compiled();
 };

@@ -1,0 +1,13 @@
+#include "Checks/CheckPool.h"
+
+CheckPool::CheckPool()
+{
+    // One system check at most, and room for a verification beside it and one being dropped.
+    m_pool.setMaxThreadCount(4);
+}
+
+CheckPool::~CheckPool()
+{
+    m_ending.request_stop();
+    m_pool.waitForDone();
+}
