@@ -485,12 +485,12 @@ void InstallResumeTest::secondInstallerRunsNothing()
         QVERIFY(waitForTheRun(*first));
         QCOMPARE(first->failure(), std::nullopt);
     }
-    QVERIFY(!QFile::exists(lock));
     second->run();
     QVERIFY(second->running());
     QVERIFY(waitForTheRun(*second));
     QCOMPARE(second->failure(), std::nullopt);
     QCOMPARE(second->steps()[0].state, Step::State::done);
+    QVERIFY(!QFile::exists(lock));
 }
 
 void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst_data()
@@ -599,7 +599,7 @@ void InstallResumeTest::logFileTellsHowTheRunEnded()
     QCOMPARE(run.last(), lastLine);
     QCOMPARE(run.filter(lastLine).size(), 1);
     // After the run's last step, not in its place.
-    const qsizetype header = run.lastIndexOf(QRegularExpression("^==> "));
+    const qsizetype header = run.lastIndexOf(QRegularExpression("^==> .*"));
     QVERIFY(header >= 0 && header < run.size() - 1);
     QVERIFY(!installer->log().contains(lastLine));  // the file's alone
 }
@@ -665,7 +665,8 @@ void InstallResumeTest::stopDuringTheCompileGoesOnFromWhereItWas()
             if (!QFile::exists(held.arg(i)))
                 return false;
         }
-        return true;
+        // and their lines have reached the step
+        return installer->log().filter(QRegularExpression(" -c gen2/u24[0-7]\\.c ")).size() == 8;
     }, 120000));
     const QString noteAtTheStop = installer->steps()[compile].note;
     const double shownAtTheStop = installer->overallProgress();
