@@ -7,6 +7,7 @@
 
 #include "Installer/Installer.h"
 #include "Installer/RunLock.h"
+#include "Installer/StepParsers.h"
 #include "Shell/Shell.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@
 
 using Prepare = std::function<void(const QString& codeDir)>;
 Q_DECLARE_METATYPE(Prepare)
+Q_DECLARE_METATYPE(Step::Kind)
 
 namespace {
 
@@ -144,12 +146,17 @@ private slots:
     void leftoversOfAKilledRunAreEndedFirst();
 
     void diagnosisReadsOnlyTheFailedStep();
+    void diagnosisWindow_data();
+    void diagnosisWindow();
 
     void logFileTellsHowTheRunEnded_data();
     void logFileTellsHowTheRunEnded();
     void nulBytesReachTheFileAsReplacementCharacters();
 
     void stopDuringTheCompileGoesOnFromWhereItWas();
+    void compileStartsFromWhatIsDone_data();
+    void compileStartsFromWhatIsDone();
+    void compileLineCountsOnceAcrossAttempts();
 
 private:
     std::unique_ptr<Installer> makeInstaller();
@@ -496,13 +503,16 @@ void InstallResumeTest::secondInstallerRunsNothing()
 void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst_data()
 {
     QTest::addColumn<QString>("onTerm");  // what the leftover processes do with SIGTERM
-    QTest::newRow("they end") << QString();
-    QTest::newRow("they ignore it") << QStringLiteral("trap '' TERM\n");
+    QTest::addColumn<bool>("goneBefore");  // they had ended before the new run
+    QTest::newRow("they end") << QString() << false;
+    QTest::newRow("they ignore it") << QStringLiteral("trap '' TERM\n") << false;
+    QTest::newRow("they had ended already") << QString() << true;
 }
 
 void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
 {
     QFETCH(QString, onTerm);
+    QFETCH(bool, goneBefore);
     useBuiltCodeFolder();
     // What a killed run's script left: a process group of its own, still writing in the code folder.
     QProcess leftover;
@@ -519,6 +529,11 @@ void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
         QVERIFY(killedInstaller.waitUntilHeld());
         killedInstaller.kill();
     }
+    if (goneBefore) {
+        ::kill(-pid_t(group), SIGKILL);
+        QVERIFY(leftover.waitForFinished(5000));
+        QVERIFY(TestFolders::waitFor([&] { return processGroupIsGone(group); }));
+    }
 
     auto installer = makeInstaller();
     setSteps(*installer, {Step::Kind::config, Step::Kind::app});
@@ -531,6 +546,8 @@ void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(goneAtTheFirstStep, std::optional<bool>(true));
     QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->log().value(0) == "Ending what an earlier install left running", !goneBefore);
+    QVERIFY(!QFile::exists(RunLock::pathFor(m_codeDir)));
     leftover.waitForFinished(5000);
 }
 
@@ -561,6 +578,45 @@ void InstallResumeTest::diagnosisReadsOnlyTheFailedStep()
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(installer->log().filter("==> " + title(Step::Kind::app)).size(), 2);
     QCOMPARE(installer->failure(), general(Step::Kind::app));
+}
+
+void InstallResumeTest::diagnosisWindow_data()
+{
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("message");
+
+    const QString internet = QStringLiteral("Couldn't reach the internet. Check your Wi-Fi, then click Try Again.");
+    const QString storage = QStringLiteral(
+        "Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.");
+    const QString header = "==> " + title(Step::Kind::app);
+    const QStringList filler(79, QStringLiteral("bundle: copying"));
+    QTest::newRow("a cause before the step's header")
+        << QStringList{"==> Download the rest of the port", "Could not resolve host: x", header, "broken"}
+        << general(Step::Kind::app);
+    QTest::newRow("a cause after it") << QStringList{"Could not resolve host: x", header, "No space left on device"}
+                                      << storage;
+    QTest::newRow("the first attempt's cause, after Try Again")
+        << QStringList{header, "Failed to connect to x", "(exit status 1)", header, "broken"}
+        << general(Step::Kind::app);
+    QTest::newRow("the header is itself no cause") << QStringList{header} << general(Step::Kind::app);
+    QTest::newRow("no header left on screen: the last 80 lines")
+        << QStringList{"Failed to connect to x"} + filler << internet;
+    QTest::newRow("the header more than 80 lines back: the last 80 lines still")
+        << QStringList{header, "Failed to connect to x", "x"} + filler << general(Step::Kind::app);
+}
+
+void InstallResumeTest::diagnosisWindow()
+{
+    QFETCH(QStringList, log);
+    QFETCH(QString, message);
+    auto installer = makeInstaller();
+    for (const QString& line : log)
+        installer->append(line);
+    Step failed;
+    failed.kind = Step::Kind::app;
+    failed.title = title(Step::Kind::app);
+    failed.state = Step::State::failed;
+    QCOMPARE(installer->diagnose(failed), message);
 }
 
 void InstallResumeTest::logFileTellsHowTheRunEnded_data()
@@ -696,6 +752,69 @@ void InstallResumeTest::stopDuringTheCompileGoesOnFromWhereItWas()
     for (qsizetype i = 1; i < shown.size(); ++i)
         QVERIFY2(shown[i] >= shown[i - 1], qPrintable(QStringLiteral("%1 after %2").arg(shown[i]).arg(shown[i - 1])));
     QCOMPARE(shown.last(), 1.0);
+}
+
+void InstallResumeTest::compileStartsFromWhatIsDone_data()
+{
+    QTest::addColumn<int>("upToDate");     // of ten generated files, those with a current object
+    QTest::addColumn<QStringList>("cut");  // counted by an earlier attempt, their object missing
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<double>("progress");  // negative: none
+
+    QTest::newRow("nothing built yet") << 0 << QStringList{} << "" << 0.0;
+    QTest::newRow("some built") << 4 << QStringList{} << "4 of 10 files" << 0.4;
+    QTest::newRow("two cut short by a Stop")
+        << 4 << QStringList{"u4.c", "u5.c"} << "6 of 10 files" << 0.6;
+    QTest::newRow("more missing than make has jobs: the build was lost meanwhile")
+        << 4 << QStringList{"u4.c", "u5.c", "u6.c", "u7.c", "u8.c"} << "4 of 10 files" << 0.4;
+    QTest::newRow("everything built: nothing to count") << 10 << QStringList{} << "" << -1.0;
+}
+
+void InstallResumeTest::compileStartsFromWhatIsDone()
+{
+    QFETCH(int, upToDate);
+    QFETCH(QStringList, cut);
+    QFETCH(QString, note);
+    QFETCH(double, progress);
+    m_platform->processors = 4;
+    TestFolders::writeFile(m_codeDir + "/Makefile", "app:\n\t@true\n");
+    for (int i = 0; i < 10; ++i) {
+        TestFolders::writeFile(m_codeDir + QStringLiteral("/gen2/u%1.c").arg(i), "int x;\n");
+        if (i < upToDate)
+            TestFolders::writeFile(m_codeDir + QStringLiteral("/build/gen2/u%1.o").arg(i), "object");
+    }
+    auto installer = makeInstaller();
+    setSteps(*installer, {Step::Kind::compile});
+    for (const QString& file : cut)
+        installer->compileCounted()->insert(file);
+
+    std::optional<bool> result;
+    installer->perform(0, [&](bool ok) { result = ok; });
+    // Set before make runs.
+    QCOMPARE(installer->steps()[0].note, note);
+    if (progress < 0)
+        QVERIFY(!installer->steps()[0].progress);
+    else
+        QCOMPARE(installer->steps()[0].progress.value_or(-1), progress);
+    QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
+    QVERIFY(*result);
+}
+
+void InstallResumeTest::compileLineCountsOnceAcrossAttempts()
+{
+    Step step;
+    step.kind = Step::Kind::compile;
+    auto counted = std::make_shared<QSet<QString>>(QSet<QString>{"u5.c"});
+    StepParsers::CompileProgress parse(10, 6, counted);
+    parse("cc -O0 -c gen2/u5.c -o build/gen2/u5.o", step);
+    QCOMPARE(step.note, QString());
+    QVERIFY(!step.progress);
+    parse("cc -O0 -c gen2/u6.c -o build/gen2/u6.o", step);
+    QCOMPARE(step.note, QStringLiteral("7 of 10 files"));
+    QCOMPARE(step.progress.value_or(-1), 0.7);
+    QCOMPARE(*counted, (QSet<QString>{"u5.c", "u6.c"}));
+    parse("cc -O0 -c gen2/u6.c -o build/gen2/u6.o", step);
+    QCOMPARE(step.note, QStringLiteral("7 of 10 files"));
 }
 
 QTEST_GUILESS_MAIN(InstallResumeTest)
