@@ -144,6 +144,7 @@ private slots:
     void secondInstallerRunsNothing();
     void leftoversOfAKilledRunAreEndedFirst_data();
     void leftoversOfAKilledRunAreEndedFirst();
+    void scriptOfAnInstallerGoneMidStepIsEndedFirst();
 
     void diagnosisReadsOnlyTheFailedStep();
     void diagnosisWindow_data();
@@ -549,6 +550,36 @@ void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
     QCOMPARE(installer->log().value(0) == "Ending what an earlier install left running", !goneBefore);
     QVERIFY(!QFile::exists(RunLock::pathFor(m_codeDir)));
     leftover.waitForFinished(5000);
+}
+
+void InstallResumeTest::scriptOfAnInstallerGoneMidStepIsEndedFirst()
+{
+    useBuiltCodeFolder();
+    TestFolders::writeFile(m_codeDir + "/scripts/bundle.sh", waitingScript("bundling", ""));
+    auto gone = makeInstaller();
+    setSteps(*gone, {Step::Kind::app});
+    gone->run();
+    QVERIFY(waitForSignal("bundling"));
+    const qint64 group = gone->job()->processId();
+    if (::getpgid(pid_t(group)) != group)
+        QSKIP("the job's bash does not lead a process group of its own");
+    // The installer goes in the middle of the step, its script does not.
+    gone.reset();
+    QCOMPARE(QString::fromLatin1(TestFolders::readFile(RunLock::pathFor(m_codeDir))).trimmed(),
+             QString::number(group));
+    QVERIFY(!processGroupIsGone(group));
+
+    auto installer = makeInstaller();
+    setSteps(*installer, {Step::Kind::config});
+    std::optional<bool> goneAtTheFirstStep;
+    connect(installer.get(), &Installer::stepsChanged, installer.get(), [&] {
+        if (!goneAtTheFirstStep && installer->steps()[0].state == Step::State::running)
+            goneAtTheFirstStep = processGroupIsGone(group);
+    });
+    installer->run();
+    QVERIFY(waitForTheRun(*installer));
+    QCOMPARE(goneAtTheFirstStep, std::optional<bool>(true));
+    QCOMPARE(installer->failure(), std::nullopt);
 }
 
 void InstallResumeTest::diagnosisReadsOnlyTheFailedStep()

@@ -83,15 +83,20 @@ void RunLock::nameGroup(std::optional<qint64> group)
     const QByteArray text = group ? QByteArray::number(*group) + '\n' : QByteArray();
     if (::ftruncate(m_fd, 0) == 0 && !text.isEmpty())
         (void)!::pwrite(m_fd, text.constData(), text.size(), 0);
+    m_named = group.has_value();
 }
 
 void RunLock::release()
 {
     if (m_fd < 0)
         return;
-    ::unlink(QFile::encodeName(m_path).constData());
+    // While a script runs (the installer quits in the middle) the file keeps its name for the next
+    // run; the lock itself goes with the descriptor.
+    if (!m_named)
+        ::unlink(QFile::encodeName(m_path).constData());
     ::close(m_fd);
     m_fd = -1;
     m_path.clear();
     m_leftover.reset();
+    m_named = false;
 }

@@ -30,10 +30,12 @@ public:
     // Written when a script starts, cleared when it ends, so that only a killed run leaves a name.
     void nameGroup(std::optional<qint64> group);
 
+    // Removes the file too, unless it names a script that still runs.
     void release();
 
 private:
     int m_fd = -1;
     QString m_path;
     std::optional<qint64> m_leftover;
+    bool m_named = false;
 };
