@@ -69,8 +69,9 @@ RunLock::Result RunLock::take(const QString& codeDir)
         const ssize_t size = ::pread(fd, text.data(), text.size(), 0);
         bool ok = false;
         const qint64 group = size > 0 ? text.left(size).trimmed().toLongLong(&ok) : 0;
+        // The name stays until this run's first script replaces it, so that a kill while the
+        // leftovers are ended leaves them named still.
         m_leftover = ok && group > 1 ? std::optional<qint64>(group) : std::nullopt;
-        nameGroup(std::nullopt);
         return Result::taken;
     }
     return Result::unavailable;
