@@ -544,6 +544,9 @@ void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
             goneAtTheFirstStep = processGroupIsGone(group);
     });
     installer->run();
+    // Killed again while it ends them, the run would leave them named still.
+    QCOMPARE(QString::fromLatin1(TestFolders::readFile(RunLock::pathFor(m_codeDir))).trimmed(),
+             QString::number(group));
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(goneAtTheFirstStep, std::optional<bool>(true));
     QCOMPARE(installer->failure(), std::nullopt);
