@@ -308,14 +308,15 @@ void StepsTest::buildToolsScriptRunsNothingFromThePythonPath()
     const QString hostile = m_root->path() + "/py $(touch canary) `touch canary2` \"it's\"/python3";
     const QString script = StepScripts::buildTools({hostile, "3.$(touch canary3)"});
     const QStringList lines = script.split('\n');
-    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0], QStringLiteral("set -e"));
-    QVERIFY(lines[1].startsWith("if [ ! -x .venv/bin/python3 ] || ! .venv/bin/python3 -c 'import pip' "
-                                "2>/dev/null; then echo '"));
+    QVERIFY(lines[1].startsWith("if [ ! -x .venv/bin/python3 ] || [ ! -e .venv/installer-finished ]; then "
+                                "echo '"));
     QCOMPARE(lines[2], QStringLiteral("if .venv/bin/python3 -c 'import capstone, lief' 2>/dev/null; then "
                                       "echo 'capstone and lief are installed'"));
-    QCOMPARE(lines[3], QStringLiteral("else .venv/bin/python3 -m pip install --progress-bar off -r "
-                                      "requirements.txt; fi"));
+    QCOMPARE(lines[3], QStringLiteral("else rm -f .venv/installer-finished; .venv/bin/python3 -m pip install "
+                                      "--progress-bar off -r requirements.txt; fi"));
+    QCOMPARE(lines[4], QStringLiteral("touch .venv/installer-finished"));
 
     TestFolders::makeExecutable(hostile, "#!/bin/sh\necho \"venv made with $*\"\n");
     bool ok = false;
@@ -336,18 +337,24 @@ void StepsTest::buildToolsScriptRunsNothingFromThePythonPath()
 void StepsTest::halfMadeEnvironmentIsMadeAgain_data()
 {
     QTest::addColumn<QByteArray>("venvPython");
+    QTest::addColumn<bool>("finished");  // the step that made it came to its end
     QTest::addColumn<bool>("madeAgain");
     // A python3 that answers every import: a whole environment.
-    QTest::newRow("whole") << QByteArray("#!/bin/sh\nexit 0\n") << false;
-    // The making was stopped before pip was in: no import works.
-    QTest::newRow("without pip") << QByteArray("#!/bin/sh\nexit 1\n") << true;
+    QTest::newRow("whole") << QByteArray("#!/bin/sh\nexit 0\n") << true << false;
+    QTest::newRow("whole, but its making was stopped") << QByteArray("#!/bin/sh\nexit 0\n") << false << true;
+    // Finished, and pip gone since: no import works, and the environment is used as it is.
+    QTest::newRow("finished, without pip") << QByteArray("#!/bin/sh\nexit 1\n") << true << false;
+    QTest::newRow("without pip") << QByteArray("#!/bin/sh\nexit 1\n") << false << true;
 }
 
 void StepsTest::halfMadeEnvironmentIsMadeAgain()
 {
     QFETCH(QByteArray, venvPython);
+    QFETCH(bool, finished);
     QFETCH(bool, madeAgain);
     TestFolders::makeExecutable(m_codeDir + "/.venv/bin/python3", venvPython);
+    if (finished)
+        TestFolders::writeFile(m_codeDir + "/.venv/installer-finished", "");
     const QString python = m_root->path() + "/bin/python3";
     TestFolders::makeExecutable(python, "#!/bin/sh\necho \"venv made with $*\"\n");
     const QStringList lines = StepScripts::buildTools({python, "3.11"}).split('\n');

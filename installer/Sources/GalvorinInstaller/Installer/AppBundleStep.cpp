@@ -9,8 +9,11 @@ namespace StepScripts {
 
 QString bundleApp()
 {
-    return "bash scripts/bundle.sh && [ -d build/GalvorinEverlineRecomp.app ] || { echo 'the app was "
-           "not made: see logs/bundle.log'; exit 1; }";
+    // The app of an earlier build goes first, so that the test after the bundling sees only what this
+    // run made: a bundling that ends well and makes nothing must not pass on an old app.
+    return "rm -rf build/GalvorinEverlineRecomp.app && bash scripts/bundle.sh && "
+           "[ -d build/GalvorinEverlineRecomp.app ] || { echo 'the app was not made: see logs/bundle.log'; "
+           "exit 1; }";
 }
 
 QString copyApp(const QString& source, const QString& destinationFolder)

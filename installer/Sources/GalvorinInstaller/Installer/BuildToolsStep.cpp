@@ -11,15 +11,18 @@ QString buildTools(const PythonTool& python)
     // The path and the version are printed from their quoted form: inside double quotes a $( ) or a
     // backtick in either would run.
     const QString making = "Making .venv from " + python.path + " (Python " + python.version + ")";
-    // An environment without pip is one whose making was stopped: it is made again, or every later
-    // attempt would fail on the missing pip.
+    // The environment counts as made only once the whole step has finished: the mark is written
+    // last. A stop at any moment before it (pip half unpacked, a module half installed) leaves no
+    // mark, and the environment is made again; a finished one is used as it is, even without pip.
     return "set -e\n"
-           "if [ ! -x .venv/bin/python3 ] || ! .venv/bin/python3 -c 'import pip' 2>/dev/null; then echo " +
+           "if [ ! -x .venv/bin/python3 ] || [ ! -e .venv/installer-finished ]; then echo " +
            Shell::quoted(making) + "; " + Shell::quoted(python.path) +
            " -m venv --clear .venv; fi\n"
            "if .venv/bin/python3 -c 'import capstone, lief' 2>/dev/null; then echo 'capstone and "
            "lief are installed'\n"
-           "else .venv/bin/python3 -m pip install --progress-bar off -r requirements.txt; fi";
+           "else rm -f .venv/installer-finished; .venv/bin/python3 -m pip install --progress-bar off -r "
+           "requirements.txt; fi\n"
+           "touch .venv/installer-finished";
 }
 
 QString homebrewInstall(const QString& brew)

@@ -13,7 +13,10 @@ bool touchesTheNetwork(Step::Kind kind)
 
 QString Installer::diagnose(const Step& step) const
 {
-    const qsizetype from = std::max<qsizetype>(0, m_log.size() - windowLines);
+    // Only the failed step's own lines, from its header on: what an earlier step printed and
+    // tolerated is no cause of this failure. After Try Again the last header is this attempt's.
+    const qsizetype header = m_log.lastIndexOf("==> " + step.title);
+    const qsizetype from = std::max<qsizetype>({0, header, m_log.size() - windowLines});
     const QString window = m_log.mid(from).join('\n').toLower();
     const auto has = [&window](const char* text) { return window.contains(QLatin1String(text)); };
 

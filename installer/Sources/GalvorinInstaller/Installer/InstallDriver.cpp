@@ -1,6 +1,8 @@
 #include "Installer/Installer.h"
 
 #include "Checks/CodeFolder.h"
+#include "Installer/ProcessGroup.h"
+#include "Installer/RunLock.h"
 
 #include <QMetaObject>
 
@@ -66,10 +68,29 @@ void Installer::run()
 {
     if (m_running)
         return;
+    // One install at a time in a code folder, whether the other is in this process or another.
+    if (!m_runLock)
+        m_runLock = std::make_unique<RunLock>();
+    if (m_runLock->take(m_codeDir) == RunLock::Result::heldByAnother) {
+        setFailure(tr("Another installer is working in this folder."));
+        return;
+    }
     setRunning(true);
     setFailure(std::nullopt);
     openLog();
     m_activity = m_platform.beginActivity(activityOptions, activityReason);
+    // A script whose installer was killed may still be writing in the folder: it ends first.
+    const std::optional<qint64> leftover = m_runLock->leftoverGroup();
+    if (leftover && ProcessGroup::isRunning(*leftover)) {
+        append(tr("Ending what an earlier install left running"));
+        ProcessGroup::end(*leftover, this, [this] { startSteps(); });
+        return;
+    }
+    startSteps();
+}
+
+void Installer::startSteps()
+{
     const int count = static_cast<int>(m_steps.size());
     // The loop is a chain of continuations on this thread; it starts on the next turn.
     QMetaObject::invokeMethod(this, [this, count] { runStep(0, count); }, Qt::QueuedConnection);
@@ -120,12 +141,15 @@ void Installer::runStep(int index, int count)
 void Installer::finishRun()
 {
     m_job.reset();
+    if (m_runLock)
+        m_runLock->release();
     setRunning(false);
     if (m_activity) {
         m_platform.endActivity(*m_activity);
         m_activity.reset();
     }
     if (m_logHandle) {
+        logRunEnd();
         m_logHandle->close();
         m_logHandle.reset();
     }
@@ -136,6 +160,13 @@ void Installer::finishRun()
 }
 
 double Installer::overallProgress() const
+{
+    // Never less than it has shown for this list: a failed step counts nothing and a running one
+    // without progress counts a guess, so after a Stop and Try Again the sum alone would go back.
+    return std::max(m_progressShown, progressOfTheSteps());
+}
+
+double Installer::progressOfTheSteps() const
 {
     if (m_steps.isEmpty())
         return 0;

@@ -11,6 +11,16 @@ constexpr qsizetype screenLimit = 4000;
 constexpr qsizetype screenKeep = 3000;
 constexpr qsizetype detailsLines = 200;
 
+// A line of the file. NUL bytes of a script's output would make the file binary to most readers.
+QByteArray fileLine(const QString& line)
+{
+    QByteArray bytes = line.contains(QChar(0))
+                           ? QString(line).replace(QChar(0), QChar(QChar::ReplacementCharacter)).toUtf8()
+                           : line.toUtf8();
+    bytes.append('\n');
+    return bytes;
+}
+
 }  // namespace
 
 QString Installer::logURL() const
@@ -51,9 +61,22 @@ void Installer::append(const QString& line, bool progress)
     emit logChanged();
     if (progress || !m_logHandle)
         return;
-    QByteArray bytes = line.toUtf8();
-    bytes.append('\n');
-    m_logHandle->write(bytes);
+    m_logHandle->write(fileLine(line));
+}
+
+void Installer::logRunEnd()
+{
+    // How the run ended, after its last step: a file whose run stops short was a crash or a kill.
+    if (!m_logHandle)
+        return;
+    QString line;
+    if (m_failure)
+        line = *m_failure;
+    else if (m_installedApp)
+        line = tr("The install is done: the app is at %1.").arg(*m_installedApp);
+    else
+        line = tr("The install is done.");
+    m_logHandle->write(fileLine(line));
 }
 
 void Installer::copyDetails()

@@ -2,6 +2,7 @@
 
 #include "Checks/CheckPool.h"
 #include "Checks/FileLocation.h"
+#include "Installer/RunLock.h"
 
 Settings Settings::compiled()
 {
@@ -81,6 +82,8 @@ void Installer::setGameApp(const std::optional<QString>& bundle)
 void Installer::setSteps(const QList<Step>& list)
 {
     m_steps = list;
+    m_progressShown = progressOfTheSteps();
+    m_compileCounted = std::make_shared<QSet<QString>>();
     emit stepsChanged();
 }
 
@@ -89,6 +92,7 @@ void Installer::updateStep(int index, const std::function<void(Step&)>& change)
     if (index < 0 || index >= m_steps.size())
         return;
     change(m_steps[index]);
+    m_progressShown = std::max(m_progressShown, progressOfTheSteps());
     emit stepsChanged();
 }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -17,6 +18,8 @@
 #include <stop_token>
 
 class CheckPool;
+
+class RunLock;
 
 // The program's one model: the wizard's page, the checks, the game, the code folder, the options,
 // the steps of the install, its log and the handles of the install that runs. Lives on the GUI
@@ -120,6 +123,8 @@ public:
     QString stampContents() const;
     QString stampPath() const;
     int objectsToBuild() const;
+    // The generated files that the compile counted in earlier attempts of this step list.
+    const std::shared_ptr<QSet<QString>>& compileCounted() const { return m_compileCounted; }
 
 signals:
     void pageChanged();
@@ -141,8 +146,11 @@ signals:
 private:
     void restoreChoices();
     void startSystemCheck();
+    void startSteps();
     void runStep(int index, int count);
     void finishRun();
+    void logRunEnd();
+    double progressOfTheSteps() const;
 
     Platform& m_platform;
     Settings m_settings;
@@ -167,6 +175,9 @@ private:
     std::optional<Platform::ActivityToken> m_activity;
     std::unique_ptr<QFile> m_logHandle;
     bool m_lastWasProgress = false;
+    std::unique_ptr<RunLock> m_runLock;
+    std::shared_ptr<QSet<QString>> m_compileCounted = std::make_shared<QSet<QString>>();
+    double m_progressShown = 0;  // the most the overall progress has shown for this step list
 
     bool m_systemCheckRunning = false;
     bool m_systemCheckAsked = false;  // asked for again while it ran

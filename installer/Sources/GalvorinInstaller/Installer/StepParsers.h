@@ -2,7 +2,9 @@
 
 #include "Installer/Step.h"
 
+#include <QSet>
 #include <QString>
+#include <memory>
 
 // Parse callbacks: each reads one output line of its step's script and may change the step's note
 // and progress. They are plain values, made afresh for every run of a step.
@@ -21,16 +23,19 @@ private:
 // Homebrew's fetching and pouring lines, shown as they are.
 void homebrewNote(const QString& line, Step& step);
 
-// Counts the compiler lines of make against the number of files that need compiling.
+// Counts the compiler lines of make against the number of generated files. `done`: the files
+// already compiled before make starts. `counted`, when given: the files counted so far, shared with
+// the earlier and later attempts of the step, each of which a line counts once.
 class CompileProgress {
 public:
-    explicit CompileProgress(int total) : m_total(total) {}
+    explicit CompileProgress(int total, int done = 0, std::shared_ptr<QSet<QString>> counted = nullptr);
     void operator()(const QString& line, Step& step);
     int compiled() const { return m_compiled; }
 
 private:
     int m_total;
     int m_compiled = 0;
+    std::shared_ptr<QSet<QString>> m_counted;
 };
 
 }  // namespace StepParsers

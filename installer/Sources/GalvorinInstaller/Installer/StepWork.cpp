@@ -1,3 +1,4 @@
+#include "Installer/RunLock.h"
 #include "Installer/StepWork.h"
 
 #include <QMetaObject>
@@ -35,8 +36,14 @@ void Installer::sh(const QString& script, const std::optional<QString>& folder, 
         },
         // The job hands over its end after its last line, so the log and the step are complete here.
         [this, done](int status) {
+            if (m_runLock)
+                m_runLock->nameGroup(std::nullopt);
             if (status != 0)
                 append(QStringLiteral("(exit status %1)").arg(status));
             done(status == 0);
         });
+    // The job's bash leads its process group: named in the lock's file, it is what the next run
+    // ends should this installer be killed while the script goes on.
+    if (m_runLock && m_job->processId() > 0)
+        m_runLock->nameGroup(m_job->processId());
 }

@@ -1,0 +1,103 @@
+#include "Installer/RunLock.h"
+
+#include "Checks/FileLocation.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool sameFile(int fd, const QByteArray& path)
+{
+    struct stat open {};
+    struct stat named {};
+    return fstat(fd, &open) == 0 && stat(path.constData(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+RunLock::~RunLock()
+{
+    release();
+}
+
+QString RunLock::pathFor(const QString& codeDir)
+{
+    // One place for every way of naming the folder: a link to it, or a path through a linked parent.
+    const QFileInfo folder(codeDir);
+    QString physical = folder.canonicalFilePath();
+    if (physical.isEmpty()) {
+        const QString parent = QFileInfo(folder.absolutePath()).canonicalFilePath();
+        physical = FileLocation::appending(parent.isEmpty() ? folder.absolutePath() : parent, folder.fileName());
+    }
+    return FileLocation::appending(FileLocation::removingLastComponent(physical),
+                                   '.' + FileLocation::lastComponent(physical) + ".installer-lock");
+}
+
+RunLock::Result RunLock::take(const QString& codeDir)
+{
+    release();
+    const QString path = pathFor(codeDir);
+    QDir().mkpath(FileLocation::removingLastComponent(path));
+    const QByteArray name = QFile::encodeName(path);
+    // The holder removes the file when it lets go; a lock taken on a file that was removed meanwhile
+    // guards nothing, so it is taken again on the file that is there now.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return Result::unavailable;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return error == EWOULDBLOCK ? Result::heldByAnother : Result::unavailable;
+        }
+        if (!sameFile(fd, name)) {
+            ::close(fd);
+            continue;
+        }
+        m_fd = fd;
+        m_path = path;
+        QByteArray text(64, '\0');
+        const ssize_t size = ::pread(fd, text.data(), text.size(), 0);
+        bool ok = false;
+        const qint64 group = size > 0 ? text.left(size).trimmed().toLongLong(&ok) : 0;
+        // The name stays until this run's first script replaces it, so that a kill while the
+        // leftovers are ended leaves them named still.
+        m_leftover = ok && group > 1 ? std::optional<qint64>(group) : std::nullopt;
+        return Result::taken;
+    }
+    return Result::unavailable;
+}
+
+void RunLock::nameGroup(std::optional<qint64> group)
+{
+    if (m_fd < 0)
+        return;
+    const QByteArray text = group ? QByteArray::number(*group) + '\n' : QByteArray();
+    if (::ftruncate(m_fd, 0) == 0 && !text.isEmpty())
+        (void)!::pwrite(m_fd, text.constData(), text.size(), 0);
+    m_named = group.has_value();
+}
+
+void RunLock::release()
+{
+    if (m_fd < 0)
+        return;
+    // While a script runs (the installer quits in the middle) the file keeps its name for the next
+    // run; the lock itself goes with the descriptor.
+    if (!m_named)
+        ::unlink(QFile::encodeName(m_path).constData());
+    ::close(m_fd);
+    m_fd = -1;
+    m_path.clear();
+    m_leftover.reset();
+    m_named = false;
+}

@@ -1,0 +1,855 @@
+// Interrupted and repeated installs on the sample port: what a run leaves behind is never taken for
+// its own work, a second installer stays out of a folder in use, what a killed one left running is
+// ended, and the log and the progress tell the truth across a Stop and Try Again. Real bash, git,
+// python3 -m venv, pip, make and cc; the moments that matter are held by shims that wait for a file.
+#include "FakePlatform.h"
+#include "TestFolders.h"
+
+#include "Installer/Installer.h"
+#include "Installer/RunLock.h"
+#include "Installer/StepParsers.h"
+#include "Shell/Shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <csignal>
+#include <unistd.h>
+
+using Prepare = std::function<void(const QString& codeDir)>;
+Q_DECLARE_METATYPE(Prepare)
+Q_DECLARE_METATYPE(Step::Kind)
+
+namespace {
+
+const QString appName = QStringLiteral("GalvorinEverlineRecomp.app");
+const QString anotherInstaller = QStringLiteral("Another installer is working in this folder.");
+
+QString sampleGame()
+{
+    return TestFolders::fixtures() + "/SampleGame/Galvorin3.app";
+}
+
+QString title(Step::Kind kind)
+{
+    switch (kind) {
+    case Step::Kind::code: return QStringLiteral("Download the rest of the port");
+    case Step::Kind::python: return QStringLiteral("Set up the build tools");
+    case Step::Kind::ffmpeg: return QStringLiteral("Install FFmpeg, for the videos");
+    case Step::Kind::config: return QStringLiteral("Connect to your game");
+    case Step::Kind::translate: return QStringLiteral("Convert the game");
+    case Step::Kind::compile: return QStringLiteral("Build the game (the longest step)");
+    case Step::Kind::app: return QStringLiteral("Make the app");
+    case Step::Kind::copy: return QStringLiteral("Put it in your Applications folder");
+    }
+    return {};
+}
+
+QString general(Step::Kind kind)
+{
+    return "Something went wrong while doing \"" + title(kind).toLower() +
+           "\". Click Try Again. If it fails again, click Copy Details and send them to whoever is "
+           "helping you, or post them in an issue on the project's GitHub page.";
+}
+
+bool processGroupIsGone(qint64 group)
+{
+    // pgrep leaves out zombies, which have ended and only wait for a parent to look.
+    return Shell::capture({"pgrep", "-g", QString::number(group)}).status == 1;
+}
+
+// The lines of the log file's last run, after its header.
+QStringList lastRunOfTheFile(const QString& path)
+{
+    const QString text = QString::fromUtf8(TestFolders::readFile(path));
+    const qsizetype header = text.lastIndexOf(QLatin1String("\n---- "));
+    if (header < 0)
+        return {"<no run in the file>"};
+    QStringList lines = text.mid(header + 1).split('\n');
+    lines.removeFirst();  // the header
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Another process that holds a code folder's lock, as a second installer would. It may write a
+// process group into the lock's file first, as a running installer does.
+class LockHolder {
+public:
+    LockHolder(const QString& lockPath, const QString& signalFolder, std::optional<qint64> group = {})
+        : m_ready(signalFolder + "/holder.ready"), m_release(signalFolder + "/holder.release")
+    {
+        const char* script =
+            "import fcntl, os, sys, time\n"
+            "path, group, ready, release = sys.argv[1:5]\n"
+            "fd = os.open(path, os.O_RDWR | os.O_CREAT, 0o644)\n"
+            "fcntl.flock(fd, fcntl.LOCK_EX)\n"
+            "if group:\n"
+            "    os.ftruncate(fd, 0)\n"
+            "    os.write(fd, (group + '\\n').encode())\n"
+            "open(ready, 'w').close()\n"
+            "while not os.path.exists(release):\n"
+            "    time.sleep(0.02)\n";
+        m_process.start("python3", {"-c", script, lockPath, group ? QString::number(*group) : QString(),
+                                    m_ready, m_release});
+    }
+    ~LockHolder() { release(); }
+
+    bool waitUntilHeld() { return TestFolders::waitFor([this] { return QFile::exists(m_ready); }); }
+    void release()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        TestFolders::writeFile(m_release, "");
+        m_process.waitForFinished(10000);
+    }
+    // As an installer killed by the system or by the user.
+    void kill()
+    {
+        m_process.kill();
+        m_process.waitForFinished(10000);
+    }
+
+private:
+    QString m_ready;
+    QString m_release;
+    QProcess m_process;
+};
+
+}  // namespace
+
+class InstallResumeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void appIsMadeByThisRun_data();
+    void appIsMadeByThisRun();
+
+    void stopWhilePipIsUnpackedThenTryAgain();
+    void finishedEnvironmentIsReused_data();
+    void finishedEnvironmentIsReused();
+
+    void secondInstallerRunsNothing_data();
+    void secondInstallerRunsNothing();
+    void leftoversOfAKilledRunAreEndedFirst_data();
+    void leftoversOfAKilledRunAreEndedFirst();
+    void scriptOfAnInstallerGoneMidStepIsEndedFirst();
+
+    void diagnosisReadsOnlyTheFailedStep();
+    void diagnosisWindow_data();
+    void diagnosisWindow();
+
+    void logFileTellsHowTheRunEnded_data();
+    void logFileTellsHowTheRunEnded();
+    void nulBytesReachTheFileAsReplacementCharacters();
+
+    void stopDuringTheCompileGoesOnFromWhereItWas();
+    void compileStartsFromWhatIsDone_data();
+    void compileStartsFromWhatIsDone();
+    void compileLineCountsOnceAcrossAttempts();
+
+private:
+    std::unique_ptr<Installer> makeInstaller();
+    void setSteps(Installer& installer, const QList<Step::Kind>& kinds);
+    void runSteps(Installer& installer, const QList<Step::Kind>& kinds);
+    bool waitForTheRun(Installer& installer, int milliseconds = 90000);
+    void useBuiltCodeFolder();
+    void useRequirementsOnly();
+    QByteArray waitingScript(const QString& name, const QByteArray& then) const;
+    bool waitForSignal(const QString& name) const;
+    void sendSignal(const QString& name) const;
+
+    QTemporaryDir m_shared;  // the sample port, and a code folder built from it once
+    QString m_portURL;
+    QString m_builtCodeDir;
+    QString m_digest;
+    QByteArray m_originalPath;
+    QString m_realGit;
+    QString m_realCC;
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<FakePlatform> m_platform;
+    Settings m_settings;
+    QString m_codeDir;
+    QString m_stubs;    // this test's own commands, first on PATH
+    QString m_signals;  // files the shims and the tests wait for
+};
+
+void InstallResumeTest::initTestCase()
+{
+    m_originalPath = qgetenv("PATH");
+    m_realGit = QStandardPaths::findExecutable("git");
+    m_realCC = QStandardPaths::findExecutable("cc");
+    QVERIFY(!m_realGit.isEmpty() && !m_realCC.isEmpty());
+    QVERIFY(m_shared.isValid());
+    qputenv("HOME", QFile::encodeName(m_shared.path()));
+    const CaptureResult made =
+        Shell::capture({"bash", TestFolders::fixtures() + "/make-sample-port.sh", m_shared.path()});
+    QVERIFY2(made.status == 0, qPrintable(made.output));
+    m_portURL = "file://" + m_shared.path() + "/port";
+    m_digest = QString::fromLatin1(TestFolders::readFile(TestFolders::fixtures() + "/SampleGame/Galvorin3.sha256"))
+                   .trimmed();
+    QCOMPARE(m_digest.size(), 64);
+}
+
+void InstallResumeTest::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    m_platform = std::make_unique<FakePlatform>(m_root->path());
+    m_platform->pythons = {"/usr/bin/python3"};
+    m_platform->processors = 8;
+    QVERIFY(QDir().mkpath(m_platform->applications));
+
+    const QString home = m_platform->home;
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
+    qputenv("GIT_CONFIG_NOSYSTEM", "1");
+    qputenv("PIP_CONFIG_FILE", "/dev/null");
+    qunsetenv("PIP_FIND_LINKS");
+    qunsetenv("PIP_INDEX_URL");
+    qunsetenv("PIP_EXTRA_INDEX_URL");
+    TestFolders::writeFile(home + "/.gitconfig",
+                           "[user]\n\tname = Installer Test\n\temail = installer-test@example.invalid\n"
+                           "[protocol \"file\"]\n\tallow = always\n"
+                           "[init]\n\tdefaultBranch = main\n");
+    qputenv("GALVORIN_SHIM_STATE", QFile::encodeName(m_root->path() + "/shims"));
+    m_stubs = m_root->path() + "/stubs";
+    m_signals = m_root->path() + "/signals";
+    QVERIFY(QDir().mkpath(m_stubs));
+    QVERIFY(QDir().mkpath(m_signals));
+    qputenv("PATH", QFile::encodeName(m_stubs + ':' + TestFolders::fixtures() + "/Shims:") + m_originalPath);
+
+    m_settings = Settings::compiled();
+    m_settings.portURL = m_portURL;
+    m_settings.gameDigest = m_digest;
+    m_codeDir = m_root->path() + "/code/galvorin-everline-recomp";
+}
+
+void InstallResumeTest::cleanup()
+{
+    m_platform.reset();
+    m_root.reset();
+}
+
+std::unique_ptr<Installer> InstallResumeTest::makeInstaller()
+{
+    auto installer = std::make_unique<Installer>(*m_platform, m_settings);
+    installer->setCodeDir(m_codeDir);
+    installer->setGameApp(sampleGame());
+    return installer;
+}
+
+void InstallResumeTest::setSteps(Installer& installer, const QList<Step::Kind>& kinds)
+{
+    QList<Step> list;
+    for (Step::Kind kind : kinds) {
+        Step step;
+        step.kind = kind;
+        step.title = title(kind);
+        list.append(step);
+    }
+    installer.setSteps(list);
+}
+
+void InstallResumeTest::runSteps(Installer& installer, const QList<Step::Kind>& kinds)
+{
+    setSteps(installer, kinds);
+    installer.run();
+    QVERIFY(waitForTheRun(installer));
+}
+
+bool InstallResumeTest::waitForTheRun(Installer& installer, int milliseconds)
+{
+    return TestFolders::waitFor([&] { return !installer.running(); }, milliseconds);
+}
+
+// A code folder as a whole install leaves it, built once and copied for each test.
+void InstallResumeTest::useBuiltCodeFolder()
+{
+    if (m_builtCodeDir.isEmpty()) {
+        const QString codeDir = m_codeDir;
+        m_codeDir = m_shared.path() + "/built/galvorin-everline-recomp";
+        auto installer = makeInstaller();
+        runSteps(*installer, {Step::Kind::code, Step::Kind::python, Step::Kind::config, Step::Kind::translate,
+                              Step::Kind::compile, Step::Kind::app});
+        QCOMPARE(installer->failure(), std::nullopt);
+        m_builtCodeDir = m_codeDir;
+        m_codeDir = codeDir;
+    }
+    QVERIFY(QDir().mkpath(QFileInfo(m_codeDir).absolutePath()));
+    QCOMPARE(Shell::capture({"cp", "-a", m_builtCodeDir, m_codeDir}).status, 0);
+}
+
+// What the build tools step reads: the port's requirements and its wheels.
+void InstallResumeTest::useRequirementsOnly()
+{
+    QVERIFY(QDir().mkpath(m_codeDir));
+    QVERIFY(QFile::copy(m_shared.path() + "/port/requirements.txt", m_codeDir + "/requirements.txt"));
+    QCOMPARE(Shell::capture({"cp", "-R", m_shared.path() + "/port/wheels", m_codeDir + "/wheels"}).status, 0);
+}
+
+// A script that says it has come to `name`, waits until the test lets it go, then goes on.
+QByteArray InstallResumeTest::waitingScript(const QString& name, const QByteArray& then) const
+{
+    const QString ready = Shell::quoted(m_signals + '/' + name + ".ready");
+    const QString go = Shell::quoted(m_signals + '/' + name + ".go");
+    return ("touch " + ready + "\nwhile [ ! -e " + go + " ]; do sleep 0.02; done\n").toUtf8() + then;
+}
+
+bool InstallResumeTest::waitForSignal(const QString& name) const
+{
+    return TestFolders::waitFor([&] { return QFile::exists(m_signals + '/' + name + ".ready"); }, 90000);
+}
+
+void InstallResumeTest::sendSignal(const QString& name) const
+{
+    TestFolders::writeFile(m_signals + '/' + name + ".go", "");
+}
+
+void InstallResumeTest::appIsMadeByThisRun_data()
+{
+    QTest::addColumn<QByteArray>("bundleScript");  // empty: the port's own
+    QTest::addColumn<bool>("made");
+
+    QTest::newRow("the port's bundling") << QByteArray() << true;
+    QTest::newRow("a bundling that ends well and makes nothing") << QByteArray("echo 'bundle: ok'\nexit 0\n")
+                                                                 << false;
+    QTest::newRow("a bundling that fails") << QByteArray("echo 'bundle: broken'\nexit 4\n") << false;
+}
+
+void InstallResumeTest::appIsMadeByThisRun()
+{
+    QFETCH(QByteArray, bundleScript);
+    QFETCH(bool, made);
+    useBuiltCodeFolder();
+    const QString built = m_codeDir + "/build/" + appName;
+    const QString copied = m_platform->applications + '/' + appName;
+    // The app of an earlier build is there; this run's bundling is to make it anew.
+    QVERIFY(QFileInfo(built).isDir());
+    TestFolders::writeFile(built + "/Contents/Resources/from-an-earlier-build", "old");
+    if (!bundleScript.isEmpty())
+        TestFolders::writeFile(m_codeDir + "/scripts/bundle.sh", bundleScript);
+
+    auto installer = makeInstaller();
+    runSteps(*installer, {Step::Kind::app, Step::Kind::copy});
+    QVERIFY(!QFile::exists(built + "/Contents/Resources/from-an-earlier-build"));
+    QVERIFY(!QFile::exists(copied + "/Contents/Resources/from-an-earlier-build"));
+    if (made) {
+        QCOMPARE(installer->failure(), std::nullopt);
+        QCOMPARE(installer->installedApp(), copied);
+        QVERIFY(QFileInfo(copied + "/Contents/MacOS/GalvorinEverlineRecomp").isExecutable());
+        return;
+    }
+    QCOMPARE(installer->steps()[0].state, Step::State::failed);
+    QCOMPARE(installer->steps()[1].state, Step::State::waiting);
+    QCOMPARE(installer->failure(), general(Step::Kind::app));
+    QVERIFY(installer->log().contains("the app was not made: see logs/bundle.log"));
+    QVERIFY(!installer->installedApp());
+    QVERIFY(!QFileInfo::exists(built));
+    QVERIFY(!QFileInfo::exists(copied));
+}
+
+void InstallResumeTest::stopWhilePipIsUnpackedThenTryAgain()
+{
+    useRequirementsOnly();
+    // A Python that makes the environment and is stopped while pip's own files are half unpacked:
+    // pip imports, but what it needs to run is not there yet.
+    const QString python = m_stubs + "/python-half-way/python3";
+    TestFolders::makeExecutable(
+        python, "#!/bin/sh\n"
+                "if [ \"$1\" = -m ] && [ \"$2\" = venv ]; then\n"
+                "  /usr/bin/python3 \"$@\" || exit $?\n"
+                "  rm -rf .venv/lib/python3*/site-packages/pip/_vendor\n" +
+                    waitingScript("unpacking", "") +
+                    "fi\n"
+                    "exec /usr/bin/python3 \"$@\"\n");
+    m_platform->pythons = {python};
+
+    auto installer = makeInstaller();
+    setSteps(*installer, {Step::Kind::python});
+    installer->run();
+    QVERIFY(waitForSignal("unpacking"));
+    QCOMPARE(Shell::capture({m_codeDir + "/.venv/bin/python3", "-c", "import pip"}).status, 0);
+    QVERIFY(Shell::capture({m_codeDir + "/.venv/bin/python3", "-m", "pip", "--version"}).status != 0);
+    installer->job()->stop();
+    QVERIFY(waitForTheRun(*installer));
+    QCOMPARE(installer->failure(), Installer::stopMessage);
+
+    // Try Again, with the Mac's Python as it is.
+    m_platform->pythons = {"/usr/bin/python3"};
+    const qsizetype before = installer->log().size();
+    installer->run();
+    QVERIFY(waitForTheRun(*installer));
+    const QStringList log = installer->log().mid(before);
+    QVERIFY2(installer->failure() == std::nullopt, qPrintable(log.join('\n')));
+    QVERIFY(log.value(1).startsWith("Making .venv from /usr/bin/python3"));
+    QVERIFY(!log.filter("Successfully installed").isEmpty());
+    QCOMPARE(Shell::capture({m_codeDir + "/.venv/bin/python3", "-c", "import capstone, lief"}).status, 0);
+}
+
+void InstallResumeTest::finishedEnvironmentIsReused_data()
+{
+    QTest::addColumn<Prepare>("change");  // what happens to a finished environment before the next run
+    QTest::addColumn<bool>("madeAgain");
+
+    QTest::newRow("as finished") << Prepare([](const QString&) {}) << false;
+    QTest::newRow("finished, and pip gone since") << Prepare([](const QString& codeDir) {
+        QCOMPARE(Shell::capture({"bash", "-c", "rm -rf .venv/lib/python3*/site-packages/pip"}, codeDir).status, 0);
+        QVERIFY(Shell::capture({codeDir + "/.venv/bin/python3", "-c", "import pip"}).status != 0);
+    }) << false;
+    // Whole to look at, but nothing says that its making came to an end.
+    QTest::newRow("made by a run that did not finish") << Prepare([](const QString& codeDir) {
+        const QStringList marks = QDir(codeDir + "/.venv").entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : marks) {
+            if (name != "pyvenv.cfg")
+                QVERIFY(QFile::remove(codeDir + "/.venv/" + name));
+        }
+    }) << true;
+    QTest::newRow("its Python gone") << Prepare([](const QString& codeDir) {
+        QVERIFY(QFile::remove(codeDir + "/.venv/bin/python3"));
+    }) << true;
+}
+
+void InstallResumeTest::finishedEnvironmentIsReused()
+{
+    QFETCH(Prepare, change);
+    QFETCH(bool, madeAgain);
+    useRequirementsOnly();
+    auto installer = makeInstaller();
+    runSteps(*installer, {Step::Kind::python});
+    QCOMPARE(installer->failure(), std::nullopt);
+    change(m_codeDir);
+
+    const qsizetype before = installer->log().size();
+    runSteps(*installer, {Step::Kind::python});
+    const QStringList log = installer->log().mid(before);
+    QVERIFY2(installer->failure() == std::nullopt, qPrintable(log.join('\n')));
+    QCOMPARE(log.value(1).startsWith("Making .venv from "), madeAgain);
+    if (!madeAgain)
+        QCOMPARE(log.mid(1), QStringList{"capstone and lief are installed"});
+    QCOMPARE(Shell::capture({m_codeDir + "/.venv/bin/python3", "-c", "import capstone, lief"}).status, 0);
+}
+
+void InstallResumeTest::secondInstallerRunsNothing_data()
+{
+    QTest::addColumn<bool>("anotherProcess");  // else another model in this process
+    QTest::newRow("another process") << true;
+    QTest::newRow("another model") << false;
+}
+
+void InstallResumeTest::secondInstallerRunsNothing()
+{
+    QFETCH(bool, anotherProcess);
+    useBuiltCodeFolder();
+    const QString lock = RunLock::pathFor(m_codeDir);
+    std::unique_ptr<LockHolder> holder;
+    std::unique_ptr<Installer> first;
+    if (anotherProcess) {
+        holder = std::make_unique<LockHolder>(lock, m_signals);
+        QVERIFY(holder->waitUntilHeld());
+    } else {
+        TestFolders::writeFile(m_codeDir + "/scripts/bundle.sh",
+                               waitingScript("bundling", "mkdir -p build/GalvorinEverlineRecomp.app\n"));
+        first = makeInstaller();
+        setSteps(*first, {Step::Kind::app});
+        first->run();
+        QVERIFY(waitForSignal("bundling"));
+        // The lock's file names the running script's process group.
+        QCOMPARE(QString::fromLatin1(TestFolders::readFile(lock)).trimmed(),
+                 QString::number(first->job()->processId()));
+    }
+
+    auto second = makeInstaller();
+    setSteps(*second, {Step::Kind::config, Step::Kind::app});
+    const QList<Step> steps = second->steps();
+    second->run();
+    QCOMPARE(second->failure(), anotherInstaller);
+    QVERIFY(!second->running());
+    QVERIFY(!second->job());
+    QCOMPARE(second->steps(), steps);
+    QVERIFY(second->log().isEmpty());
+    QVERIFY(!QFile::exists(second->logURL()) || first);  // the first model's own file only
+    QVERIFY(m_platform->activitiesBegun.size() == (first ? 1 : 0));
+    QTest::qWait(50);
+    QCOMPARE(second->steps(), steps);
+
+    // Once the other has finished, Try Again goes.
+    if (holder)
+        holder->release();
+    if (first) {
+        sendSignal("bundling");
+        QVERIFY(waitForTheRun(*first));
+        QCOMPARE(first->failure(), std::nullopt);
+    }
+    second->run();
+    QVERIFY(second->running());
+    QVERIFY(waitForTheRun(*second));
+    QCOMPARE(second->failure(), std::nullopt);
+    QCOMPARE(second->steps()[0].state, Step::State::done);
+    QVERIFY(!QFile::exists(lock));
+}
+
+void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst_data()
+{
+    QTest::addColumn<QString>("onTerm");  // what the leftover processes do with SIGTERM
+    QTest::addColumn<bool>("goneBefore");  // they had ended before the new run
+    QTest::newRow("they end") << QString() << false;
+    QTest::newRow("they ignore it") << QStringLiteral("trap '' TERM\n") << false;
+    QTest::newRow("they had ended already") << QString() << true;
+}
+
+void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
+{
+    QFETCH(QString, onTerm);
+    QFETCH(bool, goneBefore);
+    useBuiltCodeFolder();
+    // What a killed run's script left: a process group of its own, still writing in the code folder.
+    QProcess leftover;
+    leftover.setWorkingDirectory(m_codeDir);
+    leftover.start("setsid", {"bash", "-c",
+                              onTerm + "while :; do echo more >> build/leftover.txt; sleep 0.02; done &\n"
+                                       "while :; do sleep 0.02; done\n"});
+    QVERIFY(leftover.waitForStarted());
+    const qint64 group = leftover.processId();
+    QVERIFY(TestFolders::waitFor([&] { return QFile::exists(m_codeDir + "/build/leftover.txt"); }));
+    QVERIFY(!processGroupIsGone(group));
+    {
+        LockHolder killedInstaller(RunLock::pathFor(m_codeDir), m_signals, group);
+        QVERIFY(killedInstaller.waitUntilHeld());
+        killedInstaller.kill();
+    }
+    if (goneBefore) {
+        ::kill(-pid_t(group), SIGKILL);
+        QVERIFY(leftover.waitForFinished(5000));
+        QVERIFY(TestFolders::waitFor([&] { return processGroupIsGone(group); }));
+    }
+
+    auto installer = makeInstaller();
+    setSteps(*installer, {Step::Kind::config, Step::Kind::app});
+    std::optional<bool> goneAtTheFirstStep;
+    connect(installer.get(), &Installer::stepsChanged, installer.get(), [&] {
+        if (!goneAtTheFirstStep && installer->steps()[0].state == Step::State::running)
+            goneAtTheFirstStep = processGroupIsGone(group);
+    });
+    installer->run();
+    // Killed again while it ends them, the run would leave them named still.
+    QCOMPARE(QString::fromLatin1(TestFolders::readFile(RunLock::pathFor(m_codeDir))).trimmed(),
+             QString::number(group));
+    QVERIFY(waitForTheRun(*installer));
+    QCOMPARE(goneAtTheFirstStep, std::optional<bool>(true));
+    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->log().value(0) == "Ending what an earlier install left running", !goneBefore);
+    QVERIFY(!QFile::exists(RunLock::pathFor(m_codeDir)));
+    leftover.waitForFinished(5000);
+}
+
+void InstallResumeTest::scriptOfAnInstallerGoneMidStepIsEndedFirst()
+{
+    useBuiltCodeFolder();
+    TestFolders::writeFile(m_codeDir + "/scripts/bundle.sh", waitingScript("bundling", ""));
+    auto gone = makeInstaller();
+    setSteps(*gone, {Step::Kind::app});
+    gone->run();
+    QVERIFY(waitForSignal("bundling"));
+    const qint64 group = gone->job()->processId();
+    if (::getpgid(pid_t(group)) != group)
+        QSKIP("the job's bash does not lead a process group of its own");
+    // The installer goes in the middle of the step, its script does not.
+    gone.reset();
+    QCOMPARE(QString::fromLatin1(TestFolders::readFile(RunLock::pathFor(m_codeDir))).trimmed(),
+             QString::number(group));
+    QVERIFY(!processGroupIsGone(group));
+
+    auto installer = makeInstaller();
+    setSteps(*installer, {Step::Kind::config});
+    std::optional<bool> goneAtTheFirstStep;
+    connect(installer.get(), &Installer::stepsChanged, installer.get(), [&] {
+        if (!goneAtTheFirstStep && installer->steps()[0].state == Step::State::running)
+            goneAtTheFirstStep = processGroupIsGone(group);
+    });
+    installer->run();
+    QVERIFY(waitForTheRun(*installer));
+    QCOMPARE(goneAtTheFirstStep, std::optional<bool>(true));
+    QCOMPARE(installer->failure(), std::nullopt);
+}
+
+void InstallResumeTest::diagnosisReadsOnlyTheFailedStep()
+{
+    auto installer = makeInstaller();
+    runSteps(*installer, {Step::Kind::code});
+    QCOMPARE(installer->failure(), std::nullopt);
+    // The check for a newer version cannot reach the server: the download goes on without it.
+    TestFolders::makeExecutable(
+        m_stubs + "/git",
+        ("#!/bin/sh\n"
+         "case \" $* \" in *\" fetch \"*)\n"
+         "  echo \"fatal: unable to access 'https://example.invalid/port.git/': Could not resolve host: "
+         "example.invalid\" >&2; exit 128;;\n"
+         "esac\n"
+         "exec " + Shell::quoted(m_realGit) + " \"$@\"\n").toUtf8());
+
+    // The app step fails for a reason of its own: nothing was built.
+    runSteps(*installer, {Step::Kind::code, Step::Kind::app});
+    QCOMPARE(installer->steps()[0].state, Step::State::done);
+    QVERIFY(!installer->log().filter("Could not resolve host").isEmpty());
+    QVERIFY(installer->log().contains("Couldn't check for a newer version of the code: building the one that's here."));
+    QCOMPARE(installer->steps()[1].state, Step::State::failed);
+    QCOMPARE(installer->failure(), general(Step::Kind::app));
+
+    installer->run();  // Try Again
+    QVERIFY(waitForTheRun(*installer));
+    QCOMPARE(installer->log().filter("==> " + title(Step::Kind::app)).size(), 2);
+    QCOMPARE(installer->failure(), general(Step::Kind::app));
+}
+
+void InstallResumeTest::diagnosisWindow_data()
+{
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("message");
+
+    const QString internet = QStringLiteral("Couldn't reach the internet. Check your Wi-Fi, then click Try Again.");
+    const QString storage = QStringLiteral(
+        "Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.");
+    const QString header = "==> " + title(Step::Kind::app);
+    const QStringList filler(79, QStringLiteral("bundle: copying"));
+    QTest::newRow("a cause before the step's header")
+        << QStringList{"==> Download the rest of the port", "Could not resolve host: x", header, "broken"}
+        << general(Step::Kind::app);
+    QTest::newRow("a cause after it") << QStringList{"Could not resolve host: x", header, "No space left on device"}
+                                      << storage;
+    QTest::newRow("the first attempt's cause, after Try Again")
+        << QStringList{header, "Failed to connect to x", "(exit status 1)", header, "broken"}
+        << general(Step::Kind::app);
+    QTest::newRow("the header is itself no cause") << QStringList{header} << general(Step::Kind::app);
+    QTest::newRow("no header left on screen: the last 80 lines")
+        << QStringList{"Failed to connect to x"} + filler << internet;
+    QTest::newRow("the header more than 80 lines back: the last 80 lines still")
+        << QStringList{header, "Failed to connect to x", "x"} + filler << general(Step::Kind::app);
+}
+
+void InstallResumeTest::diagnosisWindow()
+{
+    QFETCH(QStringList, log);
+    QFETCH(QString, message);
+    auto installer = makeInstaller();
+    for (const QString& line : log)
+        installer->append(line);
+    Step failed;
+    failed.kind = Step::Kind::app;
+    failed.title = title(Step::Kind::app);
+    failed.state = Step::State::failed;
+    QCOMPARE(installer->diagnose(failed), message);
+}
+
+void InstallResumeTest::logFileTellsHowTheRunEnded_data()
+{
+    QTest::addColumn<QByteArray>("bundleScript");  // empty: the port's own
+    QTest::addColumn<bool>("stop");                // the bundling waits, and is stopped
+    QTest::addColumn<QString>("lastLine");         // <apps>: the Applications folder
+
+    QTest::newRow("finished") << QByteArray() << false
+                              << "The install is done: the app is at <apps>/" + appName + ".";
+    QTest::newRow("failed") << QByteArray("exit 0\n") << false << general(Step::Kind::app);
+    QTest::newRow("stopped") << QByteArray() << true << Installer::stopMessage;
+}
+
+void InstallResumeTest::logFileTellsHowTheRunEnded()
+{
+    QFETCH(QByteArray, bundleScript);
+    QFETCH(bool, stop);
+    QFETCH(QString, lastLine);
+    lastLine.replace("<apps>", m_platform->applications);
+    useBuiltCodeFolder();
+    if (stop)
+        bundleScript = waitingScript("bundling", "exit 0\n");
+    if (!bundleScript.isEmpty())
+        TestFolders::writeFile(m_codeDir + "/scripts/bundle.sh", bundleScript);
+
+    auto installer = makeInstaller();
+    setSteps(*installer, {Step::Kind::app, Step::Kind::copy});
+    installer->run();
+    if (stop) {
+        QVERIFY(waitForSignal("bundling"));
+        installer->job()->stop();
+    }
+    QVERIFY(waitForTheRun(*installer));
+    const QStringList run = lastRunOfTheFile(installer->logURL());
+    QCOMPARE(run.last(), lastLine);
+    QCOMPARE(run.filter(lastLine).size(), 1);
+    // After the run's last step, not in its place.
+    const qsizetype header = run.lastIndexOf(QRegularExpression("^==> .*"));
+    QVERIFY(header >= 0 && header < run.size() - 1);
+    QVERIFY(!installer->log().contains(lastLine));  // the file's alone
+}
+
+void InstallResumeTest::nulBytesReachTheFileAsReplacementCharacters()
+{
+    useBuiltCodeFolder();
+    TestFolders::writeFile(m_codeDir + "/scripts/bundle.sh",
+                           "printf 'before\\0after\\n'\nmkdir -p build/GalvorinEverlineRecomp.app\n");
+    auto installer = makeInstaller();
+    runSteps(*installer, {Step::Kind::app});
+    QCOMPARE(installer->failure(), std::nullopt);
+    const QByteArray file = TestFolders::readFile(installer->logURL());
+    QVERIFY(!file.contains('\0'));
+    QVERIFY(file.contains("\nbefore\xEF\xBF\xBD" "after\n"));
+    QVERIFY(QString::fromUtf8(file).isValidUtf16());
+}
+
+void InstallResumeTest::stopDuringTheCompileGoesOnFromWhereItWas()
+{
+    // A compiler that holds eight files until the test lets them go: with eight jobs, make has then
+    // started every file before them, and finished all but these.
+    TestFolders::makeExecutable(
+        m_stubs + "/cc",
+        ("#!/bin/sh\n"
+         "for a; do case \"$a\" in gen2/u24[0-7].c)\n"
+         "  if [ -e " + Shell::quoted(m_signals + "/hold") + " ]; then\n"
+         "    touch " + Shell::quoted(m_signals) + "/\"${a#gen2/}\".held\n"
+         "    while :; do sleep 0.02; done\n"
+         "  fi;;\n"
+         "esac; done\n"
+         "exec " + Shell::quoted(m_realCC) + " \"$@\"\n").toUtf8());
+    TestFolders::writeFile(m_signals + "/hold", "");
+
+    auto installer = makeInstaller();
+    // The overall progress as the Install page draws it: once per turn of the event loop, while it
+    // shows the progress and not a failure.
+    QList<double> shown;
+    QStringList notes;
+    bool pending = false;
+    const auto sample = [&] {
+        const int compile = int(installer->steps().size()) - 3;
+        if (compile >= 0 && (notes.isEmpty() || notes.last() != installer->steps()[compile].note))
+            notes.append(installer->steps()[compile].note);
+        if (pending)
+            return;
+        pending = true;
+        QTimer::singleShot(0, installer.get(), [&] {
+            pending = false;
+            if (!installer->failure())
+                shown.append(installer->overallProgress());
+        });
+    };
+    connect(installer.get(), &Installer::stepsChanged, installer.get(), sample);
+    connect(installer.get(), &Installer::failureChanged, installer.get(), sample);
+
+    installer->startInstall();
+    const int compile = int(installer->steps().size()) - 3;
+    QCOMPARE(installer->steps()[compile].kind, Step::Kind::compile);
+    const QString held = m_signals + "/u24%1.c.held";
+    QVERIFY(TestFolders::waitFor([&] {
+        for (int i = 0; i < 8; ++i) {
+            if (!QFile::exists(held.arg(i)))
+                return false;
+        }
+        // and their lines have reached the step
+        return installer->log().filter(QRegularExpression(" -c gen2/u24[0-7]\\.c ")).size() == 8;
+    }, 120000));
+    const QString noteAtTheStop = installer->steps()[compile].note;
+    const double shownAtTheStop = installer->overallProgress();
+    QVERIFY2(noteAtTheStop.endsWith(" of 301 files"), qPrintable(noteAtTheStop));
+    installer->job()->stop();
+    QVERIFY(waitForTheRun(*installer));
+    QCOMPARE(installer->failure(), Installer::stopMessage);
+
+    // Try Again goes on with the count where it was, and the bar from where it stood.
+    QFile::remove(m_signals + "/hold");
+    const qsizetype notesBefore = notes.size();
+    installer->run();
+    QVERIFY(waitForTheRun(*installer));
+    QCOMPARE(installer->failure(), std::nullopt);
+    const QStringList afterwards = notes.mid(notesBefore).filter(QRegularExpression("."));
+    QCOMPARE(afterwards.value(0), noteAtTheStop);
+    QCOMPARE(notes.last(), QStringLiteral("301 of 301 files"));
+    int last = 0;
+    for (const QString& note : notes) {
+        if (note.isEmpty())
+            continue;
+        const int count = note.section(' ', 0, 0).toInt();
+        QVERIFY2(count >= last, qPrintable(notes.join(" | ")));
+        last = count;
+    }
+    QVERIFY(shown.contains(shownAtTheStop));
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        QVERIFY2(shown[i] >= shown[i - 1], qPrintable(QStringLiteral("%1 after %2").arg(shown[i]).arg(shown[i - 1])));
+    QCOMPARE(shown.last(), 1.0);
+}
+
+void InstallResumeTest::compileStartsFromWhatIsDone_data()
+{
+    QTest::addColumn<int>("upToDate");     // of ten generated files, those with a current object
+    QTest::addColumn<QStringList>("cut");  // counted by an earlier attempt, their object missing
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<double>("progress");  // negative: none
+
+    QTest::newRow("nothing built yet") << 0 << QStringList{} << "" << 0.0;
+    QTest::newRow("some built") << 4 << QStringList{} << "4 of 10 files" << 0.4;
+    QTest::newRow("two cut short by a Stop")
+        << 4 << QStringList{"u4.c", "u5.c"} << "6 of 10 files" << 0.6;
+    QTest::newRow("more missing than make has jobs: the build was lost meanwhile")
+        << 4 << QStringList{"u4.c", "u5.c", "u6.c", "u7.c", "u8.c"} << "4 of 10 files" << 0.4;
+    QTest::newRow("everything built: nothing to count") << 10 << QStringList{} << "" << -1.0;
+}
+
+void InstallResumeTest::compileStartsFromWhatIsDone()
+{
+    QFETCH(int, upToDate);
+    QFETCH(QStringList, cut);
+    QFETCH(QString, note);
+    QFETCH(double, progress);
+    m_platform->processors = 4;
+    TestFolders::writeFile(m_codeDir + "/Makefile", "app:\n\t@true\n");
+    for (int i = 0; i < 10; ++i) {
+        TestFolders::writeFile(m_codeDir + QStringLiteral("/gen2/u%1.c").arg(i), "int x;\n");
+        if (i < upToDate)
+            TestFolders::writeFile(m_codeDir + QStringLiteral("/build/gen2/u%1.o").arg(i), "object");
+    }
+    auto installer = makeInstaller();
+    setSteps(*installer, {Step::Kind::compile});
+    for (const QString& file : cut)
+        installer->compileCounted()->insert(file);
+
+    std::optional<bool> result;
+    installer->perform(0, [&](bool ok) { result = ok; });
+    // Set before make runs.
+    QCOMPARE(installer->steps()[0].note, note);
+    if (progress < 0)
+        QVERIFY(!installer->steps()[0].progress);
+    else
+        QCOMPARE(installer->steps()[0].progress.value_or(-1), progress);
+    QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
+    QVERIFY(*result);
+}
+
+void InstallResumeTest::compileLineCountsOnceAcrossAttempts()
+{
+    Step step;
+    step.kind = Step::Kind::compile;
+    auto counted = std::make_shared<QSet<QString>>(QSet<QString>{"u5.c"});
+    StepParsers::CompileProgress parse(10, 6, counted);
+    parse("cc -O0 -c gen2/u5.c -o build/gen2/u5.o", step);
+    QCOMPARE(step.note, QString());
+    QVERIFY(!step.progress);
+    parse("cc -O0 -c gen2/u6.c -o build/gen2/u6.o", step);
+    QCOMPARE(step.note, QStringLiteral("7 of 10 files"));
+    QCOMPARE(step.progress.value_or(-1), 0.7);
+    QCOMPARE(*counted, (QSet<QString>{"u5.c", "u6.c"}));
+    parse("cc -O0 -c gen2/u6.c -o build/gen2/u6.o", step);
+    QCOMPARE(step.note, QStringLiteral("7 of 10 files"));
+}
+
+QTEST_GUILESS_MAIN(InstallResumeTest)
+#include "tst_install_resume.moc"
