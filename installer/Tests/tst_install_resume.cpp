@@ -80,25 +80,24 @@ QStringList lastRunOfTheFile(const QString& path)
 }
 
 // Another process that holds a code folder's lock, as a second installer would. It may write a
-// process group into the lock's file first, as a running installer does.
+// script's process group and mark into the lock's file first, as a running installer does.
 class LockHolder {
 public:
-    LockHolder(const QString& lockPath, const QString& signalFolder, std::optional<qint64> group = {})
+    LockHolder(const QString& lockPath, const QString& signalFolder, const QString& job = {})
         : m_ready(signalFolder + "/holder.ready"), m_release(signalFolder + "/holder.release")
     {
         const char* script =
             "import fcntl, os, sys, time\n"
-            "path, group, ready, release = sys.argv[1:5]\n"
+            "path, job, ready, release = sys.argv[1:5]\n"
             "fd = os.open(path, os.O_RDWR | os.O_CREAT, 0o644)\n"
             "fcntl.flock(fd, fcntl.LOCK_EX)\n"
-            "if group:\n"
+            "if job:\n"
             "    os.ftruncate(fd, 0)\n"
-            "    os.write(fd, (group + '\\n').encode())\n"
+            "    os.write(fd, (job + '\\n').encode())\n"
             "open(ready, 'w').close()\n"
             "while not os.path.exists(release):\n"
             "    time.sleep(0.02)\n";
-        m_process.start("python3", {"-c", script, lockPath, group ? QString::number(*group) : QString(),
-                                    m_ready, m_release});
+        m_process.start("python3", {"-c", script, lockPath, job, m_ready, m_release});
     }
     ~LockHolder() { release(); }
 
@@ -466,9 +465,9 @@ void InstallResumeTest::secondInstallerRunsNothing()
         setSteps(*first, {Step::Kind::app});
         first->run();
         QVERIFY(waitForSignal("bundling"));
-        // The lock's file names the running script's process group.
+        // The lock's file names the running script's process group and its mark.
         QCOMPARE(QString::fromLatin1(TestFolders::readFile(lock)).trimmed(),
-                 QString::number(first->job()->processId()));
+                 QString::number(first->job()->processId()) + ' ' + QString::fromLatin1(first->job()->mark()));
     }
 
     auto second = makeInstaller();
@@ -505,19 +504,28 @@ void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst_data()
 {
     QTest::addColumn<QString>("onTerm");  // what the leftover processes do with SIGTERM
     QTest::addColumn<bool>("goneBefore");  // they had ended before the new run
-    QTest::newRow("they end") << QString() << false;
-    QTest::newRow("they ignore it") << QStringLiteral("trap '' TERM\n") << false;
-    QTest::newRow("they had ended already") << QString() << true;
+    QTest::addColumn<bool>("marked");      // they carry the mark the lock's file names
+    QTest::newRow("they end") << QString() << false << true;
+    QTest::newRow("they ignore it") << QStringLiteral("trap '' TERM\n") << false << true;
+    QTest::newRow("they had ended already") << QString() << true << true;
+    // The numbers were given out again, to processes that are no script of ours: they stay.
+    QTest::newRow("an unrelated group with the same number") << QString() << false << false;
 }
 
 void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
 {
     QFETCH(QString, onTerm);
     QFETCH(bool, goneBefore);
+    QFETCH(bool, marked);
     useBuiltCodeFolder();
     // What a killed run's script left: a process group of its own, still writing in the code folder.
+    const QString mark = QStringLiteral("GALVORIN_JOB=a-killed-run-%1").arg(QCoreApplication::applicationPid());
     QProcess leftover;
     leftover.setWorkingDirectory(m_codeDir);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (marked)
+        environment.insert(mark.section('=', 0, 0), mark.section('=', 1));
+    leftover.setProcessEnvironment(environment);
     leftover.start("setsid", {"bash", "-c",
                               onTerm + "while :; do echo more >> build/leftover.txt; sleep 0.02; done &\n"
                                        "while :; do sleep 0.02; done\n"});
@@ -526,7 +534,7 @@ void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
     QVERIFY(TestFolders::waitFor([&] { return QFile::exists(m_codeDir + "/build/leftover.txt"); }));
     QVERIFY(!processGroupIsGone(group));
     {
-        LockHolder killedInstaller(RunLock::pathFor(m_codeDir), m_signals, group);
+        LockHolder killedInstaller(RunLock::pathFor(m_codeDir), m_signals, QString::number(group) + ' ' + mark);
         QVERIFY(killedInstaller.waitUntilHeld());
         killedInstaller.kill();
     }
@@ -546,12 +554,14 @@ void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
     installer->run();
     // Killed again while it ends them, the run would leave them named still.
     QCOMPARE(QString::fromLatin1(TestFolders::readFile(RunLock::pathFor(m_codeDir))).trimmed(),
-             QString::number(group));
+             QString::number(group) + ' ' + mark);
     QVERIFY(waitForTheRun(*installer));
-    QCOMPARE(goneAtTheFirstStep, std::optional<bool>(true));
+    QCOMPARE(goneAtTheFirstStep, std::optional<bool>(marked));
     QCOMPARE(installer->failure(), std::nullopt);
-    QCOMPARE(installer->log().value(0) == "Ending what an earlier install left running", !goneBefore);
+    QCOMPARE(installer->log().value(0) == "Ending what an earlier install left running", marked && !goneBefore);
     QVERIFY(!QFile::exists(RunLock::pathFor(m_codeDir)));
+    if (!marked)
+        ::kill(-pid_t(group), SIGKILL);
     leftover.waitForFinished(5000);
 }
 
@@ -564,12 +574,12 @@ void InstallResumeTest::scriptOfAnInstallerGoneMidStepIsEndedFirst()
     gone->run();
     QVERIFY(waitForSignal("bundling"));
     const qint64 group = gone->job()->processId();
-    if (::getpgid(pid_t(group)) != group)
-        QSKIP("the job's bash does not lead a process group of its own");
+    const QByteArray mark = gone->job()->mark();
+    QCOMPARE(::getpgid(pid_t(group)), pid_t(group));
     // The installer goes in the middle of the step, its script does not.
     gone.reset();
     QCOMPARE(QString::fromLatin1(TestFolders::readFile(RunLock::pathFor(m_codeDir))).trimmed(),
-             QString::number(group));
+             QString::number(group) + ' ' + QString::fromLatin1(mark));
     QVERIFY(!processGroupIsGone(group));
 
     auto installer = makeInstaller();

@@ -80,10 +80,10 @@ void Installer::run()
     openLog();
     m_activity = m_platform.beginActivity(activityOptions, activityReason);
     // A script whose installer was killed may still be writing in the folder: it ends first.
-    const std::optional<qint64> leftover = m_runLock->leftoverGroup();
-    if (leftover && ProcessGroup::isRunning(*leftover)) {
+    const std::optional<RunLock::Leftover> leftover = m_runLock->leftover();
+    if (leftover && ProcessGroup::isRunning(leftover->group, leftover->mark)) {
         append(tr("Ending what an earlier install left running"));
-        ProcessGroup::end(*leftover, this, [this] { startSteps(); });
+        ProcessGroup::end(leftover->group, leftover->mark, this, [this] { startSteps(); });
         return;
     }
     startSteps();

@@ -65,26 +65,28 @@ RunLock::Result RunLock::take(const QString& codeDir)
         }
         m_fd = fd;
         m_path = path;
-        QByteArray text(64, '\0');
+        QByteArray text(256, '\0');
         const ssize_t size = ::pread(fd, text.data(), text.size(), 0);
+        const QList<QByteArray> fields = size > 0 ? text.left(size).simplified().split(' ') : QList<QByteArray>();
         bool ok = false;
-        const qint64 group = size > 0 ? text.left(size).trimmed().toLongLong(&ok) : 0;
+        const qint64 group = fields.size() == 2 ? fields[0].toLongLong(&ok) : 0;
         // The name stays until this run's first script replaces it, so that a kill while the
-        // leftovers are ended leaves them named still.
-        m_leftover = ok && group > 1 ? std::optional<qint64>(group) : std::nullopt;
+        // leftovers are ended leaves them named still. Without a mark nothing tells them apart.
+        m_leftover = ok && group > 1 && fields[1].contains('=') ? std::optional<Leftover>({group, fields[1]})
+                                                                 : std::nullopt;
         return Result::taken;
     }
     return Result::unavailable;
 }
 
-void RunLock::nameGroup(std::optional<qint64> group)
+void RunLock::nameJob(std::optional<Leftover> job)
 {
     if (m_fd < 0)
         return;
-    const QByteArray text = group ? QByteArray::number(*group) + '\n' : QByteArray();
+    const QByteArray text = job ? QByteArray::number(job->group) + ' ' + job->mark + '\n' : QByteArray();
     if (::ftruncate(m_fd, 0) == 0 && !text.isEmpty())
         (void)!::pwrite(m_fd, text.constData(), text.size(), 0);
-    m_named = group.has_value();
+    m_named = job.has_value();
 }
 
 void RunLock::release()

@@ -24,11 +24,17 @@ public:
     Result take(const QString& codeDir);
     bool held() const { return m_fd >= 0; }
 
-    // The group the file named when the lock was taken: a script of a run whose installer is gone.
-    std::optional<qint64> leftoverGroup() const { return m_leftover; }
+    // A script of a run whose installer is gone, as the file named it when the lock was taken: its
+    // process group and the mark in its processes' environment, which tells them from unrelated
+    // processes that were given the same numbers since.
+    struct Leftover {
+        qint64 group = 0;
+        QByteArray mark;
+    };
+    std::optional<Leftover> leftover() const { return m_leftover; }
 
     // Written when a script starts, cleared when it ends, so that only a killed run leaves a name.
-    void nameGroup(std::optional<qint64> group);
+    void nameJob(std::optional<Leftover> job);
 
     // Removes the file too, unless it names a script that still runs.
     void release();
@@ -36,6 +42,6 @@ public:
 private:
     int m_fd = -1;
     QString m_path;
-    std::optional<qint64> m_leftover;
+    std::optional<Leftover> m_leftover;
     bool m_named = false;
 };

@@ -37,7 +37,7 @@ void Installer::sh(const QString& script, const std::optional<QString>& folder, 
         // The job hands over its end after its last line, so the log and the step are complete here.
         [this, done](int status) {
             if (m_runLock)
-                m_runLock->nameGroup(std::nullopt);
+                m_runLock->nameJob(std::nullopt);
             if (status != 0)
                 append(QStringLiteral("(exit status %1)").arg(status));
             done(status == 0);
@@ -45,5 +45,5 @@ void Installer::sh(const QString& script, const std::optional<QString>& folder, 
     // The job's bash leads its process group: named in the lock's file, it is what the next run
     // ends should this installer be killed while the script goes on.
     if (m_runLock && m_job->processId() > 0)
-        m_runLock->nameGroup(m_job->processId());
+        m_runLock->nameJob(RunLock::Leftover{m_job->processId(), m_job->mark()});
 }

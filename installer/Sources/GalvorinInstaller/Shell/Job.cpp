@@ -182,6 +182,11 @@ Job::Job() : m_state(std::make_shared<State>()) {}
 
 Job::~Job() = default;
 
+QByteArray Job::mark() const
+{
+    return m_state->mark;
+}
+
 void Job::run(const QString& script, const QString& folder, QObject* context, LinesHandler onLines,
               EndHandler onEnd)
 {

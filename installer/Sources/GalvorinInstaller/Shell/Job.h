@@ -42,6 +42,8 @@ public:
     bool isRunning() const;
     // Bash's, which is also the id of the job's process group.
     qint64 processId() const;
+    // "NAME=value" in the environment of every process of this job, set when it runs.
+    QByteArray mark() const;
 
     struct State;
 
