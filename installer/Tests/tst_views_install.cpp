@@ -96,11 +96,11 @@ void ViewsInstallTest::stepRowShowsTheState_data()
     QTest::addColumn<QString>("icon");  // accessible name of the state icon, when no spinner
     QTest::addColumn<bool>("semibold");
     QTest::addColumn<bool>("secondaryTitle");
-    QTest::newRow("waiting") << int(Step::State::waiting) << false << "empty circle" << false << true;
+    QTest::newRow("waiting") << int(Step::State::waiting) << false << "Waiting" << false << true;
     QTest::newRow("running") << int(Step::State::running) << true << "" << true << false;
-    QTest::newRow("done") << int(Step::State::done) << false << "green check mark" << false << false;
-    QTest::newRow("skipped") << int(Step::State::skipped) << false << "green check mark" << false << false;
-    QTest::newRow("failed") << int(Step::State::failed) << false << "red cross" << false << false;
+    QTest::newRow("done") << int(Step::State::done) << false << "Done" << false << false;
+    QTest::newRow("skipped") << int(Step::State::skipped) << false << "Done" << false << false;
+    QTest::newRow("failed") << int(Step::State::failed) << false << "Failed" << false << false;
 }
 
 void ViewsInstallTest::stepRowShowsTheState()
@@ -190,7 +190,7 @@ void ViewsInstallTest::pageShowsProgressOrFailure()
     QVERIFY(shown(page.findChild<QWidget*>("failureBox")));
     QVERIFY(!shown(page.findChild<QWidget*>("progressBlock")));
     QCOMPARE(page.findChild<QLabel*>("failureText")->text(), Installer::stopMessage);
-    QCOMPARE(page.stepRows().at(1)->findChild<IconView*>("stateIcon")->accessibleName(), QString("red cross"));
+    QCOMPARE(page.stepRows().at(1)->findChild<IconView*>("stateIcon")->accessibleName(), QString("Failed"));
 
     // Try Again clears the failure: back to the progress.
     f.installer.setFailure(std::nullopt);

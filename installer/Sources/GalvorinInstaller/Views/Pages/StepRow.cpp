@@ -29,6 +29,18 @@ Icon stateIcon(Step::State state)
     return {};
 }
 
+QString meaning(Step::State state)
+{
+    switch (state) {
+    case Step::State::waiting: return StepRow::tr("Waiting");
+    case Step::State::running: return StepRow::tr("Running");
+    case Step::State::done:
+    case Step::State::skipped: return StepRow::tr("Done");
+    case Step::State::failed: return StepRow::tr("Failed");
+    }
+    return {};
+}
+
 }  // namespace
 
 QString StepRow::duration(double seconds)
@@ -101,8 +113,10 @@ void StepRow::refresh()
     const bool running = m_step.state == Step::State::running;
     m_spinner->setVisible(running);
     m_icon->setVisible(!running);
-    if (!running)
+    if (!running) {
         m_icon->setIcon(stateIcon(m_step.state));
+        m_icon->setMeaning(meaning(m_step.state));
+    }
 
     // The symbol follows the list's font, as the system's symbols do.
     const TextStyle style = m_compact ? TextStyle::callout : TextStyle::body;
