@@ -107,7 +107,7 @@ QColor Button::fillColor(Look look, bool enabled, bool pressed, const QPalette& 
     }
     if (!enabled)
         return dark ? QColor(255, 255, 255, 22) : QColor(255, 255, 255, 150);
-    return dark ? QColor(255, 255, 255, pressed ? 70 : 46) : QColor(pressed ? 0xE4 : 0xFF, pressed ? 0xE4 : 0xFF, pressed ? 0xE4 : 0xFF);
+    return dark ? QColor(255, 255, 255, pressed ? 64 : 46) : QColor(pressed ? 0xE4 : 0xFF, pressed ? 0xE4 : 0xFF, pressed ? 0xE4 : 0xFF);
 }
 
 QColor Button::labelColor(Look look, bool enabled, bool pressed, const QPalette& colours)

@@ -76,6 +76,7 @@ ContentView::ContentView(Installer& installer, QWidget* parent)
     Accessible::install();
     Accessible::hide(m_focusRing);
     applyAppearance();
+    qApp->installEventFilter(this);
     setFont(Style::font(Style::TextStyle::body));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
@@ -174,11 +175,12 @@ void ContentView::applyAppearance()
     setPalette(Style::palette(Style::appearanceOf(QApplication::palette())));
 }
 
-void ContentView::changeEvent(QEvent* event)
+bool ContentView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ApplicationPaletteChange)
+    // The system's appearance changed: the application hears of it first.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
         applyAppearance();
-    QWidget::changeEvent(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void ContentView::showEvent(QShowEvent* event)

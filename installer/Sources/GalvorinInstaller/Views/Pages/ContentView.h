@@ -44,7 +44,7 @@ signals:
 
 protected:
     bool focusNextPrevChild(bool next) override;
-    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
