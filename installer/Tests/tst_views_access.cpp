@@ -125,6 +125,7 @@ private slots:
     void disclosuresAreButtonsThatExpand();
     void sidebarSaysTheCurrentPage();
     void textsPathsAndTimesAreStaticTexts();
+    void aShortenedPathShowsItsUnderscores();
     void copyDetailsSaysCopiedForTwoSeconds();
     void bulletedTipsWrapUnderTheirText();
 };
@@ -245,7 +246,7 @@ void ViewsAccessTest::folderProblemShowsTheWholePath()
     f.turn();
     QVERIFY(!shown(page.findChild<QLabel*>("codeDirProblem")));
     QVERIFY(path->displayedText().contains(QChar(0x2026)));
-    QCOMPARE(path->height(), path->fontMetrics().height());
+    QVERIFY(path->height() < 2 * path->fontMetrics().height());
 }
 
 void ViewsAccessTest::tabGoesThroughThePageThenTheBar_data()
@@ -277,6 +278,12 @@ void ViewsAccessTest::tabGoesThroughThePageThenTheBar()
     view.resize(780, 540);
     activate(view);
     f.turn();
+
+    // No other part of the window takes the focus from the keyboard: no invisible stops.
+    for (QWidget* widget : view.findChildren<QWidget*>()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled())
+            QVERIFY2(stops.contains(widget->objectName()), qPrintable(widget->objectName()));
+    }
 
     // Nothing has the focus at first; each Tab goes one on, and past the last back to the first.
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&view));
@@ -511,6 +518,22 @@ void ViewsAccessTest::textsPathsAndTimesAreStaticTexts()
     QCOMPARE(spoken(elapsed)->role(), QAccessible::StaticText);
     QCOMPARE(spoken(elapsed)->text(QAccessible::Name), elapsed->text());
     QVERIFY(elapsed->text().startsWith("1:1"));
+}
+
+void ViewsAccessTest::aShortenedPathShowsItsUnderscores()
+{
+    // An underscore cut off at the bottom reads as a space, and a space in the code folder is a problem.
+    QWidget window;
+    window.setPalette(Style::palette(Style::Appearance::light));
+    ElidedLabel path(QStringLiteral("_"), Style::font(Style::TextStyle::caption), Tint::primary, Qt::ElideMiddle,
+                     &window);
+    path.resize(path.sizeHint());
+    const QImage picture = path.grab().toImage();
+    int inked = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            inked += qGray(picture.pixel(x, y)) < 128 && qAlpha(picture.pixel(x, y)) > 0;
+    QVERIFY2(inked > 0, qPrintable(QString("%1 × %2").arg(picture.width()).arg(picture.height())));
 }
 
 void ViewsAccessTest::copyDetailsSaysCopiedForTwoSeconds()

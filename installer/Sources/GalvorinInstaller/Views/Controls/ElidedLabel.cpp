@@ -67,7 +67,13 @@ int ElidedLabel::layOut(int width, QPainter* painter) const
     layout.endLayout();
     if (painter)
         layout.draw(painter, QPointF());
-    return std::max(int(std::ceil(y)), fontMetrics().height());
+    return std::max(int(std::ceil(y)) + 2, lineHeight());
+}
+
+int ElidedLabel::lineHeight() const
+{
+    // Room below the descent: some fonts draw an underscore there, and one cut off reads as a space.
+    return fontMetrics().height() + 2;
 }
 
 int ElidedLabel::heightForWidth(int width) const
@@ -83,12 +89,12 @@ QSize ElidedLabel::sizeHint() const
     }
     if (!m_widthFollowsText)
         return minimumSizeHint();
-    return {fontMetrics().horizontalAdvance(m_text) + 1, fontMetrics().height()};
+    return {fontMetrics().horizontalAdvance(m_text) + 1, lineHeight()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const
 {
-    return {fontMetrics().horizontalAdvance(QStringLiteral("…")) * 4, fontMetrics().height()};
+    return {fontMetrics().horizontalAdvance(QStringLiteral("…")) * 4, lineHeight()};
 }
 
 void ElidedLabel::paintEvent(QPaintEvent*)

@@ -35,6 +35,7 @@ protected:
 private:
     // Lays the whole text out in lines of `width`; draws it too when given a painter.
     int layOut(int width, QPainter* painter) const;
+    int lineHeight() const;
 
     QString m_text;
     Tint m_tint;
