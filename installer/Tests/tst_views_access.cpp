@@ -577,6 +577,10 @@ void ViewsAccessTest::bulletedTipsWrapUnderTheirText()
     for (BulletLine* tip : tips) {
         QVERIFY(tip->bullet());
         QCOMPARE(tip->bullet()->text().trimmed(), QString(QChar(0x2022)));
+        // The bullet is not read out; the text is.
+        QVERIFY(spoken(tip->bullet())->state().invisible);
+        QCOMPARE(spoken(tip->text())->role(), QAccessible::StaticText);
+        QVERIFY(!spoken(tip->text())->state().invisible);
         QVERIFY(!tip->text()->text().startsWith(QChar(0x2022)));
         // Every line of the text starts right of the bullet.
         QVERIFY(tip->text()->x() >= tip->bullet()->geometry().right());

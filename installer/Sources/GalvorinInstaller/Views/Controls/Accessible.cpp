@@ -7,6 +7,7 @@
 #include "Views/Controls/TimeLabel.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAccessibleWidget>
 #include <QVariant>
 #include <QWidget>
@@ -110,12 +111,10 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     return nullptr;
 }
 
-// A reader that is already listening may have been given the widget's interface before it was
-// marked; the next time it asks, it gets the one the mark calls for.
+// Qt makes a widget's interface as soon as the widget says its name, which may be before it was
+// marked; dropped, the next one asked for is the one the mark calls for.
 void forgetInterface(QWidget* widget)
 {
-    if (!QAccessible::isActive())
-        return;
     if (QAccessibleInterface* known = QAccessible::queryAccessibleInterface(widget))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
@@ -129,6 +128,10 @@ void install()
     // After the application's own factory, so that this one is asked first.
     static const bool installed = [] {
         QAccessible::installFactory(factory);
+        // Widgets made before now were given the plain interface.
+        const QWidgetList widgets = QApplication::allWidgets();
+        for (QWidget* widget : widgets)
+            forgetInterface(widget);
         return true;
     }();
     Q_UNUSED(installed);
