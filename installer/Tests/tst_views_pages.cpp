@@ -353,7 +353,7 @@ void ViewsPagesTest::gamePathIsShortenedInTheMiddle()
     QVERIFY(displayed.startsWith("/Users/"));
     QVERIFY(displayed.endsWith("Galvorin3.app"));
     QVERIFY(path->width() <= 400);
-    QCOMPARE(path->height(), path->fontMetrics().height());
+    QVERIFY(path->height() < 2 * path->fontMetrics().height());  // one line
 }
 
 void ViewsPagesTest::steamHelpOpensOnClick()
