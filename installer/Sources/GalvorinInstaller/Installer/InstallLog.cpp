@@ -27,11 +27,12 @@ qsizetype cutBefore(QStringView text, qsizetype length)
 
 qsizetype codePoints(QStringView text)
 {
+    // Without branches, so that the compiler can count many units at a time: lines that reach this
+    // are long.
+    const char16_t* units = text.utf16();
     qsizetype pairs = 0;
-    for (qsizetype i = 1; i < text.size(); ++i) {
-        if (text[i].isLowSurrogate() && text[i - 1].isHighSurrogate())
-            ++pairs;
-    }
+    for (qsizetype i = 1; i < text.size(); ++i)
+        pairs += ((units[i] & 0xFC00) == 0xDC00) & ((units[i - 1] & 0xFC00) == 0xD800);
     return text.size() - pairs;
 }
 
