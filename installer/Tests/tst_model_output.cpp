@@ -64,6 +64,8 @@ private slots:
     void longLineIsCutOnScreenAndWholeInTheFile_data();
     void longLineIsCutOnScreenAndWholeInTheFile();
     void shortLinesAreLeftAsTheyAre();
+    void cutLineCountsTheCharactersLeft_data();
+    void cutLineCountsTheCharactersLeft();
     void screenLogIsBoundedInCharacters();
     void longProgressLinesDoNotTrimTheLinesBefore();
 };
@@ -110,6 +112,31 @@ void ModelOutputTest::shortLinesAreLeftAsTheyAre()
     f.model.append(longest);
     f.model.append(longest.chopped(2) + smile);
     QCOMPARE(f.model.log(), (QStringList{longest, longest.chopped(2) + smile}));
+}
+
+void ModelOutputTest::cutLineCountsTheCharactersLeft_data()
+{
+    // What follows the shown part; its characters as UCS-4 counts them, a lone surrogate as one.
+    QTest::addColumn<QString>("rest");
+    const QChar high(0xD83D);
+    const QChar low(0xDE00);
+    QString everyOffset;
+    for (int offset = 0; offset < 9; ++offset)
+        everyOffset += QString(offset, QLatin1Char('a')) + smile;
+    QTest::newRow("pairs at every offset of a word") << everyOffset.repeated(50);
+    QTest::newRow("pairs only") << smile.repeated(1001);
+    QTest::newRow("lone halves") << QString(low) + "abc" + high + "defg" + low + low + high + high + "h" + high;
+    QTest::newRow("a pair at the very end") << QString(17, QLatin1Char('b')) + smile;
+    QTest::newRow("one character") << QString("z");
+}
+
+void ModelOutputTest::cutLineCountsTheCharactersLeft()
+{
+    QFETCH(QString, rest);
+    Fixture f;
+    const QString shown(Installer::shownLineLength, QLatin1Char('x'));
+    f.model.append(shown + rest);
+    QCOMPARE(f.model.log().last(), shown + more(rest.toUcs4().size()));
 }
 
 void ModelOutputTest::screenLogIsBoundedInCharacters()

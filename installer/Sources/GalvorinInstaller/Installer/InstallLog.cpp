@@ -27,43 +27,33 @@ qsizetype cutBefore(QStringView text, qsizetype length)
 
 qsizetype codePoints(QStringView text)
 {
-    // Without branches, so that the compiler can count many units at a time: lines that reach this
-    // are long.
-    const char16_t* units = text.utf16();
     qsizetype pairs = 0;
     for (qsizetype i = 1; i < text.size(); ++i)
-        pairs += ((units[i] & 0xFC00) == 0xDC00) & ((units[i - 1] & 0xFC00) == 0xD800);
+        pairs += text[i].isLowSurrogate() && text[i - 1].isHighSurrogate();
     return text.size() - pairs;
 }
 
-void writeLine(QFile& file, QStringView line)
+// Encodes `text` as UTF-8 in pieces, each written to `file` when there is one, and answers how many
+// characters it holds. A piece whose encoding is no longer than the piece is ASCII alone, as the
+// encoder's fast path finds out anyway; only other pieces are counted unit by unit.
+qsizetype encodeInPieces(QStringView text, QFile* file, bool lineEnd)
 {
-    if (line.size() <= filePiece) {
-        QByteArray bytes = line.toUtf8();
-        bytes.append('\n');
-        file.write(bytes);
-        return;
-    }
-    while (!line.isEmpty()) {
-        const qsizetype length = cutBefore(line, filePiece);
-        QByteArray bytes = line.first(length).toUtf8();
-        line = line.sliced(length);
-        if (line.isEmpty())
+    qsizetype characters = 0;
+    do {
+        const qsizetype length = cutBefore(text, filePiece);
+        const QStringView piece = text.first(length);
+        QByteArray bytes = piece.toUtf8();
+        characters += bytes.size() == length ? length : codePoints(piece);
+        text = text.sliced(length);
+        if (text.isEmpty() && lineEnd)
             bytes.append('\n');
-        file.write(bytes);
-    }
+        if (file)
+            file->write(bytes);
+    } while (!text.isEmpty());
+    return characters;
 }
 
 }  // namespace
-
-QString Installer::screenLine(const QString& line)
-{
-    if (line.size() <= shownLineLength)
-        return line;
-    const qsizetype kept = cutBefore(line, shownLineLength);
-    const qsizetype more = codePoints(QStringView(line).sliced(kept));
-    return line.left(kept) + tr("… (%1 more characters in the log file)").arg(more);
-}
 
 QString Installer::logURL() const
 {
@@ -88,7 +78,21 @@ void Installer::openLog()
 
 void Installer::append(const QString& line, bool progress)
 {
-    QString shown = screenLine(line);
+    // Progress lines never reach the file.
+    QFile* file = progress ? nullptr : m_logHandle.get();
+    QString shown;
+    if (line.size() <= shownLineLength) {
+        shown = line;
+        if (file)
+            encodeInPieces(line, file, true);
+    } else {
+        // The screen shows the start of a long line, the file has all of it.
+        const qsizetype kept = cutBefore(line, shownLineLength);
+        if (file)
+            encodeInPieces(QStringView(line).first(kept), file, false);
+        const qsizetype more = encodeInPieces(QStringView(line).sliced(kept), file, true);
+        shown = line.left(kept) + tr("… (%1 more characters in the log file)").arg(more);
+    }
     m_logCharacters += shown.size();
     if (m_lastWasProgress && !m_log.isEmpty()) {
         m_logCharacters -= m_log.last().size();
@@ -112,9 +116,6 @@ void Installer::append(const QString& line, bool progress)
         m_logFirstSerial += removed;
     }
     emit logChanged();
-    if (progress || !m_logHandle)
-        return;
-    writeLine(*m_logHandle, line);
 }
 
 void Installer::clearLog()

@@ -93,10 +93,8 @@ public:
     // Stops the running install; the run ends once its script has.
     void stop();
 
-    // The longest part of a line the screen log keeps; the log file keeps it whole.
+    // The longest part of a line the screen log keeps, followed by how much more the file has.
     static constexpr qsizetype shownLineLength = 10'000;
-    // The screen log's text of a line: long lines are cut and say how much the file holds beyond.
-    static QString screenLine(const QString& line);
 
     // For the log view: the running number of log()[0] among every line ever added, and a count
     // that grows each time the last line is replaced in place.
