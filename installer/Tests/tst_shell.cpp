@@ -190,7 +190,7 @@ void ShellTest::lineCases()
     QTest::newRow("empty lines dropped, tail delivered")
         << QByteArrayList{"x\n\n\ny"} << QStringList{"x", "y"};
     QTest::newRow("CR ends a chunk, LF starts the next")
-        << QByteArrayList{"abc\r", "\ndef\n"} << QStringList{"abc\r", "def"};
+        << QByteArrayList{"abc\r", "\ndef\n"} << QStringList{"abc", "def"};
     QTest::newRow("line across chunks") << QByteArrayList{"ab", "c\r\nd\n"} << QStringList{"abc", "d"};
     QTest::newRow("CR CR LF") << QByteArrayList{"a\r\r\nb\n"} << QStringList{"a\r", "b"};
     QTest::newRow("progress at the very end") << QByteArrayList{"99%\r"} << QStringList{"99%\r"};
@@ -338,8 +338,12 @@ void ShellTest::stopEndsTheTreeDeepestFirst()
 
     takeSignalsSent();
     job.stop();
-    const QList<QPair<qint64, int>> sent = takeSignalsSent();
+    QList<QPair<qint64, int>> sent = takeSignalsSent();
     QVERIFY(job.stopped());
+
+    // After the tree, bash's process group as a whole.
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.takeLast(), (QPair<qint64, int>(-bash, SIGTERM)));
 
     QList<qint64> order;
     for (const auto& [pid, signal] : sent) {

@@ -1,15 +1,21 @@
 #include "Shell/Job.h"
 
+#include "Shell/Processes.h"
 #include "Shell/Shell.h"
 #include "Shell/Spawn.h"
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QUuid>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <mutex>
+#include <poll.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -22,13 +28,40 @@ namespace {
 constexpr int maxBatchesInFlight = 4;
 constexpr size_t readChunk = 65536;
 
+// What a Stop has not ended by then is killed; what a kill has not let go of the pipe by the end of
+// the last sweep is given up on, so that the job always ends.
+constexpr std::chrono::seconds killDelay{5};
+constexpr std::chrono::milliseconds sweepInterval{250};
+constexpr int killSweeps = 8;
+
+// The variable that marks every process of a job, inherited even by those that leave its tree
+// and its process group.
+constexpr char markName[] = "GALVORIN_JOB";
+
 }  // namespace
 
 struct Job::State {
     std::atomic<pid_t> pid{-1};
     std::atomic<bool> launched{false};
-    std::atomic<bool> reaped{false};
     std::atomic<bool> stopped{false};
+    std::atomic<bool> forcing{false};  // the kill after a Stop is on its way
+    QByteArray mark;                   // "GALVORIN_JOB=<unique>", fixed before launch
+
+    // Held while signalling by pid or group and while reaping bash: an unreaped bash keeps its pid
+    // and its group's id from being reused, so no signal can reach a stranger.
+    std::mutex endMutex;
+    std::condition_variable endChanged;
+    std::atomic<bool> ended{false};  // the pipe is closed and bash is reaped
+
+    int wake[2] = {-1, -1};  // a byte here makes the reader give up on the pipe
+
+    ~State()
+    {
+        for (const int fd : wake) {
+            if (fd >= 0)
+                close(fd);
+        }
+    }
 
     std::mutex flowMutex;
     std::condition_variable flowChanged;
@@ -112,11 +145,15 @@ void LineSplitter::feed(const QByteArray& bytes, QList<OutputLine>& out)
     const char* data = m_buffer.constData();
     const qsizetype size = m_buffer.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = m_scanned;
+    for (; i < size; ++i) {
         const char c = data[i];
         if (c != '\n' && c != '\r')
             continue;
-        const bool crlf = c == '\r' && i + 1 < size && data[i + 1] == '\n';
+        // Whether a carriage return ends a progress line depends on the byte after it.
+        if (c == '\r' && i + 1 == size)
+            break;
+        const bool crlf = c == '\r' && data[i + 1] == '\n';
         const bool progress = c == '\r' && !crlf;
         if (i > start)
             out.append({QString::fromUtf8(data + start, i - start), progress});
@@ -124,14 +161,20 @@ void LineSplitter::feed(const QByteArray& bytes, QList<OutputLine>& out)
             ++i;
         start = i + 1;
     }
+    m_scannedBytes += std::min(i + 1, size) - m_scanned;
     m_buffer.remove(0, start);
+    m_scanned = i - start;
 }
 
 void LineSplitter::finish(QList<OutputLine>& out)
 {
-    if (!m_buffer.isEmpty())
-        out.append({QString::fromUtf8(m_buffer), false});
+    // Only a carriage return that waits for its next byte can be left; at the end it is a lone one.
+    const bool progress = m_buffer.endsWith('\r');
+    const qsizetype length = m_buffer.size() - (progress ? 1 : 0);
+    if (length > 0)
+        out.append({QString::fromUtf8(m_buffer.constData(), length), progress});
     m_buffer.clear();
+    m_scanned = 0;
 }
 
 Job::Job() : m_state(std::make_shared<State>()) {}
@@ -143,12 +186,18 @@ void Job::run(const QString& script, const QString& folder, QObject* context, Li
 {
     if (m_state->launched.exchange(true))
         return;
-    SpawnedProcess process =
-        spawnWithPipe("/bin/bash", {"-c", script}, Shell::environment(), folder, true);
+    m_state->mark = QByteArray(markName) + '=' + QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    QProcessEnvironment environment = Shell::environment();
+    environment.insert(markName, QString::fromLatin1(m_state->mark.mid(sizeof markName)));
     auto state = m_state;
     const Delivery delivery(state, context);
+    SpawnedProcess process;
+    if (!makeCloseOnExecPipe(state->wake))
+        process.error = QString::fromLocal8Bit(std::strerror(errno));
+    else
+        process = spawnWithPipe("/bin/bash", {"-c", script}, environment, folder, true, true);
     if (process.pid < 0) {
-        m_state->reaped = true;
+        m_state->ended = true;
         const QList<OutputLine> line{{"could not start bash: " + process.error, false}};
         delivery.post([onLines, line] { onLines(line); });
         delivery.postLast([onEnd] { onEnd(-1); });
@@ -160,6 +209,14 @@ void Job::run(const QString& script, const QString& folder, QObject* context, Li
         LineSplitter splitter;
         QByteArray chunk;
         for (;;) {
+            pollfd ends[2] = {{fd, POLLIN, 0}, {state->wake[0], POLLIN, 0}};
+            if (poll(ends, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                break;
+            }
+            if (ends[1].revents != 0)
+                break;
             chunk.resize(readChunk);
             const ssize_t count = read(fd, chunk.data(), readChunk);
             if (count < 0 && errno == EINTR)
@@ -177,29 +234,32 @@ void Job::run(const QString& script, const QString& folder, QObject* context, Li
         splitter.finish(rest);
         if (!rest.isEmpty())
             delivery.post([onLines, rest] { onLines(rest); });
-        const int status = waitForExit(pid);
-        state->reaped = true;
+        // Waits for bash to end without reaping it, then reaps it where no signal can be on its way.
+        siginfo_t info{};
+        while (waitid(P_PID, pid, &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+        }
+        int status = 0;
+        {
+            std::lock_guard lock(state->endMutex);
+            status = waitForExit(pid);
+            state->ended = true;
+        }
+        state->endChanged.notify_all();
         delivery.postLast([onEnd, status] { onEnd(status); });
     }).detach();
 }
 
 bool Job::isRunning() const
 {
-    if (!m_state->launched || m_state->reaped || m_state->pid < 0)
-        return false;
-    // Looks without reaping: the reader reaps once the pipe is closed.
-    siginfo_t info{};
-    if (waitid(P_PID, m_state->pid, &info, WEXITED | WNOHANG | WNOWAIT) != 0)
-        return false;
-    return info.si_pid == 0;
+    return m_state->launched && !m_state->ended;
 }
 
-void Job::stop()
+namespace {
+
+// The script's process tree, every process after its parent.
+QList<qint64> treeOf(qint64 root)
 {
-    m_state->stopped = true;
-    if (!isRunning())
-        return;
-    QList<qint64> toVisit{m_state->pid.load()};
+    QList<qint64> toVisit{root};
     QList<qint64> visited;
     while (!toVisit.isEmpty()) {
         const qint64 id = toVisit.takeLast();
@@ -212,8 +272,79 @@ void Job::stop()
                 toVisit.append(child);
         }
     }
-    for (qsizetype i = visited.size() - 1; i >= 0; --i)
-        ::kill(static_cast<pid_t>(visited[i]), SIGTERM);
+    return visited;
+}
+
+// The tree deepest first, bash last, then bash's group, then what carries the mark elsewhere.
+// Called with endMutex held and bash not reaped.
+void signalEverything(const Job::State& state, int signal)
+{
+    const pid_t bash = state.pid;
+    const QList<qint64> tree = treeOf(bash);
+    for (qsizetype i = tree.size() - 1; i >= 0; --i)
+        ::kill(static_cast<pid_t>(tree[i]), signal);
+    ::kill(-bash, signal);
+    for (const qint64 pid : Processes::marked(state.mark)) {
+        if (!tree.contains(pid))
+            ::kill(static_cast<pid_t>(pid), signal);
+    }
+}
+
+// Ends, by their mark, the processes that outlive a job that has ended.
+void killMarked(const QByteArray& mark)
+{
+    for (int sweep = 0; sweep < killSweeps; ++sweep) {
+        const QList<qint64> left = Processes::marked(mark);
+        if (left.isEmpty())
+            return;
+        for (const qint64 pid : left)
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+        std::this_thread::sleep_for(sweepInterval);
+    }
+}
+
+// Runs once per job from its first Stop.
+void force(const std::shared_ptr<Job::State>& state)
+{
+    const auto deadline = std::chrono::steady_clock::now() + killDelay;
+    std::unique_lock lock(state->endMutex);
+    if (state->endChanged.wait_until(lock, deadline, [&] { return state->ended.load(); })) {
+        lock.unlock();
+        // A process that closed its output and ignores SIGTERM outlives the job: it has until the
+        // deadline, as the others had.
+        while (std::chrono::steady_clock::now() < deadline && !Processes::marked(state->mark).isEmpty())
+            std::this_thread::sleep_for(sweepInterval);
+        killMarked(state->mark);
+        return;
+    }
+    for (int sweep = 0; sweep < killSweeps && !state->ended; ++sweep) {
+        signalEverything(*state, SIGKILL);
+        state->endChanged.wait_for(lock, sweepInterval, [&] { return state->ended.load(); });
+    }
+    if (!state->ended) {
+        const char byte = 0;
+        [[maybe_unused]] const ssize_t written = write(state->wake[1], &byte, 1);
+        state->endChanged.wait(lock, [&] { return state->ended.load(); });
+    }
+    lock.unlock();
+    killMarked(state->mark);
+}
+
+}  // namespace
+
+void Job::stop()
+{
+    m_state->stopped = true;
+    if (!isRunning())
+        return;
+    {
+        std::lock_guard lock(m_state->endMutex);
+        if (m_state->ended)
+            return;
+        signalEverything(*m_state, SIGTERM);
+    }
+    if (!m_state->forcing.exchange(true))
+        std::thread([state = m_state] { force(state); }).detach();
 }
 
 bool Job::stopped() const

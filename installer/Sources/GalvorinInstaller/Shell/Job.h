@@ -14,7 +14,9 @@ struct OutputLine {
 // One bash script run as a child process. Output (stdout and stderr merged) is read on a thread of
 // the job's own, cut into lines and handed to `context`'s thread in output order; the end is handed
 // over after the last line, and nothing reaches a context that has been destroyed meanwhile. The pipe
-// is read to its end, so a process that outlives bash is still heard.
+// is read to its end, so a process that outlives bash is still heard. Bash leads a process group of
+// its own, and every process of the job carries a mark in its environment (GALVORIN_JOB), so that a
+// Stop reaches also those that have left the tree.
 class Job {
 public:
     using LinesHandler = std::function<void(const QList<OutputLine>& lines)>;
@@ -30,9 +32,13 @@ public:
     void run(const QString& script, const QString& folder, QObject* context, LinesHandler onLines,
              EndHandler onEnd);
 
-    // Sends SIGTERM to the script's whole process tree, deepest processes first, bash last.
+    // Sends SIGTERM to the script's whole process tree, deepest processes first, bash last, then to
+    // bash's process group and to every other process that carries the job's mark. What has not
+    // ended 5 seconds after the first Stop is killed; a pipe still held after that is given up on,
+    // so the job always ends. Returns without waiting; may be called again, at any time.
     void stop();
     bool stopped() const;
+    // From the launch until the pipe is closed and bash is reaped.
     bool isRunning() const;
     qint64 processId() const;
 
@@ -42,12 +48,18 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-// Splits bytes into lines; keeps an unfinished line for the next chunk.
+// Splits bytes into lines; keeps an unfinished line for the next chunk, and a carriage return at the
+// end of a chunk until the byte after it tells a CR LF from a lone CR.
 class LineSplitter {
 public:
     void feed(const QByteArray& bytes, QList<OutputLine>& out);
     void finish(QList<OutputLine>& out);
 
+    // Bytes looked at so far in search of line ends, for tests of the splitter's cost.
+    qint64 scannedBytes() const { return m_scannedBytes; }
+
 private:
     QByteArray m_buffer;
+    qsizetype m_scanned = 0;  // bytes at the start of m_buffer known to hold no line end
+    qint64 m_scannedBytes = 0;
 };

@@ -9,9 +9,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
-bool makePipe(int fds[2])
+bool makeCloseOnExecPipe(int fds[2])
 {
 #if defined(__APPLE__)
     if (pipe(fds) != 0)
@@ -24,6 +22,8 @@ bool makePipe(int fds[2])
 #endif
 }
 
+namespace {
+
 QString describe(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -33,11 +33,12 @@ QString describe(int error)
 
 SpawnedProcess spawnWithPipe(const QString& executable, const QStringList& arguments,
                              const QProcessEnvironment& environment,
-                             const std::optional<QString>& folder, bool nullInput)
+                             const std::optional<QString>& folder, bool nullInput,
+                             bool ownGroup)
 {
     SpawnedProcess result;
     int fds[2];
-    if (!makePipe(fds)) {
+    if (!makeCloseOnExecPipe(fds)) {
         result.error = describe(errno);
         return result;
     }
@@ -75,6 +76,10 @@ SpawnedProcess spawnWithPipe(const QString& executable, const QStringList& argum
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    if (ownGroup) {
+        flags |= POSIX_SPAWN_SETPGROUP;
+        posix_spawnattr_setpgroup(&attributes, 0);
+    }
 #if defined(__APPLE__)
     // Closes every descriptor that the file actions do not name, whatever flags it carries.
     flags |= POSIX_SPAWN_CLOEXEC_DEFAULT;

@@ -14,9 +14,14 @@ struct SpawnedProcess {
     QString error;    // set when the process could not be started
 };
 
+// With `ownGroup` the child leads a new process group, whose id is its pid.
 SpawnedProcess spawnWithPipe(const QString& executable, const QStringList& arguments,
                              const QProcessEnvironment& environment,
-                             const std::optional<QString>& folder, bool nullInput);
+                             const std::optional<QString>& folder, bool nullInput,
+                             bool ownGroup = false);
+
+// A pipe whose two ends are closed on exec.
+bool makeCloseOnExecPipe(int fds[2]);
 
 // Waits for the process; answers the exit code, or the signal's number for a signalled one.
 int waitForExit(pid_t pid);

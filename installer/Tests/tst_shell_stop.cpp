@@ -1,0 +1,128 @@
+#include "Shell/Job.h"
+#include "Shell/Shell.h"
+#include "TestFolders.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+#include <signal.h>
+
+namespace {
+
+// A process as `ps` sees it, told by its group and by a mark in its environment rather than by
+// its parent, which a leftover no longer has.
+struct Seen {
+    qint64 pid = 0;
+    qint64 group = 0;
+    bool sleep = false;  // runs sleep
+};
+
+// The live processes that belong to `group` or carry `mark` in their environment. This test and
+// the commands it runs itself (ps) carry the mark too; they do not count.
+QList<Seen> survivors(const QByteArray& mark, qint64 group)
+{
+    const CaptureResult listing =
+        Shell::capture({"ps", "eww", "-A", "-o", "pid=,ppid=,pgid=,stat=,command="});
+    const qint64 self = QCoreApplication::applicationPid();
+    QList<Seen> result;
+    for (const QString& line : listing.output.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+        if (words.size() < 5 || words[3].startsWith('Z'))
+            continue;
+        const Seen seen{words[0].toLongLong(), words[2].toLongLong(), words[4].endsWith("sleep")};
+        const bool ours = seen.pid == self || (words[1].toLongLong() == self && words[4].endsWith("ps"));
+        if (seen.group == group || (!ours && words.contains(QString::fromUtf8(mark))))
+            result.append(seen);
+    }
+    return result;
+}
+
+QString described(const QList<Seen>& processes)
+{
+    QStringList pieces;
+    for (const Seen& seen : processes)
+        pieces.append(QStringLiteral("%1 (group %2)").arg(seen.pid).arg(seen.group));
+    return pieces.join(", ");
+}
+
+// Sets one environment variable for the jobs of a test and ends whatever still carries it.
+class Mark {
+public:
+    Mark() : m_entry("GALVORIN_STOP_TEST=" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces))
+    {
+        const qsizetype equals = m_entry.indexOf('=');
+        m_name = m_entry.left(equals);
+        qputenv(m_name.constData(), m_entry.mid(equals + 1));
+    }
+    ~Mark()
+    {
+        qunsetenv(m_name.constData());
+        for (const Seen& seen : survivors(m_entry, -1))
+            ::kill(static_cast<pid_t>(seen.pid), SIGKILL);
+    }
+    const QByteArray& entry() const { return m_entry; }
+
+private:
+    QByteArray m_entry;
+    QByteArray m_name;
+};
+
+}  // namespace
+
+class ShellStopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stopEndsEveryProcess_data();
+    void stopEndsEveryProcess();
+};
+
+void ShellStopTest::stopEndsEveryProcess_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("sleeps");  // sleep processes running when Stop is pressed
+
+    QTest::newRow("script ignores SIGTERM") << "trap '' TERM; sleep 1000" << 1;
+    QTest::newRow("child ignores SIGTERM") << "( trap '' TERM; exec sleep 1000 ); echo after" << 1;
+    QTest::newRow("left the tree, holds the pipe") << "( sleep 1000 & ); sleep 1000" << 2;
+    QTest::newRow("bash has ended, a leftover holds the pipe") << "( sleep 1000 & ); exit 0" << 1;
+    QTest::newRow("left the group, holds the pipe, ignores SIGTERM")
+        << "( trap '' TERM; exec setsid sleep 1000 & ); sleep 1000" << 2;
+    QTest::newRow("left the group without the pipe, ignores SIGTERM")
+        << "( trap '' TERM; exec setsid sleep 1000 </dev/null >/dev/null 2>&1 & ); sleep 1000" << 2;
+}
+
+void ShellStopTest::stopEndsEveryProcess()
+{
+    QFETCH(QString, script);
+    QFETCH(int, sleeps);
+
+    const Mark mark;
+    QTemporaryDir dir;
+    Job job;
+    QObject context;
+    std::optional<int> status;
+    job.run(script, dir.path(), &context, [](const QList<OutputLine>&) {}, [&status](int code) { status = code; });
+    const qint64 group = job.processId();
+    QVERIFY(TestFolders::waitFor([&] {
+        const QList<Seen> seen = survivors(mark.entry(), -1);
+        return std::count_if(seen.cbegin(), seen.cend(), [](const Seen& s) { return s.sleep; }) == sleeps;
+    }, 20000));
+    QVERIFY(!status);
+
+    QElapsedTimer sinceStop;
+    sinceStop.start();
+    job.stop();
+    QVERIFY2(TestFolders::waitFor([&] { return status.has_value(); }, 10000), "the job did not end");
+    QVERIFY(!job.isRunning());
+    QList<Seen> left;
+    const bool allGone = TestFolders::waitFor([&] {
+        left = survivors(mark.entry(), group);
+        return left.isEmpty();
+    }, qMax<qint64>(0, 10000 - sinceStop.elapsed()));
+    QVERIFY2(allGone, qPrintable("still running: " + described(left)));
+}
+
+QTEST_GUILESS_MAIN(ShellStopTest)
+#include "tst_shell_stop.moc"
