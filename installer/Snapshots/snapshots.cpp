@@ -261,6 +261,15 @@ QList<Shot> shots()
              installer.setPage(Page::install);
          },
          [](Installer&, ContentView& view) { click(view, "detailsToggle"); }},
+        {"install-stopping",
+         [](Installer& installer, FakePlatform&) {
+             installer.setSteps(steps(Step::State::done, Step::State::running));
+             installer.setRunning(true);
+             installer.setStopping(true);
+             appendLog(installer, false);
+             installer.setPage(Page::install);
+         },
+         nothing},
         {"install-failed-copied",
          [failure](Installer& installer, FakePlatform&) {
              installer.setSteps(steps(Step::State::done, Step::State::failed));

@@ -69,7 +69,7 @@ QString longFolderName()
     return QStringLiteral("galvorin-everline-recomp-with-a-rather-long-name-that-does-not-fit-on-one-line");
 }
 
-enum class Setup { welcome, gameNone, optionsGood, optionsProblem, installFailed, finish };
+enum class Setup { welcome, gameNone, optionsGood, optionsProblem, installFailed, installFailedDetails, finish };
 
 void put(ViewsFixture& f, Setup setup)
 {
@@ -79,7 +79,8 @@ void put(ViewsFixture& f, Setup setup)
     case Setup::gameNone: m.setPage(Page::game); break;
     case Setup::optionsGood: m.setCodeDir(f.path("code")); m.setPage(Page::options); break;
     case Setup::optionsProblem: m.setCodeDir(f.path("My Games/code")); m.setPage(Page::options); break;
-    case Setup::installFailed: m.setFailure(QStringLiteral("It broke.")); m.setPage(Page::install); break;
+    case Setup::installFailed:
+    case Setup::installFailedDetails: m.setFailure(QStringLiteral("It broke.")); m.setPage(Page::install); break;
     case Setup::finish: m.setPage(Page::finish); break;
     }
 }
@@ -96,6 +97,12 @@ public:
 private:
     QPalette m_previous;
 };
+
+void openDetails(ContentView& view, Setup setup)
+{
+    if (setup == Setup::installFailedDetails)
+        static_cast<InstallPage*>(view.page())->setShowDetails(true);
+}
 
 bool near(const QColor& a, const QColor& b, int tolerance)
 {
@@ -264,6 +271,9 @@ void ViewsAccessTest::tabGoesThroughThePageThenTheBar_data()
         << QStringList{"copyToApplicationsCheck", "advancedToggle", "changeCodeFolderButton", "backButton"};
     QTest::newRow("install, failed") << int(Setup::installFailed)
                                      << QStringList{"detailsToggle", "backButton", "copyDetailsButton", "tryAgainButton"};
+    QTest::newRow("install, failed, details shown")
+        << int(Setup::installFailedDetails)
+        << QStringList{"detailsToggle", "logView", "backButton", "copyDetailsButton", "tryAgainButton"};
     QTest::newRow("finish") << int(Setup::finish)
                             << QStringList{"playButton", "showInFinderButton", "quitButton"};
 }
@@ -277,6 +287,7 @@ void ViewsAccessTest::tabGoesThroughThePageThenTheBar()
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
+    openDetails(view, static_cast<Setup>(setup));
     f.turn();
 
     // No other part of the window takes the focus from the keyboard: no invisible stops.
@@ -318,6 +329,7 @@ void ViewsAccessTest::focusRingShowsAroundEveryControl_data()
         row("check box", Setup::optionsGood, "copyToApplicationsCheck");
         row("disclosure", Setup::optionsGood, "advancedToggle");
         row("borderless button", Setup::installFailed, "detailsToggle");
+        row("log", Setup::installFailedDetails, "logView");
     }
 }
 
@@ -332,6 +344,7 @@ void ViewsAccessTest::focusRingShowsAroundEveryControl()
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
+    openDetails(view, static_cast<Setup>(setup));
     f.turn();
     auto* target = view.findChild<QWidget*>(control);
     QVERIFY(target);
