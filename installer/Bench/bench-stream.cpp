@@ -4,6 +4,12 @@
 // Prints both times, ours first, the peak resident memory, and last "ratio: X".
 // With --window the Install page is shown (offscreen unless a platform is set) with its details
 // open, and "stall-ms: X" gives the longest time the GUI thread went without turning its event loop.
+//
+// bench-stream --line MB: one line of MB megabytes without a line end, through the same path, and
+// "ratio:" is its time over the time of the same bytes in lines of 100 bytes. Prints "stall-ms:"
+// (during the long line) and "peak-mb:" (the process's peak resident memory, taken before the
+// 100-byte lines run). With --window, also "open-ms:": how long a new Install page takes to open its
+// details on the log the line left, up to its first paint.
 
 #include "FakePlatform.h"
 #include "Installer/Installer.h"
@@ -17,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -27,6 +34,7 @@ namespace {
 
 struct Options {
     qint64 lines = 200'000;
+    qint64 lineMegabytes = 0;  // the long-line mode when above 0
     bool window = false;
 };
 
@@ -41,6 +49,15 @@ std::optional<Options> parseOptions(int argc, char** argv)
             continue;
         }
         bool ok = false;
+        if (argument == "--line") {
+            if (++i >= argc || haveLines)
+                return std::nullopt;
+            options.lineMegabytes = QString::fromLocal8Bit(argv[i]).toLongLong(&ok);
+            if (!ok || options.lineMegabytes < 1)
+                return std::nullopt;
+            haveLines = true;
+            continue;
+        }
         options.lines = argument.toLongLong(&ok);
         if (!ok || options.lines < 10 || haveLines)
             return std::nullopt;
@@ -186,13 +203,105 @@ qint64 lineFeeds(const QString& path)
     return count;
 }
 
+// Writes `bytes` bytes of 'x' to `path`, with a line feed as every `every`-th byte when it is above 0.
+bool writeBytes(const QString& path, qint64 bytes, qint64 every)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(1 << 20, 'x');
+    if (every > 0) {
+        for (qint64 i = every - 1; i < block.size(); i += every)
+            block[i] = '\n';
+    }
+    // Whole blocks keep the line feeds in step when `every` divides the block, as 100 does not:
+    // the pattern is written from a block of a multiple of `every` bytes.
+    const qint64 blockSize = every > 0 ? (block.size() / every) * every : block.size();
+    for (qint64 left = bytes; left > 0;) {
+        const qint64 piece = std::min(left, blockSize);
+        if (file.write(block.constData(), piece) != piece)
+            return false;
+        left -= piece;
+    }
+    return true;
+}
+
+// The time from asking a new Install page for its details to their first paint, with the log as
+// the long line left it.
+double millisecondsToOpenTheDetails(Installer& installer)
+{
+    QElapsedTimer timer;
+    timer.start();
+    ContentView view(installer);
+    view.resize(780, 540);
+    view.show();
+    if (auto* page = view.findChild<InstallPage*>())
+        page->setShowDetails(true);
+    QCoreApplication::processEvents();
+    view.grab();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+int longLine(const Options& options)
+{
+    const qint64 bytes = options.lineMegabytes << 20;
+    const std::unique_ptr<StreamModel> model = makeModel();
+    const QString folder = model->root.path();
+    if (!writeBytes(model->root.filePath("line.txt"), bytes, 0) ||
+        !writeBytes(model->root.filePath("lines.txt"), bytes, 100)) {
+        std::fprintf(stderr, "could not write the output to send\n");
+        return 1;
+    }
+    const qint64 fileBefore = QFileInfo(model->installer.logURL()).size();
+
+    std::unique_ptr<ContentView> view;
+    StallMeter stalls;
+    if (options.window)
+        view = showInstallPage(model->installer);
+    stalls.start();
+    const double line = secondsThroughModel(model->installer, "cat line.txt", folder);
+    const double lineStallMs = stalls.longestMilliseconds();
+    const qint64 peak = peakResidentKilobytes();
+    // The file holds the line whole, with its line feed.
+    if (QFileInfo(model->installer.logURL()).size() != fileBefore + bytes + 1) {
+        std::fprintf(stderr, "the log file lacks bytes of the line\n");
+        return 1;
+    }
+    double openMs = 0;
+    if (options.window) {
+        view.reset();
+        openMs = millisecondsToOpenTheDetails(model->installer);
+        view = showInstallPage(model->installer);
+    }
+
+    stalls.start();
+    const double lines = secondsThroughModel(model->installer, "cat lines.txt", folder);
+    const double linesStallMs = stalls.longestMilliseconds();
+    const qint64 unfinished = bytes % 100 ? 1 : 0;  // the last line gets its line feed in the file
+    if (QFileInfo(model->installer.logURL()).size() != fileBefore + 2 * bytes + 1 + unfinished) {
+        std::fprintf(stderr, "the log file lacks bytes of the lines\n");
+        return 1;
+    }
+
+    std::printf("line: %lld MB\n", static_cast<long long>(options.lineMegabytes));
+    std::printf("one line: %.3f s\n", line);
+    std::printf("100-byte lines: %.3f s (stall %.1f ms)\n", lines, linesStallMs);
+    if (options.window)
+        std::printf("open-ms: %.1f\n", openMs);
+    std::printf("ratio: %.2f\n", line / lines);
+    std::printf("stall-ms: %.1f\n", lineStallMs);
+    std::printf("peak-mb: %.1f\n", peak / 1024.0);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const std::optional<Options> options = parseOptions(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: bench-stream N [--window]   (N lines, at least 10)\n");
+        std::fprintf(stderr, "usage: bench-stream N [--window]   (N lines, at least 10)\n"
+                             "       bench-stream --line MB [--window]\n");
         return 2;
     }
     if (options->window && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -202,6 +311,8 @@ int main(int argc, char** argv)
         app = std::make_unique<QApplication>(argc, argv);
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
+    if (options->lineMegabytes > 0)
+        return longLine(*options);
     const QString script = streamScript(options->lines);
     const qint64 ordinaryLines = options->lines - options->lines / 10;
 

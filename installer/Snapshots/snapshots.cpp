@@ -6,6 +6,7 @@
 #include "TestFolders.h"
 
 #include "Installer/Installer.h"
+#include "Views/Controls/Style.h"
 #include "Views/Pages/ContentView.h"
 
 #include <QApplication>
@@ -16,44 +17,11 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 #include <functional>
 
 namespace {
-
-QPalette lightPalette()
-{
-    QPalette palette(QColor(0xEC, 0xEC, 0xEC));
-    palette.setColor(QPalette::WindowText, QColor(0x22, 0x22, 0x22));
-    palette.setColor(QPalette::Text, QColor(0x22, 0x22, 0x22));
-    palette.setColor(QPalette::ButtonText, QColor(0x22, 0x22, 0x22));
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::AlternateBase, QColor(0xF4, 0xF4, 0xF4));
-    palette.setColor(QPalette::Button, Qt::white);
-    palette.setColor(QPalette::Highlight, QColor(0x00, 0x7A, 0xFF));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 64));
-    palette.setColor(QPalette::ToolTipBase, QColor(0xFB, 0xFB, 0xFB));
-    palette.setColor(QPalette::ToolTipText, QColor(0x22, 0x22, 0x22));
-    return palette;
-}
-
-QPalette darkPalette()
-{
-    QPalette palette(QColor(0x30, 0x30, 0x30));
-    palette.setColor(QPalette::WindowText, QColor(0xE8, 0xE8, 0xE8));
-    palette.setColor(QPalette::Text, QColor(0xE8, 0xE8, 0xE8));
-    palette.setColor(QPalette::ButtonText, QColor(0xE8, 0xE8, 0xE8));
-    palette.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
-    palette.setColor(QPalette::AlternateBase, QColor(0x26, 0x26, 0x26));
-    palette.setColor(QPalette::Button, QColor(0x4A, 0x4A, 0x4A));
-    palette.setColor(QPalette::Highlight, QColor(0x0A, 0x84, 0xFF));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::PlaceholderText, QColor(255, 255, 255, 64));
-    palette.setColor(QPalette::ToolTipBase, QColor(0x3A, 0x3A, 0x3A));
-    palette.setColor(QPalette::ToolTipText, QColor(0xE8, 0xE8, 0xE8));
-    return palette;
-}
 
 const QString gameBundle = QStringLiteral(
     "/Users/alex/Library/Application Support/Steam/steamapps/common/Galvorin Everline/Galvorin3.app");
@@ -139,7 +107,15 @@ struct Shot {
     QString name;
     std::function<void(Installer&, FakePlatform&)> before;  // before the window is made
     std::function<void(Installer&, ContentView&)> after;    // once it is shown
+    std::function<void(const QString&)> prepare = {};      // the simulated Mac's files, before the model
 };
+
+// The installer's own folder is a checkout of the port, converted before.
+void insideAConvertedCheckout(const QString& root)
+{
+    for (const char* mark : {"Makefile", "game/game32.c", "build_app.sh", "gen2/tables.c"})
+        TestFolders::writeFile(root + "/Installer/" + QString::fromLatin1(mark), "");
+}
 
 void settle(Installer& installer)
 {
@@ -223,11 +199,44 @@ QList<Shot> shots()
          nothing},
         {"options-code-folder-problem",
          [](Installer& installer, FakePlatform&) {
-             installer.setCodeDir("/Users/alex/My Games/galvorin-everline-recomp");
+             installer.setCodeDir("/Users/alex/Library/Mobile Documents/com~apple~CloudDocs/My Games/"
+                                  "Galvorin Everline/galvorin-everline-recomp");
              installer.setRequirements(requirements(false));
              installer.setPage(Page::options);
          },
          nothing},
+        {"options-convert-again",
+         [](Installer& installer, FakePlatform& platform) {
+             // A checkout of the port, converted before.
+             const QString code = QFileInfo(platform.home).path() + "/galvorin-everline-recomp";
+             for (const char* file : {"Makefile", "game/game32.c", "build_app.sh", "gen2/tables.c"})
+                 TestFolders::writeFile(code + "/" + QString::fromLatin1(file), "");
+             installer.setCodeDir(code);
+             installer.setRequirements(requirements(false));
+             installer.setPage(Page::options);
+         },
+         [](Installer&, ContentView& view) { click(view, "advancedToggle"); }},
+        {"options-inside-a-checkout",
+         [](Installer& installer, FakePlatform&) {
+             installer.setRequirements(requirements(false));
+             installer.setPage(Page::options);
+         },
+         [](Installer&, ContentView& view) { click(view, "advancedToggle"); }, insideAConvertedCheckout},
+        {"options-keyboard-focus",
+         [](Installer& installer, FakePlatform&) {
+             installer.setCodeDir("/Users/alex/galvorin-everline-recomp");
+             installer.setRequirements(requirements(false));
+             installer.setPage(Page::options);
+         },
+         [](Installer&, ContentView& view) {
+             // Tab through the page to the bar's Install button.
+             QApplication::setActiveWindow(&view);
+             while (QWidget* focus = QApplication::focusWidget()) {
+                 if (focus->objectName() == "installButton")
+                     break;
+                 QTest::keyClick(focus, Qt::Key_Tab);
+             }
+         }},
         {"install-running",
          [](Installer& installer, FakePlatform&) {
              installer.setSteps(steps(Step::State::running, Step::State::waiting));
@@ -252,6 +261,23 @@ QList<Shot> shots()
              installer.setPage(Page::install);
          },
          [](Installer&, ContentView& view) { click(view, "detailsToggle"); }},
+        {"install-stopping",
+         [](Installer& installer, FakePlatform&) {
+             installer.setSteps(steps(Step::State::done, Step::State::running));
+             installer.setRunning(true);
+             installer.setStopping(true);
+             appendLog(installer, false);
+             installer.setPage(Page::install);
+         },
+         nothing},
+        {"install-failed-copied",
+         [failure](Installer& installer, FakePlatform&) {
+             installer.setSteps(steps(Step::State::done, Step::State::failed));
+             appendLog(installer, true);
+             installer.setFailure(failure);
+             installer.setPage(Page::install);
+         },
+         [](Installer&, ContentView& view) { click(view, "copyDetailsButton"); }},
         {"finish",
          [](Installer& installer, FakePlatform&) {
              installer.setInstalledApp("/Applications/GalvorinEverlineRecomp.app");
@@ -293,11 +319,14 @@ int main(int argc, char** argv)
     shimCommands(shims.path());
 
     int written = 0;
-    for (const auto& [appearance, palette] : {std::pair{QStringLiteral("light"), lightPalette()},
-                                              std::pair{QStringLiteral("dark"), darkPalette()}}) {
+    for (const auto& [appearance, palette] :
+         {std::pair{QStringLiteral("light"), Style::palette(Style::Appearance::light)},
+          std::pair{QStringLiteral("dark"), Style::palette(Style::Appearance::dark)}}) {
         QApplication::setPalette(palette);
         for (const Shot& shot : shots()) {
             QTemporaryDir root;
+            if (shot.prepare)
+                shot.prepare(root.path());
             FakePlatform platform(root.path());
             Installer installer(platform);
             settle(installer);

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 
 // A port that cannot be fetched from anywhere, so that an install a test starts fails at once and
 // never reaches the network.
@@ -59,6 +60,16 @@ struct ViewsFixture {
         }, 2000);
         QCoreApplication::processEvents();
     }
+};
+
+// A steady clock in milliseconds that moves only when told, for the views that count time.
+struct TestClock {
+    qint64 now = 1'000'000;
+    std::function<qint64()> clock()
+    {
+        return [this] { return now; };
+    }
+    void advance(qint64 ms) { now += ms; }
 };
 
 // Whether the widget would be seen if its window were on screen.

@@ -317,15 +317,19 @@ void ViewsFrameTest::returnPressesOnlyAnEnabledDefaultButton()
     f.settle();
     put(f, Setup::optionsProblem);
     ContentView view(f.installer);
+    TestClock time;
+    view.setClock(time.clock());
     view.resize(780, 540);
     activate(view);
 
+    time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Return);
     f.turn();
     QCOMPARE(f.installer.page(), Page::options);
 
     f.installer.setCodeDir(f.path("code"));
     f.turn();
+    time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Return);
     QCOMPARE(f.installer.page(), Page::install);
     QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }));
@@ -335,11 +339,13 @@ void ViewsFrameTest::returnPressesOnlyAnEnabledDefaultButton()
     chooseGame(f, report(true, false), false);
     f.installer.setPage(Page::game);
     f.turn();
+    time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Enter);
     f.turn();
     QCOMPARE(f.installer.page(), Page::game);
     f.installer.setGame(report(true, true));
     f.turn();
+    time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Enter);
     QCOMPARE(f.installer.page(), Page::options);
 }
@@ -351,12 +357,15 @@ void ViewsFrameTest::returnDoesNotAskForTheDeveloperTools()
 
     put(f, Setup::requirementsMissing);
     ContentView view(f.installer);
+    TestClock time;
+    view.setClock(time.clock());
     view.resize(780, 540);
     activate(view);
     // The page's own check finds the tools missing.
     QVERIFY(TestFolders::waitFor([&] { return !f.installer.checking(); }));
     f.settle();
     QVERIFY(view.findChild<QPushButton*>("installToolsButton"));
+    time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Return);
     f.turn();
     QCOMPARE(f.installer.page(), Page::requirements);
@@ -369,8 +378,11 @@ void ViewsFrameTest::returnPlaysOnTheFinishPage()
     f.installer.setInstalledApp(QStringLiteral("/Applications/GalvorinEverlineRecomp.app"));
     put(f, Setup::finish);
     ContentView view(f.installer);
+    TestClock time;
+    view.setClock(time.clock());
     view.resize(780, 540);
     activate(view);
+    time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Return);
     QCOMPARE(f.platform.opened, QStringList{"/Applications/GalvorinEverlineRecomp.app"});
 }

@@ -173,9 +173,9 @@ void ViewsPagesTest::requirementRowsShowTheirState()
     auto icon = [&](const char* id) {
         return page.findChild<QWidget*>(QStringLiteral("requirement_") + id)->findChild<IconView*>("stateIcon")->accessibleName();
     };
-    QCOMPARE(icon("mac"), QString("green check mark"));
-    QCOMPARE(icon("ffmpeg"), QString("orange warning sign"));
-    QCOMPARE(icon("clt"), QString("red cross"));
+    QCOMPARE(icon("mac"), QString("Ready"));
+    QCOMPARE(icon("ffmpeg"), QString("Warning"));
+    QCOMPARE(icon("clt"), QString("Missing"));
     // An empty detail still has its line.
     auto* detail = page.findChild<QWidget*>("requirement_clt")->findChild<QLabel*>("detail");
     QVERIFY(shown(detail));
@@ -213,7 +213,7 @@ void ViewsPagesTest::toolsHelpAsksAppleAndThenWaits()
     f.turn();
     QVERIFY(!page.findChild<QWidget*>("toolsHelp"));
     QCOMPARE(page.findChild<QWidget*>("requirement_clt")->findChild<IconView*>("stateIcon")->accessibleName(),
-             QString("green check mark"));
+             QString("Ready"));
 }
 
 void ViewsPagesTest::toolsHelpStartsAfreshOnEachVisit()
@@ -294,15 +294,15 @@ void ViewsPagesTest::gameStatus_data()
     QTest::newRow("checking") << true << G() << true << "checking" << "" << "" << "";
     QTest::newRow("checking hides the last verdict") << true << G(report(true, true)) << true << "checking" << "" << ""
                                                      << "";
-    QTest::newRow("right") << true << G(report(true, true)) << false << "result" << "green check mark"
+    QTest::newRow("right") << true << G(report(true, true)) << false << "result" << "Ready"
                            << "Found it! This is the right version of the game." << "";
     QTest::newRow("different version")
-        << true << G(report(true, false)) << false << "result" << "red cross"
+        << true << G(report(true, false)) << false << "result" << "Failed"
         << "This is a different version of the game."
         << "The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows "
            "version, are different builds. If Steam shows an update for the game, let it finish, then choose the "
            "game again.";
-    QTest::newRow("no game inside") << true << G(report(false, false)) << false << "result" << "red cross"
+    QTest::newRow("no game inside") << true << G(report(false, false)) << false << "result" << "Failed"
                                     << "That isn't the Mac version of Galvorin Everline."
                                     << "There's no Galvorin3 program inside it. Choose Galvorin3.app, or the folder "
                                        "Steam installed it in.";
@@ -353,7 +353,7 @@ void ViewsPagesTest::gamePathIsShortenedInTheMiddle()
     QVERIFY(displayed.startsWith("/Users/"));
     QVERIFY(displayed.endsWith("Galvorin3.app"));
     QVERIFY(path->width() <= 400);
-    QCOMPARE(path->height(), path->fontMetrics().height());
+    QVERIFY(path->height() < 2 * path->fontMetrics().height());  // one line
 }
 
 void ViewsPagesTest::steamHelpOpensOnClick()

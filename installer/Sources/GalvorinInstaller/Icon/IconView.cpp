@@ -24,10 +24,17 @@ void IconView::setIcon(const Icon& icon)
         return;
     const bool resized = icon.viewBox() != m_icon.viewBox();
     m_icon = icon;
-    setAccessibleName(m_icon.accessibleName());
+    if (m_meaning.isEmpty())
+        setAccessibleName(m_icon.accessibleName());
     if (resized)
         updateGeometry();
     update();
+}
+
+void IconView::setMeaning(const QString& meaning)
+{
+    m_meaning = meaning;
+    setAccessibleName(meaning.isEmpty() ? m_icon.accessibleName() : meaning);
 }
 
 void IconView::setFontSize(qreal size)

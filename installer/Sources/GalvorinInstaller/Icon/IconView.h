@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // A symbol as a widget, sized like a glyph of the given font size, centred in a frame of
-// `frameWidth` when one is given. Its accessible name says what it shows.
+// `frameWidth` when one is given. Its accessible name says what it means, once told
+// (setMeaning: "Done", "Failed"), and until then what it shows.
 class IconView : public QWidget {
     Q_OBJECT
 
@@ -14,6 +15,8 @@ public:
 
     const Icon& icon() const { return m_icon; }
     void setIcon(const Icon& icon);
+    void setMeaning(const QString& meaning);
+    const QString& meaning() const { return m_meaning; }
     void setFrameWidth(int width);
     qreal fontSize() const { return m_fontSize; }
     void setFontSize(qreal size);
@@ -29,6 +32,7 @@ private:
     QSizeF glyphSize() const;
 
     Icon m_icon;
+    QString m_meaning;
     qreal m_fontSize;
     int m_frameWidth = 0;
 };

@@ -25,13 +25,16 @@ QColor color(Tint tint, const QPalette& palette)
     const QColor text = palette.color(QPalette::WindowText);
     switch (tint) {
     case Tint::primary: return text;
-    case Tint::secondary: return withOpacity(text, dark ? 0.55 : 0.5);
-    case Tint::tertiary: return withOpacity(text, dark ? 0.3 : 0.26);
+    // Secondary text stays at 4.5:1 on the window and the panels; tertiary, the disabled labels,
+    // at 3:1 on a disabled button.
+    case Tint::secondary: return withOpacity(text, dark ? 0.65 : 0.68);
+    case Tint::tertiary: return withOpacity(text, 0.55);
     case Tint::accent: return palette.color(QPalette::Highlight);
     case Tint::onAccent: return palette.color(QPalette::HighlightedText);
-    case Tint::green: return dark ? QColor(48, 209, 88) : QColor(30, 150, 60);
+    // Green and red also carry text, so they are dark enough in light mode and light enough in dark.
+    case Tint::green: return dark ? QColor(48, 209, 88) : QColor(22, 122, 52);
     case Tint::orange: return dark ? QColor(255, 159, 10) : QColor(245, 140, 0);
-    case Tint::red: return dark ? QColor(255, 69, 58) : QColor(235, 50, 40);
+    case Tint::red: return dark ? QColor(255, 105, 97) : QColor(192, 37, 26);
     case Tint::teal: return dark ? QColor(64, 200, 224) : QColor(40, 165, 190);
     }
     return text;

@@ -4,21 +4,56 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <algorithm>
 
 namespace {
 
 constexpr qsizetype screenLimit = 4000;
 constexpr qsizetype screenKeep = 3000;
+// The same bound in characters, so that long lines cannot fill the memory or the view.
+constexpr qsizetype screenCharacterLimit = 1'000'000;
+constexpr qsizetype screenCharacterKeep = 750'000;
 constexpr qsizetype detailsLines = 200;
+// Long lines reach the file in pieces of this many UTF-16 units, never as one copy of their own.
+constexpr qsizetype filePiece = 1 << 20;
 
-// A line of the file. NUL bytes of a script's output would make the file binary to most readers.
-QByteArray fileLine(const QString& line)
+// The length of the first `length` units of `text`, one less when that would split a surrogate pair.
+qsizetype cutBefore(QStringView text, qsizetype length)
 {
-    QByteArray bytes = line.contains(QChar(0))
-                           ? QString(line).replace(QChar(0), QChar(QChar::ReplacementCharacter)).toUtf8()
-                           : line.toUtf8();
-    bytes.append('\n');
-    return bytes;
+    if (length <= 0 || length >= text.size())
+        return std::clamp<qsizetype>(length, 0, text.size());
+    return text[length - 1].isHighSurrogate() && text[length].isLowSurrogate() ? length - 1 : length;
+}
+
+qsizetype codePoints(QStringView text)
+{
+    qsizetype pairs = 0;
+    for (qsizetype i = 1; i < text.size(); ++i)
+        pairs += text[i].isLowSurrogate() && text[i - 1].isHighSurrogate();
+    return text.size() - pairs;
+}
+
+// Encodes `text` as UTF-8 in pieces, each written to `file` when there is one, and answers how many
+// characters it holds. A piece whose encoding is no longer than the piece is ASCII alone, as the
+// encoder's fast path finds out anyway; only other pieces are counted unit by unit.
+qsizetype encodeInPieces(QStringView text, QFile* file, bool lineEnd)
+{
+    qsizetype characters = 0;
+    do {
+        const qsizetype length = cutBefore(text, filePiece);
+        const QStringView piece = text.first(length);
+        QByteArray bytes = piece.toUtf8();
+        characters += bytes.size() == length ? length : codePoints(piece);
+        // NUL bytes of a script's output would make the file binary to most readers.
+        if (bytes.contains('\0'))
+            bytes.replace(QByteArray(1, '\0'), QByteArrayLiteral("\xEF\xBF\xBD"));
+        text = text.sliced(length);
+        if (text.isEmpty() && lineEnd)
+            bytes.append('\n');
+        if (file)
+            file->write(bytes);
+    } while (!text.isEmpty());
+    return characters;
 }
 
 }  // namespace
@@ -46,22 +81,44 @@ void Installer::openLog()
 
 void Installer::append(const QString& line, bool progress)
 {
+    // Progress lines never reach the file.
+    QFile* file = progress ? nullptr : m_logHandle.get();
+    QString shown;
+    if (line.size() <= shownLineLength) {
+        shown = line;
+        if (file)
+            encodeInPieces(line, file, true);
+    } else {
+        // The screen shows the start of a long line, the file has all of it.
+        const qsizetype kept = cutBefore(line, shownLineLength);
+        if (file)
+            encodeInPieces(QStringView(line).first(kept), file, false);
+        const qsizetype more = encodeInPieces(QStringView(line).sliced(kept), file, true);
+        shown = line.left(kept) + tr("… (%1 more characters in the log file)").arg(more);
+    }
+    m_logCharacters += shown.size();
     if (m_lastWasProgress && !m_log.isEmpty()) {
-        m_log.last() = line;
+        m_logCharacters -= m_log.last().size();
+        m_log.last() = std::move(shown);
         ++m_logLastLineRevision;
     } else {
-        m_log.append(line);
+        m_log.append(std::move(shown));
     }
     m_lastWasProgress = progress;
-    if (m_log.size() > screenLimit) {
-        const qsizetype removed = m_log.size() - screenKeep;
+    qsizetype removed = 0;
+    if (m_log.size() > screenLimit)
+        removed = m_log.size() - screenKeep;
+    for (qsizetype i = 0; i < removed; ++i)
+        m_logCharacters -= m_log[i].size();
+    if (m_logCharacters > screenCharacterLimit) {
+        while (removed < m_log.size() - 1 && m_logCharacters > screenCharacterKeep)
+            m_logCharacters -= m_log[removed++].size();
+    }
+    if (removed > 0) {
         m_log.remove(0, removed);
         m_logFirstSerial += removed;
     }
     emit logChanged();
-    if (progress || !m_logHandle)
-        return;
-    m_logHandle->write(fileLine(line));
 }
 
 void Installer::logRunEnd()
@@ -76,7 +133,17 @@ void Installer::logRunEnd()
         line = tr("The install is done: the app is at %1.").arg(*m_installedApp);
     else
         line = tr("The install is done.");
-    m_logHandle->write(fileLine(line));
+    encodeInPieces(line, m_logHandle.get(), true);
+}
+
+void Installer::clearLog()
+{
+    // Counted as trimmed, so that a view in step with the log sees every old line gone.
+    m_logFirstSerial += m_log.size();
+    m_log.clear();
+    m_logCharacters = 0;
+    m_lastWasProgress = false;
+    emit logChanged();
 }
 
 void Installer::copyDetails()

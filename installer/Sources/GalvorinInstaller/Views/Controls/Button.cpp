@@ -96,6 +96,42 @@ QSize Button::sizeHint() const
     return {width, height};
 }
 
+QColor Button::fillColor(Look look, bool enabled, bool pressed, const QPalette& colours)
+{
+    const bool dark = Tints::isDark(colours);
+    if (look == Look::borderless)
+        return Qt::transparent;
+    if (look == Look::filled && enabled) {
+        const QColor fill = Style::color(Tint::accent, colours);
+        return pressed ? fill.darker(118) : fill;
+    }
+    if (!enabled)
+        return dark ? QColor(255, 255, 255, 22) : QColor(255, 255, 255, 150);
+    return dark ? QColor(255, 255, 255, pressed ? 64 : 46) : QColor(pressed ? 0xE4 : 0xFF, pressed ? 0xE4 : 0xFF, pressed ? 0xE4 : 0xFF);
+}
+
+QColor Button::labelColor(Look look, bool enabled, bool pressed, const QPalette& colours)
+{
+    if (!enabled)
+        return Style::color(Tint::tertiary, colours);
+    if (look == Look::filled)
+        return Style::color(Tint::onAccent, colours);
+    if (look == Look::borderless)
+        return Style::color(pressed ? Tint::primary : Tint::secondary, colours);
+    return Style::color(Tint::primary, colours);
+}
+
+QPainterPath Button::focusShape() const
+{
+    QPainterPath path;
+    const qreal radius = m_size == Size::large ? 6.5 : 5.5;
+    if (m_look == Look::borderless)
+        path.addRoundedRect(QRectF(rect()), 3, 3);
+    else
+        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -1.0), radius, radius);
+    return path;
+}
+
 void Button::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -107,19 +143,13 @@ void Button::paintEvent(QPaintEvent*)
     const QRectF bezel = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -1.0);
     const qreal radius = m_size == Size::large ? 6.5 : 5.5;
 
-    QColor textColor = Style::color(Tint::primary, colours);
+    const QColor fill = fillColor(m_look, enabled, pressed, colours);
+    const QColor textColor = labelColor(m_look, enabled, pressed, colours);
     if (m_look == Look::filled && enabled) {
-        QColor fill = Style::color(Tint::accent, colours);
-        if (pressed)
-            fill = fill.darker(118);
         QPainterPath path;
         path.addRoundedRect(bezel, radius, radius);
         painter.fillPath(path, fill);
-        textColor = Style::color(Tint::onAccent, colours);
     } else if (m_look != Look::borderless) {
-        QColor fill = dark ? QColor(255, 255, 255, pressed ? 70 : 46) : QColor(pressed ? 0xE4 : 0xFF, pressed ? 0xE4 : 0xFF, pressed ? 0xE4 : 0xFF);
-        if (!enabled)
-            fill = dark ? QColor(255, 255, 255, 22) : QColor(255, 255, 255, 150);
         QPainterPath shadow;
         shadow.addRoundedRect(bezel.translated(0, 0.5), radius, radius);
         painter.fillPath(shadow, dark ? QColor(0, 0, 0, 60) : QColor(0, 0, 0, enabled ? 40 : 20));
@@ -127,19 +157,6 @@ void Button::paintEvent(QPaintEvent*)
         path.addRoundedRect(bezel, radius, radius);
         painter.fillPath(path, fill);
         painter.setPen(QPen(dark ? QColor(255, 255, 255, 20) : QColor(0, 0, 0, 22), 0.8));
-        painter.drawPath(path);
-    } else {
-        textColor = Style::color(pressed ? Tint::primary : Tint::secondary, colours);
-    }
-    if (!enabled)
-        textColor = Style::color(Tint::tertiary, colours);
-
-    if (hasFocus()) {
-        QColor ring = Style::color(Tint::accent, colours);
-        ring.setAlphaF(0.5);
-        QPainterPath path;
-        path.addRoundedRect(bezel.adjusted(-1, -1, 1, 1), radius + 1, radius + 1);
-        painter.setPen(QPen(ring, 2.5));
         painter.drawPath(path);
     }
 

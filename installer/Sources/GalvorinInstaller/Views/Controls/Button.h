@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Views/Controls/FocusRing.h"
+
 #include <QPushButton>
 
 // A push button drawn the way a Mac draws them: plain (bordered), filled with the accent colour,
 // or borderless; in the regular or the large control size.
-class Button : public QPushButton {
+class Button : public QPushButton, public FocusShape {
     Q_OBJECT
 
 public:
@@ -25,6 +27,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    QPainterPath focusShape() const override;
+
+    // What the button is drawn with: its fill (over what stands behind it) and its label.
+    static QColor fillColor(Look look, bool enabled, bool pressed, const QPalette& palette);
+    static QColor labelColor(Look look, bool enabled, bool pressed, const QPalette& palette);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -28,6 +28,19 @@ QSize CheckBox::sizeHint() const
     return {boxSize + 2 + textWidth, std::max(boxSize + 2, fontMetrics().height())};
 }
 
+QRectF CheckBox::boxRect() const
+{
+    const qreal top = text().isEmpty() ? 1 : (fontMetrics().height() - boxSize) / 2.0;
+    return {1, std::max<qreal>(1, top), boxSize, boxSize};
+}
+
+QPainterPath CheckBox::focusShape() const
+{
+    QPainterPath path;
+    path.addRoundedRect(boxRect(), 3.5, 3.5);
+    return path;
+}
+
 void CheckBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -35,8 +48,7 @@ void CheckBox::paintEvent(QPaintEvent*)
     const QPalette& colours = palette();
     const bool dark = Tints::isDark(colours);
     const bool on = isChecked();
-    const qreal top = text().isEmpty() ? 1 : (fontMetrics().height() - boxSize) / 2.0;
-    const QRectF box(1, std::max<qreal>(1, top), boxSize, boxSize);
+    const QRectF box = boxRect();
     QPainterPath path;
     path.addRoundedRect(box, 3.5, 3.5);
 
@@ -61,14 +73,6 @@ void CheckBox::paintEvent(QPaintEvent*)
                                     : QColor(isDown() ? 0xE6 : 0xFF, isDown() ? 0xE6 : 0xFF, isDown() ? 0xE6 : 0xFF));
         painter.setPen(QPen(dark ? QColor(255, 255, 255, 40) : QColor(0, 0, 0, 50), 0.8));
         painter.drawPath(path);
-    }
-    if (hasFocus()) {
-        QColor ring = Style::color(Tint::accent, colours);
-        ring.setAlphaF(0.5);
-        QPainterPath focus;
-        focus.addRoundedRect(box.adjusted(-1.5, -1.5, 1.5, 1.5), 5, 5);
-        painter.setPen(QPen(ring, 2.5));
-        painter.drawPath(focus);
     }
     if (!text().isEmpty()) {
         painter.setPen(Style::color(isEnabled() ? Tint::primary : Tint::tertiary, colours));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Views/Controls/FocusRing.h"
+
 #include <QCheckBox>
 
 // A Mac-like checkbox; its text, when it has one, stands to the right of the box.
-class CheckBox : public QCheckBox {
+class CheckBox : public QCheckBox, public FocusShape {
     Q_OBJECT
 
 public:
@@ -11,10 +13,14 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    QPainterPath focusShape() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    QRectF boxRect() const;
 };
 
 // A checkbox with a two-line label: a title and an explanation below it in the secondary colour.

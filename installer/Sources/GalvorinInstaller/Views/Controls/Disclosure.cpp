@@ -1,6 +1,7 @@
 #include "Views/Controls/Disclosure.h"
 
 #include "Icon/Icon.h"
+#include "Views/Controls/Accessible.h"
 #include "Views/Controls/Style.h"
 
 #include <QPainter>
@@ -17,11 +18,14 @@ constexpr int chevronGap = 5;
 DisclosureToggle::DisclosureToggle(const QString& title, const QFont& font, QWidget* parent)
     : QAbstractButton(parent)
 {
+    // Spoken as a button that opens a section, not as a check box.
+    Accessible::setExpanded(this, false);
     setText(title);
     setFont(font);
     setCheckable(true);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) { Accessible::setExpanded(this, on); });
 }
 
 QSize DisclosureToggle::sizeHint() const
@@ -41,13 +45,6 @@ void DisclosureToggle::paintEvent(QPaintEvent*)
     painter.setPen(Style::color(Tint::primary, colours));
     painter.drawText(QRectF(chevronBox + chevronGap, 0, width() - chevronBox - chevronGap, height()),
                      Qt::AlignLeft | Qt::AlignVCenter, text());
-    if (hasFocus()) {
-        QColor ring = Style::color(Tint::accent, colours);
-        ring.setAlphaF(0.5);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(ring, 2));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
-    }
 }
 
 Disclosure::Disclosure(const QString& title, QWidget* content, const QFont& font, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "Views/Controls/ProgressBar.h"
 
+#include "Views/Controls/Accessible.h"
 #include "Views/Controls/Style.h"
 
 #include <QAccessible>
@@ -9,8 +10,19 @@
 
 ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent)
 {
+    Accessible::install();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(tr("Progress"));
+}
+
+int ProgressBar::percent(double fraction)
+{
+    return qRound(std::clamp(fraction, 0.0, 1.0) * 100);
+}
+
+QString ProgressBar::percentText(double fraction)
+{
+    return tr("%1%").arg(percent(fraction));
 }
 
 void ProgressBar::setValue(double fraction)
@@ -18,9 +30,13 @@ void ProgressBar::setValue(double fraction)
     fraction = std::clamp(fraction, 0.0, 1.0);
     if (fraction == m_value)
         return;
+    const bool spoken = percent(fraction) != percent(m_value);
     m_value = fraction;
-    setAccessibleDescription(QStringLiteral("%1%").arg(qRound(fraction * 100)));
     update();
+    if (spoken) {
+        QAccessibleValueChangeEvent event(this, percent(fraction));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ProgressBar::paintEvent(QPaintEvent*)

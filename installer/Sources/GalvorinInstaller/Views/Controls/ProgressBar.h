@@ -11,6 +11,9 @@ public:
 
     double value() const { return m_value; }
     void setValue(double fraction);
+    // The value as a screen reader hears it: whole percent.
+    static int percent(double fraction);
+    static QString percentText(double fraction);
 
     QSize sizeHint() const override { return {200, 6}; }
     QSize minimumSizeHint() const override { return {40, 6}; }

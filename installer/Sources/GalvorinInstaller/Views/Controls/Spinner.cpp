@@ -1,5 +1,6 @@
 #include "Views/Controls/Spinner.h"
 
+#include "Views/Controls/Accessible.h"
 #include "Views/Controls/Style.h"
 
 #include <QPainter>
@@ -13,8 +14,10 @@ constexpr int spokes = 12;
 
 Spinner::Spinner(int diameter, QWidget* parent) : QWidget(parent), m_diameter(diameter)
 {
+    Accessible::install();
     setFixedSize(diameter, diameter);
-    setAccessibleName(tr("In progress"));
+    // An image that means the work beside it is under way.
+    setAccessibleName(tr("Running"));
     m_timer.setInterval(1000 / spokes);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         m_phase = (m_phase + 1) % spokes;

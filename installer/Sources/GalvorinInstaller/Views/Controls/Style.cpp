@@ -40,6 +40,45 @@ QFont monospaced(int pointSize)
     return result;
 }
 
+namespace {
+
+QPalette makePalette(const QColor& window, const QColor& text, const QColor& base, const QColor& button,
+                     const QColor& accent, const QColor& alternate, const QColor& toolTip)
+{
+    QPalette result(window);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+                                     QPalette::BrightText})
+        result.setColor(role, text);
+    result.setColor(QPalette::Base, base);
+    result.setColor(QPalette::AlternateBase, alternate);
+    result.setColor(QPalette::Button, button);
+    result.setColor(QPalette::Highlight, accent);
+    result.setColor(QPalette::HighlightedText, Qt::white);
+    result.setColor(QPalette::ToolTipBase, toolTip);
+    QColor placeholder = text;
+    placeholder.setAlphaF(0.55);
+    result.setColor(QPalette::PlaceholderText, placeholder);
+    return result;
+}
+
+}  // namespace
+
+QPalette palette(Appearance appearance)
+{
+    // The accent is a shade darker than the system's blue, so that white reads on it at 4.5:1.
+    if (appearance == Appearance::dark)
+        return makePalette(QColor(0x30, 0x30, 0x30), QColor(0xE8, 0xE8, 0xE8), QColor(0x1E, 0x1E, 0x1E),
+                           QColor(0x4A, 0x4A, 0x4A), QColor(0x0A, 0x63, 0xCC), QColor(0x26, 0x26, 0x26),
+                           QColor(0x3A, 0x3A, 0x3A));
+    return makePalette(QColor(0xEC, 0xEC, 0xEC), QColor(0x22, 0x22, 0x22), Qt::white, Qt::white,
+                       QColor(0x00, 0x63, 0xCC), QColor(0xF4, 0xF4, 0xF4), QColor(0xFB, 0xFB, 0xFB));
+}
+
+Appearance appearanceOf(const QPalette& palette)
+{
+    return Tints::isDark(palette) ? Appearance::dark : Appearance::light;
+}
+
 QColor color(Tint tint, const QPalette& palette)
 {
     return Tints::color(tint, palette);
@@ -70,6 +109,25 @@ QColor separator(const QPalette& palette)
 QColor textBackground(const QPalette& palette)
 {
     return palette.color(QPalette::Base);
+}
+
+QColor failureFill(const QPalette& palette)
+{
+    QColor fill = orange(palette);
+    fill.setAlphaF(0.12);
+    return fill;
+}
+
+QColor focusRing(const QPalette& palette)
+{
+    // On a dark window the accent itself is too dark to stand out; a lighter step of it does.
+    const QColor accent = color(Tint::accent, palette);
+    return Tints::isDark(palette) ? mix(accent, Qt::white, 0.35) : accent;
+}
+
+QColor over(const QColor& top, const QColor& bottom)
+{
+    return mix(bottom, QColor::fromRgbF(top.redF(), top.greenF(), top.blueF()), top.alphaF());
 }
 
 void slimScrollBar(QScrollBar* bar)

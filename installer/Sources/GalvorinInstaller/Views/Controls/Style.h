@@ -20,6 +20,12 @@ QFont font(TextStyle style);
 QFont font(TextStyle style, QFont::Weight weight);
 QFont monospaced(int pointSize);
 
+// The two palettes the window is drawn with. Every text in them reads at 4.5:1 at least against
+// what it stands on, a disabled button's label at 3:1.
+enum class Appearance { light, dark };
+QPalette palette(Appearance appearance);
+Appearance appearanceOf(const QPalette& palette);
+
 QColor color(Tint tint, const QPalette& palette);
 inline QColor green(const QPalette& palette) { return color(Tint::green, palette); }
 inline QColor orange(const QPalette& palette) { return color(Tint::orange, palette); }
@@ -30,6 +36,12 @@ inline QColor teal(const QPalette& palette) { return color(Tint::teal, palette);
 QColor secondaryBackground(const QPalette& palette);
 QColor separator(const QPalette& palette);
 QColor textBackground(const QPalette& palette);
+// Behind the message of a failed or stopped install.
+QColor failureFill(const QPalette& palette);
+// The keyboard focus ring: at 3:1 at least against the window in both appearances.
+QColor focusRing(const QPalette& palette);
+// `top`, which may be translucent, as it shows over the opaque `bottom`.
+QColor over(const QColor& top, const QColor& bottom);
 
 // A thin scroll bar with a rounded grey knob, readable on light and dark backgrounds alike.
 void slimScrollBar(QScrollBar* bar);

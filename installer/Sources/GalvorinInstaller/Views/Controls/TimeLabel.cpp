@@ -1,10 +1,13 @@
 #include "Views/Controls/TimeLabel.h"
 
+#include "Views/Controls/Accessible.h"
+
 #include <QPainter>
 #include <cmath>
 
 TimeLabel::TimeLabel(const QFont& font, Tint tint, QWidget* parent) : QWidget(parent), m_tint(tint)
 {
+    Accessible::install();
     setFont(font);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

@@ -43,14 +43,24 @@ BottomBar::BottomBar(Installer& installer, QWidget* parent)
     connect(m_continue, &QPushButton::clicked, this, &BottomBar::goOn);
     connect(m_install, &QPushButton::clicked, this, &BottomBar::install);
     connect(m_stop, &QPushButton::clicked, this, &BottomBar::stop);
-    connect(m_copyDetails, &QPushButton::clicked, &installer, &Installer::copyDetails);
+    connect(m_copyDetails, &QPushButton::clicked, this, &BottomBar::copyDetails);
+    // Wide enough for either label, so that the bar does not move when it changes.
+    m_copyDetails->setText(tr("Copied"));
+    const int copiedWidth = m_copyDetails->sizeHint().width();
+    m_copyDetails->setText(tr("Copy Details"));
+    m_copyDetails->setMinimumWidth(std::max(copiedWidth, m_copyDetails->sizeHint().width()));
+    m_copied.setParent(this);
+    m_copied.setObjectName("copiedTimer");
+    m_copied.setSingleShot(true);
+    m_copied.setInterval(2000);
+    connect(&m_copied, &QTimer::timeout, this, [this] { m_copyDetails->setText(tr("Copy Details")); });
     connect(m_tryAgain, &QPushButton::clicked, &installer, &Installer::run);
     connect(m_quit, &QPushButton::clicked, this, &BottomBar::quitRequested);
 
     // Only what the buttons depend on; never the log or the steps, which change with every line.
     for (auto signal : {&Installer::pageChanged, &Installer::requirementsChanged, &Installer::gameChanged,
                         &Installer::inspectingChanged, &Installer::codeDirChanged, &Installer::runningChanged,
-                        &Installer::failureChanged})
+                        &Installer::stoppingChanged, &Installer::failureChanged})
         connect(&installer, signal, m_refresh, &Coalescer::request);
     refresh();
 }
@@ -98,9 +108,20 @@ void BottomBar::refresh()
     // The folder is asked about only here, while the Options page is shown.
     m_install->setEnabled(page == Page::options && !m_installer.codeDirProblem());
     m_stop->setVisible(page == Page::install && running);
+    m_stop->setEnabled(!m_installer.stopping());
     m_copyDetails->setVisible(page == Page::install && !running && failed);
     m_tryAgain->setVisible(page == Page::install && !running && failed);
     m_quit->setVisible(page == Page::finish);
+
+    Button* shownDefault = nullptr;
+    for (Button* button : {m_continue, m_install, m_tryAgain}) {
+        if (!button->isHidden())
+            shownDefault = button;
+    }
+    if (shownDefault != m_shownDefault) {
+        m_shownDefault = shownDefault;
+        emit defaultButtonChanged();
+    }
 }
 
 void BottomBar::changeEvent(QEvent* event)
@@ -132,8 +153,17 @@ void BottomBar::install()
         m_installer.startInstall();
 }
 
+void BottomBar::copyDetails()
+{
+    m_installer.copyDetails();
+    // The button's new name is what a screen reader hears, too.
+    m_copyDetails->setText(tr("Copied"));
+    m_copied.start();
+}
+
 void BottomBar::stop()
 {
-    if (const auto& job = m_installer.job())
-        job->stop();
+    m_installer.stop();
+    // Answers the click at once, not at the next refresh.
+    m_stop->setEnabled(!m_installer.stopping());
 }

@@ -2,6 +2,7 @@
 
 #include "Installer/Installer.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -21,6 +22,8 @@ public:
 signals:
     // The Finish page's Quit; the application decides whether and how to end.
     void quitRequested();
+    // Another default button is shown (or none): Return now means something else.
+    void defaultButtonChanged();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -32,6 +35,7 @@ private:
     void goOn();
     void install();
     void stop();
+    void copyDetails();
 
     Installer& m_installer;
     Coalescer* m_refresh;
@@ -42,4 +46,7 @@ private:
     Button* m_copyDetails;
     Button* m_tryAgain;
     Button* m_quit;
+    Button* m_shownDefault = nullptr;
+    // How long Copy Details says "Copied".
+    QTimer m_copied;
 };

@@ -1,7 +1,9 @@
 #include "Views/Pages/ContentView.h"
 
 #include "Views/Pages/BottomBar.h"
+#include "Views/Controls/Accessible.h"
 #include "Views/Controls/Divider.h"
+#include "Views/Controls/FocusRing.h"
 #include "Views/Pages/FinishPage.h"
 #include "Views/Pages/GamePage.h"
 #include "Views/Pages/InstallPage.h"
@@ -12,6 +14,9 @@
 #include "Views/Controls/Style.h"
 #include "Views/Pages/WelcomePage.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,6 +30,35 @@ constexpr int sidebarWidth = 200;
 constexpr int readingWidth = 820;
 constexpr int pageInset = 28;
 
+qint64 steadyNow()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return clock.elapsed();
+}
+
+// The controls under `root` that Tab may give the focus to now.
+QList<QWidget*> stopsUnder(const QWidget* root)
+{
+    QList<QWidget*> stops;
+    const QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && widget->isVisibleTo(root->window()) &&
+            !widget->focusProxy())
+            stops.append(widget);
+    }
+    // In reading order: by line, then from left to right.
+    std::stable_sort(stops.begin(), stops.end(), [root](const QWidget* a, const QWidget* b) {
+        const QPoint pa = a->mapTo(root, QPoint());
+        const QPoint pb = b->mapTo(root, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return stops;
+}
+
 }  // namespace
 
 ContentView::ContentView(Installer& installer, QWidget* parent)
@@ -34,9 +68,15 @@ ContentView::ContentView(Installer& installer, QWidget* parent)
       m_bottomBar(new BottomBar(installer)),
       m_scroll(new QScrollArea),
       m_pageHost(new QWidget),
-      m_pageLayout(new ReadingLayout(readingWidth, pageInset, m_pageHost))
+      m_pageLayout(new ReadingLayout(readingWidth, pageInset, m_pageHost)),
+      m_focusRing(new FocusRing(this)),
+      m_clock(steadyNow)
 {
     setObjectName("contentView");
+    Accessible::install();
+    Accessible::hide(m_focusRing);
+    applyAppearance();
+    qApp->installEventFilter(this);
     setFont(Style::font(Style::TextStyle::body));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
@@ -46,6 +86,8 @@ ContentView::ContentView(Installer& installer, QWidget* parent)
     // The page keeps its reading width at the left of the column; a page taller than the window
     // scrolls rather than being squeezed.
     m_scroll->setObjectName("pageScrollArea");
+    // Not a stop of its own: Tab goes to the controls on the page, and the page scrolls to them.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidget(m_pageHost);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -71,10 +113,13 @@ ContentView::ContentView(Installer& installer, QWidget* parent)
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* shortcut = new QShortcut(key, this);
         shortcut->setContext(Qt::WindowShortcut);
+        // A held key is one press.
+        shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, this, &ContentView::pressDefaultButton);
     }
 
     connect(m_bottomBar, &BottomBar::quitRequested, this, &ContentView::quitRequested);
+    connect(m_bottomBar, &BottomBar::defaultButtonChanged, this, &ContentView::arm);
     connect(&installer, &Installer::pageChanged, this, &ContentView::showPage);
     showPage();
 }
@@ -96,6 +141,8 @@ void ContentView::showPage()
 {
     // A new page each time, so that its own flags start afresh. The old one goes on the next turn:
     // the change may come from inside one of its own handlers.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool focusInPage = m_page && focus && m_page->isAncestorOf(focus);
     if (m_page) {
         m_page->hide();
         m_pageLayout->removeWidget(m_page);
@@ -105,10 +152,74 @@ void ContentView::showPage()
     m_page = makePage(m_installer);
     m_pageLayout->addWidget(m_page);
     m_scroll->verticalScrollBar()->setValue(0);
+    // The control that had the focus went with its page; Tab starts again at the new page's first.
+    if (focusInPage)
+        setFocus(Qt::OtherFocusReason);
+    arm();
+}
+
+void ContentView::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+    arm();
+}
+
+void ContentView::arm()
+{
+    m_armedAt = m_clock();
+}
+
+void ContentView::applyAppearance()
+{
+    // The window's colours follow the system's appearance, in shades that keep every text readable.
+    setPalette(Style::palette(Style::appearanceOf(QApplication::palette())));
+}
+
+bool ContentView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The system's appearance changed: the application hears of it first.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        applyAppearance();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ContentView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Nothing has the focus at first, so that the first Tab goes to the page's first control.
+    const QWidget* focus = window()->focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
+}
+
+QList<QWidget*> ContentView::tabStops() const
+{
+    return stopsUnder(m_pageHost) + stopsUnder(m_bottomBar);
+}
+
+bool ContentView::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> stops = tabStops();
+    if (stops.isEmpty())
+        return false;
+    const qsizetype current = stops.indexOf(QApplication::focusWidget());
+    qsizetype target = 0;
+    if (current < 0)
+        target = next ? 0 : stops.size() - 1;
+    else
+        target = (current + (next ? 1 : -1) + stops.size()) % stops.size();
+    QWidget* stop = stops[target];
+    stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (m_pageHost->isAncestorOf(stop))
+        m_scroll->ensureWidgetVisible(stop, 0, pageInset);
+    return true;
 }
 
 void ContentView::pressDefaultButton()
 {
+    // Too soon after the page or its button appeared: the press was meant for what came before.
+    if (m_clock() - m_armedAt < returnGraceMs)
+        return;
     const auto buttons = findChildren<QPushButton*>();
     for (QPushButton* button : buttons) {
         if (button->isDefault() && button->isVisible() && button->isEnabled()) {

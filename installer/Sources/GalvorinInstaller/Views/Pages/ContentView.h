@@ -4,19 +4,33 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class BottomBar;
+class FocusRing;
 class QScrollArea;
 class ReadingLayout;
 class Sidebar;
 
 // The window's content: the sidebar, the current page at a reading width, and the bottom bar.
-// Return presses the default button that is shown and enabled, and nothing otherwise.
+// Return presses the default button that is shown and enabled, and nothing otherwise: once per
+// press (a held key repeats nothing), and not in the first half second after the page, or the
+// button, appeared, so that a second press meant for the page before does not act on this one.
+// Tab goes through the page's controls in reading order, then through the bottom bar's.
 class ContentView : public QWidget {
     Q_OBJECT
 
 public:
     explicit ContentView(Installer& installer, QWidget* parent = nullptr);
+
+    // Milliseconds on a steady clock; tests give their own.
+    using Clock = std::function<qint64()>;
+    void setClock(Clock clock);
+    static constexpr qint64 returnGraceMs = 500;
+
+    // The controls Tab visits, in order.
+    QList<QWidget*> tabStops() const;
+    FocusRing* focusRing() const { return m_focusRing; }
 
     QWidget* page() const { return m_page; }
     Sidebar* sidebar() const { return m_sidebar; }
@@ -28,9 +42,16 @@ public:
 signals:
     void quitRequested();
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     void showPage();
     void pressDefaultButton();
+    void arm();
+    void applyAppearance();
 
     Installer& m_installer;
     Sidebar* m_sidebar;
@@ -38,5 +59,8 @@ private:
     QScrollArea* m_scroll;
     QWidget* m_pageHost;
     ReadingLayout* m_pageLayout;
+    FocusRing* m_focusRing;
     QPointer<QWidget> m_page;
+    Clock m_clock;
+    qint64 m_armedAt = 0;
 };

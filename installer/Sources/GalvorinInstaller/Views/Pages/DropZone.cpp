@@ -1,6 +1,7 @@
 #include "Views/Pages/DropZone.h"
 
 #include "Icon/IconView.h"
+#include "Views/Controls/Accessible.h"
 #include "Views/Controls/Button.h"
 #include "Views/Controls/Style.h"
 
@@ -20,6 +21,7 @@ DropZone::DropZone(Installer& installer, QWidget* parent)
 {
     setObjectName("dropZone");
     setAcceptDrops(true);
+    Accessible::hide(m_folder);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(12, 22, 12, 22);
     stack->setSpacing(10);

@@ -2,6 +2,7 @@
 
 #include "Checks/FileLocation.h"
 #include "Icon/IconView.h"
+#include "Views/Controls/BulletLine.h"
 #include "Views/Controls/Button.h"
 #include "Views/Controls/Coalescer.h"
 #include "Views/Controls/PageTitle.h"
@@ -31,6 +32,7 @@ FinishPage::FinishPage(Installer& installer, QWidget* parent)
 
     auto* seal = new IconView(Icon("checkmark.seal.fill", Tint::green), 48);
     seal->setObjectName("doneIcon");
+    seal->setMeaning(tr("Done"));
 
     auto* play = primary(new Button(tr("Play Galvorin Everline"), Button::Look::filled, Button::Size::large));
     play->setObjectName("playButton");
@@ -47,7 +49,7 @@ FinishPage::FinishPage(Installer& installer, QWidget* parent)
           tr("• Controllers work: connect one before or while the game runs. Xbox controllers rumble too."),
           tr("• fn+F12 shows or hides a performance overlay."),
           tr("• The app is built from your copy of the game, so it's for you only: please don't share it.")})
-        tips->addWidget(Style::label(tip, TextStyle::callout));
+        tips->addWidget(new BulletLine(tip, TextStyle::callout));
 
     auto* reveal = new Button(tr("Show in Finder"), Button::Look::plain, Button::Size::regular);
     reveal->setObjectName("showInFinderButton");

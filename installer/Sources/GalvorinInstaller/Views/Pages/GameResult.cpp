@@ -48,6 +48,7 @@ GameResult::GameResult(const QString& app, const GameReport& game, QWidget* pare
                                           : Icon("xmark.circle.fill", Tint::red),
                               Style::pointSize(TextStyle::title2));
     icon->setObjectName("verdictIcon");
+    icon->setMeaning(right(game) ? tr("Ready") : tr("Failed"));
     row->addWidget(icon, 0, Qt::AlignTop);
 
     auto* text = new QVBoxLayout;

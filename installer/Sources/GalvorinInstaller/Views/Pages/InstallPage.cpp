@@ -1,6 +1,7 @@
 #include "Views/Pages/InstallPage.h"
 
 #include "Icon/IconView.h"
+#include "Views/Controls/Accessible.h"
 #include "Views/Controls/Button.h"
 #include "Views/Controls/Coalescer.h"
 #include "Views/Pages/LogView.h"
@@ -16,17 +17,6 @@
 
 using Style::TextStyle;
 
-namespace {
-
-QColor failureFill(const QPalette& palette)
-{
-    QColor fill = Style::orange(palette);
-    fill.setAlphaF(0.12);
-    return fill;
-}
-
-}  // namespace
-
 QString InstallPage::progressText(double overallProgress)
 {
     return tr("%1% done").arg(QString::asprintf("%.0f", overallProgress * 100));
@@ -38,7 +28,7 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
       // Notes and progress change with the lines; redrawn some 25 times a second at most.
       m_refresh(new Coalescer([this] { refresh(); }, this, 40)),
       m_title(new PageTitle({})),
-      m_failureBox(new RoundedBox(8, failureFill)),
+      m_failureBox(new RoundedBox(8, Style::failureFill)),
       m_failureText(Style::label({}, TextStyle::body)),
       m_progressBlock(new QWidget),
       m_progressBar(new ProgressBar),
@@ -56,8 +46,9 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     auto* failure = new QHBoxLayout(m_failureBox);
     failure->setContentsMargins(12, 12, 12, 12);
     failure->setSpacing(8);
-    failure->addWidget(new IconView(Icon("exclamationmark.triangle.fill", Tint::orange), Style::pointSize(TextStyle::body)),
-                       0, Qt::AlignTop);
+    auto* warning = new IconView(Icon("exclamationmark.triangle.fill", Tint::orange), Style::pointSize(TextStyle::body));
+    warning->setMeaning(tr("Warning"));
+    failure->addWidget(warning, 0, Qt::AlignTop);
     failure->addWidget(m_failureText, 1);
 
     m_progressBlock->setObjectName("progressBlock");
@@ -74,6 +65,7 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     m_detailsToggle->setObjectName("detailsToggle");
     m_detailsToggle->setFont(Style::font(TextStyle::callout));
     m_detailsToggle->setSymbol("chevron.right");
+    Accessible::setExpanded(m_detailsToggle, false);
     connect(m_detailsToggle, &QPushButton::clicked, this, [this] { setShowDetails(!m_showDetails, true); });
 
     m_logPanel->setObjectName("logPanel");
@@ -106,7 +98,8 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
 
     // One refresh per turn however many lines and step notes arrive in it; the log view keeps
     // itself in step.
-    for (auto signal : {&Installer::stepsChanged, &Installer::failureChanged, &Installer::runningChanged})
+    for (auto signal : {&Installer::stepsChanged, &Installer::failureChanged, &Installer::runningChanged,
+                        &Installer::stoppingChanged})
         connect(&installer, signal, m_refresh, &Coalescer::request);
     refresh();
 }
@@ -118,6 +111,7 @@ void InstallPage::setShowDetails(bool show, bool animated)
     m_showDetails = show;
     m_detailsToggle->setText(show ? tr("Hide details") : tr("Show details"));
     m_detailsToggle->setSymbol(show ? "chevron.down" : "chevron.right");
+    Accessible::setExpanded(m_detailsToggle, show);
     // The log grows into the room the spacer held.
     const int room = m_spacer->height();
     if (m_growth->state() == QAbstractAnimation::Running) {
@@ -145,7 +139,7 @@ void InstallPage::refresh()
     m_progressBlock->setVisible(!failure);
     const double overall = m_installer.overallProgress();
     m_progressBar->setValue(overall);
-    m_progressText->setText(progressText(overall));
+    m_progressText->setText(m_installer.stopping() ? tr("Stopping…") : progressText(overall));
     refreshSteps();
 }
 
@@ -167,6 +161,7 @@ void InstallPage::refreshSteps()
     m_stepLayout->setSpacing(m_showDetails ? 4 : 8);
     for (qsizetype i = 0; i < steps.size(); ++i) {
         m_rows[i]->setCompact(m_showDetails);
+        m_rows[i]->setClockStopped(m_installer.stopping());
         m_rows[i]->setStep(steps[i]);
     }
 }

@@ -118,6 +118,8 @@ void OptionsPage::refresh()
     m_translate->setVisible(m_installer.hasTranslation());
     m_codeDir->setText(m_installer.codeDir());
     const std::optional<QString> problem = m_installer.codeDirProblem();
+    // A problem may lie in any part of the path (a space in "My Games"): then it is shown whole.
+    m_codeDir->setWrapped(problem.has_value());
     m_problem->setText(problem.value_or(QString()));
     m_problem->setVisible(problem.has_value());
 }

@@ -2,6 +2,7 @@
 
 #include "Icon/IconView.h"
 #include "Shell/Shell.h"
+#include "Views/Controls/Accessible.h"
 #include "Views/Controls/Button.h"
 #include "Views/Controls/Coalescer.h"
 #include "Views/Controls/PageTitle.h"
@@ -21,6 +22,16 @@ Icon stateIcon(Requirement::State state)
     case Requirement::State::ok: return Icon("checkmark.circle.fill", Tint::green);
     case Requirement::State::warning: return Icon("exclamationmark.triangle.fill", Tint::orange);
     case Requirement::State::missing: return Icon("xmark.circle.fill", Tint::red);
+    }
+    return {};
+}
+
+QString meaning(Requirement::State state)
+{
+    switch (state) {
+    case Requirement::State::ok: return RequirementsPage::tr("Ready");
+    case Requirement::State::warning: return RequirementsPage::tr("Warning");
+    case Requirement::State::missing: return RequirementsPage::tr("Missing");
     }
     return {};
 }
@@ -58,8 +69,10 @@ RequirementsPage::RequirementsPage(Installer& installer, QWidget* parent)
     auto* ready = new QHBoxLayout(m_ready);
     ready->setContentsMargins(0, 8, 0, 0);
     ready->setSpacing(6);
-    ready->addWidget(new IconView(Icon("hand.thumbsup.fill", Tint::green), Style::pointSize(TextStyle::body)), 0,
-                     Qt::AlignVCenter);
+    auto* thumbsUp = new IconView(Icon("hand.thumbsup.fill", Tint::green), Style::pointSize(TextStyle::body));
+    // The text beside it says it.
+    Accessible::hide(thumbsUp);
+    ready->addWidget(thumbsUp, 0, Qt::AlignVCenter);
     ready->addWidget(Style::label(tr("Your Mac is ready. Click Continue."), TextStyle::body, Tint::green), 1,
                      Qt::AlignVCenter);
     m_ready->setObjectName("readyLabel");
@@ -133,6 +146,7 @@ QWidget* RequirementsPage::row(const Requirement& requirement)
     row->setSpacing(12);
     auto* icon = new IconView(stateIcon(requirement.state), Style::pointSize(TextStyle::title2));
     icon->setObjectName("stateIcon");
+    icon->setMeaning(meaning(requirement.state));
     icon->setFrameWidth(28);
     row->addWidget(icon, 0, Qt::AlignTop);
 

@@ -1,6 +1,7 @@
 #include "Views/Pages/Sidebar.h"
 
 #include "Icon/LogoIcon.h"
+#include "Views/Controls/Accessible.h"
 #include "Views/Controls/Coalescer.h"
 #include "Views/Controls/Style.h"
 
@@ -11,6 +12,8 @@
 SidebarDot::SidebarDot(QWidget* parent) : QWidget(parent)
 {
     setFixedSize(8, 8);
+    // The row's label and the sidebar's name say it all; a dot is only drawn.
+    Accessible::hide(this);
 }
 
 void SidebarDot::setTint(Tint tint, qreal opacity)
@@ -52,7 +55,10 @@ QString Sidebar::label(Installer::Page page)
 Sidebar::Sidebar(Installer& installer, QWidget* parent)
     : QWidget(parent), m_installer(installer), m_refresh(new Coalescer([this] { refresh(); }, this))
 {
+    // The window's first part: the interfaces of the drawn controls are there before any of them.
+    Accessible::install();
     setObjectName("sidebar");
+    Accessible::setRole(this, QAccessible::Grouping);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(24, 24, 24, 24);
     stack->setSpacing(0);
@@ -76,9 +82,18 @@ Sidebar::Sidebar(Installer& installer, QWidget* parent)
     refresh();
 }
 
+QString Sidebar::currentPageText(Installer::Page page)
+{
+    return tr("%1, step %2 of %3")
+        .arg(label(page))
+        .arg(static_cast<int>(page) + 1)
+        .arg(Installer::allPages().size());
+}
+
 void Sidebar::refresh()
 {
     const int current = static_cast<int>(m_installer.page());
+    setAccessibleName(currentPageText(m_installer.page()));
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
         const int position = static_cast<int>(it.key());
         const bool isCurrent = position == current;

@@ -35,6 +35,8 @@ public:
     explicit Sidebar(Installer& installer, QWidget* parent = nullptr);
 
     static QString label(Installer::Page page);
+    // What a screen reader hears of the sidebar: "Options, step 4 of 6".
+    static QString currentPageText(Installer::Page page);
     QLabel* rowLabel(Installer::Page page) const { return m_rows.value(page).label; }
     SidebarDot* rowDot(Installer::Page page) const { return m_rows.value(page).dot; }
 

@@ -29,6 +29,18 @@ Icon stateIcon(Step::State state)
     return {};
 }
 
+QString meaning(Step::State state)
+{
+    switch (state) {
+    case Step::State::waiting: return StepRow::tr("Waiting");
+    case Step::State::running: return StepRow::tr("Running");
+    case Step::State::done:
+    case Step::State::skipped: return StepRow::tr("Done");
+    case Step::State::failed: return StepRow::tr("Failed");
+    }
+    return {};
+}
+
 }  // namespace
 
 QString StepRow::duration(double seconds)
@@ -96,13 +108,23 @@ void StepRow::setCompact(bool compact)
     refresh();
 }
 
+void StepRow::setClockStopped(bool stopped)
+{
+    if (stopped == m_clockStopped)
+        return;
+    m_clockStopped = stopped;
+    refresh();
+}
+
 void StepRow::refresh()
 {
     const bool running = m_step.state == Step::State::running;
     m_spinner->setVisible(running);
     m_icon->setVisible(!running);
-    if (!running)
+    if (!running) {
         m_icon->setIcon(stateIcon(m_step.state));
+        m_icon->setMeaning(meaning(m_step.state));
+    }
 
     // The symbol follows the list's font, as the system's symbols do.
     const TextStyle style = m_compact ? TextStyle::callout : TextStyle::body;
@@ -116,11 +138,13 @@ void StepRow::refresh()
 
     const bool timed = running && m_step.started.has_value();
     m_time->setVisible(timed);
-    if (timed && !m_clock.isActive())
+    const bool ticking = timed && !m_clockStopped;
+    if (ticking && !m_clock.isActive())
         m_clock.start();
-    else if (!timed)
+    else if (!ticking)
         m_clock.stop();
-    tick();
+    if (ticking || m_time->text().isEmpty())
+        tick();
 }
 
 void StepRow::tick()

@@ -1,6 +1,7 @@
 #include "Views/Pages/WelcomePage.h"
 
 #include "Icon/IconView.h"
+#include "Views/Controls/Accessible.h"
 #include "Views/Controls/PageTitle.h"
 #include "Views/Controls/RoundedBox.h"
 #include "Views/Controls/Style.h"
@@ -25,6 +26,8 @@ QWidget* needLine(const Need& need)
     row->setSpacing(12);
     auto* icon = new IconView(Icon(need.icon, Tint::teal), Style::pointSize(TextStyle::body) + 3);
     icon->setFrameWidth(22);
+    // Pictures of what the line says.
+    Accessible::hide(icon);
     row->addWidget(icon, 0, Qt::AlignVCenter);
     row->addWidget(Style::label(need.text, TextStyle::body), 1);
     return line;
