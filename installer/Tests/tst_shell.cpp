@@ -338,12 +338,8 @@ void ShellTest::stopEndsTheTreeDeepestFirst()
 
     takeSignalsSent();
     job.stop();
-    QList<QPair<qint64, int>> sent = takeSignalsSent();
+    const QList<QPair<qint64, int>> sent = takeSignalsSent();
     QVERIFY(job.stopped());
-
-    // After the tree, bash's process group as a whole.
-    QVERIFY(!sent.isEmpty());
-    QCOMPARE(sent.takeLast(), (QPair<qint64, int>(-bash, SIGTERM)));
 
     QList<qint64> order;
     for (const auto& [pid, signal] : sent) {

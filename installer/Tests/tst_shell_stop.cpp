@@ -2,7 +2,10 @@
 #include "Shell/Shell.h"
 #include "TestFolders.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -68,6 +71,23 @@ private:
     QByteArray m_name;
 };
 
+// Set for a copy of this program that stops a job and quits at once, as the quit guard does.
+constexpr char quitAfterStop[] = "GALVORIN_STOP_TEST_QUIT";
+
+int stopAndQuit(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    Job job;
+    bool started = false;
+    job.run(
+        "trap '' TERM; sleep 1000 & echo started; wait", QDir::tempPath(), &application,
+        [&started](const QList<OutputLine>& lines) { started |= !lines.isEmpty(); }, [](int) {});
+    if (!TestFolders::waitFor([&] { return started; }, 20000))
+        return 1;
+    job.stop();
+    return 0;
+}
+
 }  // namespace
 
 class ShellStopTest : public QObject {
@@ -76,6 +96,9 @@ class ShellStopTest : public QObject {
 private slots:
     void stopEndsEveryProcess_data();
     void stopEndsEveryProcess();
+    void quitRightAfterStop();
+    void stopLeavesTimeToCleanUp();
+    void pipeHeldByAnUnknownProcessIsGivenUp();
 };
 
 void ShellStopTest::stopEndsEveryProcess_data()
@@ -124,5 +147,83 @@ void ShellStopTest::stopEndsEveryProcess()
     QVERIFY2(allGone, qPrintable("still running: " + described(left)));
 }
 
-QTEST_GUILESS_MAIN(ShellStopTest)
+void ShellStopTest::quitRightAfterStop()
+{
+    const Mark mark;
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(quitAfterStop, "1");
+    copy.setProcessEnvironment(environment);
+    copy.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(copy.waitForFinished(30000));
+    QCOMPARE(copy.exitCode(), 0);
+    QList<Seen> left;
+    const bool allGone = TestFolders::waitFor([&] {
+        left = survivors(mark.entry(), -1);
+        return left.isEmpty();
+    }, 10000);
+    QVERIFY2(allGone, qPrintable("still running: " + described(left)));
+}
+
+void ShellStopTest::stopLeavesTimeToCleanUp()
+{
+    // The kill comes only seconds after the Stop: a script that tidies up on SIGTERM can finish.
+    const Mark mark;
+    QTemporaryDir dir;
+    Job job;
+    QObject context;
+    QStringList lines;
+    std::optional<int> status;
+    job.run(
+        "trap 'sleep 1 && echo tidied; exit 3' TERM; echo started; sleep 1000 & wait", dir.path(), &context,
+        [&lines](const QList<OutputLine>& more) {
+            for (const OutputLine& line : more)
+                lines.append(line.text);
+        },
+        [&status](int code) { status = code; });
+    QVERIFY(TestFolders::waitFor([&] { return lines.contains("started"); }));
+    job.stop();
+    QVERIFY(TestFolders::waitFor([&] { return status.has_value(); }, 10000));
+    // Bash may also report its background sleep ended by the signal.
+    QVERIFY2(lines.first() == "started" && lines.last() == "tidied", qPrintable(lines.join(" | ")));
+    QCOMPARE(*status, 3);
+}
+
+void ShellStopTest::pipeHeldByAnUnknownProcessIsGivenUp()
+{
+    // Out of the tree, the group and the job's mark, and holding the pipe: nothing can find it, but
+    // the job still ends after the kill.
+    const Mark mark;
+    QTemporaryDir dir;
+    Job job;
+    QObject context;
+    std::optional<int> status;
+    job.run("( exec setsid env -u GALVORIN_JOB -u GALVORIN_STOP_TEST sleep 1000 & echo $! > unknown ); "
+            "sleep 1000",
+            dir.path(), &context, [](const QList<OutputLine>&) {}, [&status](int code) { status = code; });
+    const QString unknownFile = dir.filePath("unknown");
+    QVERIFY(TestFolders::waitFor([&] { return TestFolders::readFile(unknownFile).endsWith('\n'); }));
+    const auto unknown = static_cast<pid_t>(TestFolders::readFile(unknownFile).trimmed().toLongLong());
+    QVERIFY(unknown > 0);
+    QVERIFY(TestFolders::waitFor([&] {
+        const QList<Seen> seen = survivors(mark.entry(), -1);
+        return std::count_if(seen.cbegin(), seen.cend(), [](const Seen& s) { return s.sleep; }) == 1;
+    }));
+    job.stop();
+    const bool ended = TestFolders::waitFor([&] { return status.has_value(); }, 10000);
+    const bool unknownLived = ::kill(unknown, 0) == 0;
+    ::kill(unknown, SIGKILL);
+    QVERIFY(ended);
+    QVERIFY(unknownLived);  // so the pipe was given up on, not let go
+    QVERIFY(!job.isRunning());
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(quitAfterStop))
+        return stopAndQuit(argc, argv);
+    QCoreApplication application(argc, argv);
+    ShellStopTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_shell_stop.moc"

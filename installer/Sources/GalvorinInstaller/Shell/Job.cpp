@@ -13,6 +13,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <poll.h>
@@ -256,6 +257,19 @@ bool Job::isRunning() const
 
 namespace {
 
+// The identifiers that a pgrep command lists.
+QList<qint64> listed(const QStringList& pgrep)
+{
+    QList<qint64> result;
+    for (const QString& piece : Shell::capture(pgrep).output.split('\n', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = piece.toInt(&ok);
+        if (ok)
+            result.append(id);
+    }
+    return result;
+}
+
 // The script's process tree, every process after its parent.
 QList<qint64> treeOf(qint64 root)
 {
@@ -264,30 +278,29 @@ QList<qint64> treeOf(qint64 root)
     while (!toVisit.isEmpty()) {
         const qint64 id = toVisit.takeLast();
         visited.append(id);
-        const CaptureResult children = Shell::capture({"pgrep", "-P", QString::number(id)});
-        for (const QString& piece : children.output.split('\n', Qt::SkipEmptyParts)) {
-            bool ok = false;
-            const int child = piece.toInt(&ok);
-            if (ok)
-                toVisit.append(child);
-        }
+        toVisit += listed({"pgrep", "-P", QString::number(id)});
     }
     return visited;
 }
 
-// The tree deepest first, bash last, then bash's group, then what carries the mark elsewhere.
+// The tree deepest first, bash last, then the rest of bash's group and what carries the mark
+// elsewhere. All are found before the first signal: SIGTERM goes to each process found rather than
+// to the group at once, which would also end the commands of a script's own clean-up on SIGTERM.
 // Called with endMutex held and bash not reaped.
 void signalEverything(const Job::State& state, int signal)
 {
     const pid_t bash = state.pid;
+    if (bash <= 0)  // kill(-1) would reach every process of the user
+        return;
     const QList<qint64> tree = treeOf(bash);
+    QList<qint64> others = listed({"pgrep", "-g", QString::number(bash)}) + Processes::marked(state.mark);
+    others.removeIf([&tree](qint64 pid) { return tree.contains(pid); });
     for (qsizetype i = tree.size() - 1; i >= 0; --i)
         ::kill(static_cast<pid_t>(tree[i]), signal);
-    ::kill(-bash, signal);
-    for (const qint64 pid : Processes::marked(state.mark)) {
-        if (!tree.contains(pid))
-            ::kill(static_cast<pid_t>(pid), signal);
-    }
+    if (signal == SIGKILL)
+        ::kill(-bash, SIGKILL);
+    for (const qint64 pid : others)
+        ::kill(static_cast<pid_t>(pid), signal);
 }
 
 // Ends, by their mark, the processes that outlive a job that has ended.
@@ -301,6 +314,19 @@ void killMarked(const QByteArray& mark)
             ::kill(static_cast<pid_t>(pid), SIGKILL);
         std::this_thread::sleep_for(sweepInterval);
     }
+}
+
+// The kills under way. A program that quits right after a Stop (the quit guard does) waits for them
+// on its way out, so that what ignored the Stop does not outlive it.
+std::mutex forcesMutex;
+std::condition_variable forcesChanged;
+int forcesUnderWay = 0;
+constexpr std::chrono::seconds longestForce{20};
+
+void waitForForces()
+{
+    std::unique_lock lock(forcesMutex);
+    forcesChanged.wait_for(lock, longestForce, [] { return forcesUnderWay == 0; });
 }
 
 // Runs once per job from its first Stop.
@@ -324,7 +350,8 @@ void force(const std::shared_ptr<Job::State>& state)
     if (!state->ended) {
         const char byte = 0;
         [[maybe_unused]] const ssize_t written = write(state->wake[1], &byte, 1);
-        state->endChanged.wait(lock, [&] { return state->ended.load(); });
+        // Bounded: a reader whose lines nobody takes any more (the program is quitting) never ends.
+        state->endChanged.wait_for(lock, killDelay, [&] { return state->ended.load(); });
     }
     lock.unlock();
     killMarked(state->mark);
@@ -343,8 +370,22 @@ void Job::stop()
             return;
         signalEverything(*m_state, SIGTERM);
     }
-    if (!m_state->forcing.exchange(true))
-        std::thread([state = m_state] { force(state); }).detach();
+    if (m_state->forcing.exchange(true))
+        return;
+    static std::once_flag registered;
+    std::call_once(registered, [] { std::atexit(waitForForces); });
+    {
+        std::lock_guard lock(forcesMutex);
+        ++forcesUnderWay;
+    }
+    std::thread([state = m_state] {
+        force(state);
+        {
+            std::lock_guard lock(forcesMutex);
+            --forcesUnderWay;
+        }
+        forcesChanged.notify_all();
+    }).detach();
 }
 
 bool Job::stopped() const

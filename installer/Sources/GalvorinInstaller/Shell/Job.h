@@ -40,6 +40,7 @@ public:
     bool stopped() const;
     // From the launch until the pipe is closed and bash is reaped.
     bool isRunning() const;
+    // Bash's, which is also the id of the job's process group.
     qint64 processId() const;
 
     struct State;
