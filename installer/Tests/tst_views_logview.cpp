@@ -43,6 +43,7 @@ class ViewsLogViewTest : public QObject {
 private slots:
     void everyCharacterKeepsALineOnOneLineOfText();
     void readerWhoScrolledUpKeepsTheirPlace();
+    void readerWhoseLinesAreTrimmedStaysAtTheOldestLine_data();
     void readerWhoseLinesAreTrimmedStaysAtTheOldestLine();
     void longLineIsShownCut();
     void tabReachesTheLogOnlyWhileShown();
@@ -118,11 +119,20 @@ void ViewsLogViewTest::readerWhoScrolledUpKeepsTheirPlace()
              QString("and one more"));
 }
 
+void ViewsLogViewTest::readerWhoseLinesAreTrimmedStaysAtTheOldestLine_data()
+{
+    QTest::addColumn<int>("tail");  // characters after the number: long lines wrap in the view
+    QTest::newRow("one screen line each") << 0;
+    QTest::newRow("wrapped lines") << 150;
+}
+
 void ViewsLogViewTest::readerWhoseLinesAreTrimmedStaysAtTheOldestLine()
 {
+    QFETCH(int, tail);
     ViewsFixture f;
+    const auto line = [tail](int i) { return QStringLiteral("line %1 ").arg(i) + QString(tail, QLatin1Char('w')); };
     for (int i = 0; i < 3990; ++i)
-        f.installer.append(QStringLiteral("line %1").arg(i));
+        f.installer.append(line(i));
     ShownLog shown(f.installer);
     LogView& view = *shown.view;
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
@@ -130,10 +140,13 @@ void ViewsLogViewTest::readerWhoseLinesAreTrimmedStaysAtTheOldestLine()
     QScrollBar* bar = view.verticalScrollBar();
 
     // A line that outlives the trim stays at the top while the oldest thousand go.
-    bar->setValue(3500);
+    bar->setValue(view.document()->findBlockByNumber(3500).firstLineNumber());
+    f.turn();
     const QString reading = topLine(view);
+    QVERIFY(reading.startsWith("line 3500 "));
+    QCOMPARE(view.document()->findBlockByNumber(3500).layout()->lineCount() > 1, tail > 0);
     for (int i = 3990; i < 4020; ++i)
-        f.installer.append(QStringLiteral("line %1").arg(i));
+        f.installer.append(line(i));
     f.turn();
     QCOMPARE(view.lineCount(), f.installer.log().size());
     QCOMPARE(topLine(view), reading);
@@ -141,7 +154,7 @@ void ViewsLogViewTest::readerWhoseLinesAreTrimmedStaysAtTheOldestLine()
     // A line that is trimmed leaves the reader at the oldest line there is.
     bar->setValue(5);
     for (int i = 4020; i < 5100; ++i)
-        f.installer.append(QStringLiteral("line %1").arg(i));
+        f.installer.append(line(i));
     f.turn();
     QCOMPARE(topLine(view), f.installer.log().first());
     QVERIFY(!view.isAtEnd());

@@ -104,7 +104,7 @@ void Installer::stop()
 
 void Installer::runStep(int index, int count)
 {
-    // A Stop before the first script: nothing ran that could end it.
+    // A Stop that came while no script ran, before the first step: nothing is left to end.
     if (m_stopping) {
         setFailure(stopMessage);
         finishRun();
