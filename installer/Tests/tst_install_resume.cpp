@@ -151,6 +151,7 @@ private slots:
 
     void logFileTellsHowTheRunEnded_data();
     void logFileTellsHowTheRunEnded();
+    void quitInTheMiddleTellsTheFileAtOnce();
     void nulBytesReachTheFileAsReplacementCharacters();
 
     void stopDuringTheCompileGoesOnFromWhereItWas();
@@ -702,6 +703,21 @@ void InstallResumeTest::logFileTellsHowTheRunEnded()
     const qsizetype header = run.lastIndexOf(QRegularExpression("^==> .*"));
     QVERIFY(header >= 0 && header < run.size() - 1);
     QVERIFY(!installer->log().contains(lastLine));  // the file's alone
+}
+
+void InstallResumeTest::quitInTheMiddleTellsTheFileAtOnce()
+{
+    useBuiltCodeFolder();
+    TestFolders::writeFile(m_codeDir + "/scripts/bundle.sh", waitingScript("bundling", "exit 0\n"));
+    auto installer = makeInstaller();
+    setSteps(*installer, {Step::Kind::app});
+    installer->run();
+    QVERIFY(waitForSignal("bundling"));
+    // The program ends right after this, before the run does: the file must say so already.
+    installer->stopForQuit();
+    QCOMPARE(lastRunOfTheFile(installer->logURL()).last(), Installer::stopMessage);
+    QVERIFY(waitForTheRun(*installer));
+    QCOMPARE(lastRunOfTheFile(installer->logURL()).filter(Installer::stopMessage).size(), 1);
 }
 
 void InstallResumeTest::nulBytesReachTheFileAsReplacementCharacters()

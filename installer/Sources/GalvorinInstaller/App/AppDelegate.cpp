@@ -53,9 +53,9 @@ bool AppDelegate::applicationShouldTerminate()
     // Only "Quit" quits: an alert dismissed in any other way keeps the install going.
     if (pressed != 1)
         return false;
-    // The job of this moment: the install may have moved on to another step while the alert was up.
-    if (m_installer && m_installer->job())
-        m_installer->job()->stop();
+    // The install of this moment: it may have moved on to another step, or ended, while the alert was up.
+    if (m_installer)
+        m_installer->stopForQuit();
     return true;
 }
 

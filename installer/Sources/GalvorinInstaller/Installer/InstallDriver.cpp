@@ -102,6 +102,14 @@ void Installer::stop()
         m_job->stop();
 }
 
+void Installer::stopForQuit()
+{
+    if (!m_running)
+        return;
+    stop();
+    logRunEnd(stopMessage);
+}
+
 void Installer::runStep(int index, int count)
 {
     // A Stop that came while no script ran, before the first step: nothing is left to end.

@@ -65,6 +65,7 @@ QString Installer::logURL() const
 
 void Installer::openLog()
 {
+    m_runEndLogged = false;
     QDir().mkpath(FileLocation::removingLastComponent(m_logURL));
     auto file = std::make_unique<QFile>(m_logURL);
     // Append mode never truncates and creates the file when it is missing; unbuffered, so that
@@ -123,16 +124,20 @@ void Installer::append(const QString& line, bool progress)
 
 void Installer::logRunEnd()
 {
-    // How the run ended, after its last step: a file whose run stops short was a crash or a kill.
-    if (!m_logHandle)
-        return;
-    QString line;
     if (m_failure)
-        line = *m_failure;
+        logRunEnd(*m_failure);
     else if (m_installedApp)
-        line = tr("The install is done: the app is at %1.").arg(*m_installedApp);
+        logRunEnd(tr("The install is done: the app is at %1.").arg(*m_installedApp));
     else
-        line = tr("The install is done.");
+        logRunEnd(tr("The install is done."));
+}
+
+void Installer::logRunEnd(const QString& line)
+{
+    // How the run ended, after its last step: a file whose run stops short was a crash or a kill.
+    if (!m_logHandle || m_runEndLogged)
+        return;
+    m_runEndLogged = true;
     encodeInPieces(line, m_logHandle.get(), true);
 }
 

@@ -98,6 +98,8 @@ public:
     QString logURL() const;
     // Stops the running install; the run ends once its script has.
     void stop();
+    // As stop(), when the program ends at once: the log file is told now, not when the run has ended.
+    void stopForQuit();
 
     // The longest part of a line the screen log keeps, followed by how much more the file has.
     static constexpr qsizetype shownLineLength = 10'000;
@@ -159,6 +161,7 @@ private:
     void runStep(int index, int count);
     void finishRun();
     void logRunEnd();
+    void logRunEnd(const QString& line);
     double progressOfTheSteps() const;
     void clearLog();
 
@@ -181,6 +184,7 @@ private:
     qsizetype m_logCharacters = 0;  // in m_log, for its bound in characters
     bool m_running = false;
     bool m_stopping = false;
+    bool m_runEndLogged = false;  // the file has this run's last line already
     std::optional<QString> m_failure;
     std::optional<QString> m_installedApp;
     std::shared_ptr<Job> m_job;
