@@ -13,7 +13,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -285,10 +287,11 @@ void InstallTest::makeConversionFolder(const QString& recompiler)
 
 void InstallTest::setPkgConfigStatus(int status)
 {
+    // A status below 0: it never answers, as a pkg-config waiting on a slow disk.
+    const QString end = status < 0 ? QStringLiteral("exec sleep 1000") : QStringLiteral("exit %1").arg(status);
     TestFolders::makeExecutable(m_stubs + "/pkg-config",
-                                QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1/pkg-config.log'\nexit %2\n")
-                                    .arg(m_root->path())
-                                    .arg(status)
+                                QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1/pkg-config.log'\n%2\n")
+                                    .arg(m_root->path(), end)
                                     .toUtf8());
 }
 
@@ -622,6 +625,8 @@ void InstallTest::ffmpeg_data()
                                     << "Already installed" << false;
     QTest::newRow("FFmpeg missing") << true << 1 << false << int(Step::State::done) << "" << true;
     QTest::newRow("Homebrew fails") << true << 1 << true << int(Step::State::failed) << "" << true;
+    // The window keeps turning, and a probe that fails counts FFmpeg as missing.
+    QTest::newRow("pkg-config never answers") << true << -1 << false << int(Step::State::done) << "" << true;
 }
 
 void InstallTest::ffmpeg()
@@ -640,11 +645,23 @@ void InstallTest::ffmpeg()
         qputenv("GALVORIN_SHIM_BREW_FAILS", "1");
     QVERIFY(QDir().mkpath(m_codeDir));
 
+    m_settings.probeTimeLimit = std::chrono::milliseconds(1500);
     auto installer = makeInstaller();
     QStringList notes;
     connect(installer.get(), &Installer::stepsChanged, installer.get(),
             [&] { notes.append(installer->steps()[0].note); });
+    QElapsedTimer sinceLastTurn;
+    qint64 longestWait = 0;
+    QTimer turns;
+    connect(&turns, &QTimer::timeout, [&] {
+        longestWait = std::max(longestWait, sinceLastTurn.restart());
+    });
+    sinceLastTurn.start();
+    turns.start(20);
     runSteps(*installer, {Step::Kind::ffmpeg});
+    turns.stop();
+    // A probe on the GUI thread would hold it for its whole limit.
+    QVERIFY2(longestWait < 1000, qPrintable(QString::number(longestWait)));
     QCOMPARE(int(installer->steps()[0].state), state);
     QCOMPARE(installer->steps()[0].note, note);
 

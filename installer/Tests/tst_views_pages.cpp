@@ -195,7 +195,8 @@ void ViewsPagesTest::toolsHelpAsksAppleAndThenWaits()
     QVERIFY(shown(install));
     QVERIFY(!install->isDefault());
     install->click();
-    QCOMPARE(xcodeSelect.calls(), QStringList{"--install"});
+    // Asked off the GUI thread.
+    QTRY_COMPARE(xcodeSelect.calls(), QStringList{"--install"});
     QVERIFY(page.askedForTools());
     f.turn();
     QVERIFY(shown(page.findChild<QWidget*>("toolsHint")));
@@ -203,7 +204,7 @@ void ViewsPagesTest::toolsHelpAsksAppleAndThenWaits()
 
     // Pressed again, it asks again.
     page.findChild<QPushButton*>("installToolsButton")->click();
-    QCOMPARE(xcodeSelect.calls().size(), 2);
+    QTRY_COMPARE(xcodeSelect.calls().size(), 2);
 
     // A re-check that finds the same keeps the help; one that finds the tools turns the row green.
     f.installer.setRequirements({requirement("clt", Requirement::State::missing)});

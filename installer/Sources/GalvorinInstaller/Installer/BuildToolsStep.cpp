@@ -77,16 +77,21 @@ void ffmpeg(Installer& installer, int index, Installer::Completion done)
         done(true);
         return;
     }
-    if (Shell::capture({"pkg-config", "--exists", "libavcodec", "libavformat", "libavutil"}).status == 0) {
-        skip(Installer::tr("Already installed"));
-        done(true);
-        return;
-    }
-    installer.sh(StepScripts::homebrewInstall(*brew), std::nullopt, index, StepParsers::homebrewNote,
-                 [&installer, index, done](bool ok) {
-                     installer.updateStep(index, [](Step& step) { step.note.clear(); });
-                     done(ok);
-                 });
+    // Off the GUI thread: a pkg-config that waits on a slow disk must not freeze the window.
+    installer.probeInBackground(
+        {"pkg-config", "--exists", "libavcodec", "libavformat", "libavutil"},
+        [&installer, index, done, skip, brew = *brew](const CaptureResult& found) {
+            if (found.status == 0) {
+                skip(Installer::tr("Already installed"));
+                done(true);
+                return;
+            }
+            installer.sh(StepScripts::homebrewInstall(brew), std::nullopt, index, StepParsers::homebrewNote,
+                         [&installer, index, done](bool ok) {
+                             installer.updateStep(index, [](Step& step) { step.note.clear(); });
+                             done(ok);
+                         });
+        });
 }
 
 }  // namespace StepWork

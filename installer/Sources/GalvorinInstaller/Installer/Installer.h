@@ -6,6 +6,7 @@
 #include "Installer/Step.h"
 #include "Shell/Job.h"
 #include "Shell/Platform.h"
+#include "Shell/Shell.h"
 
 #include <QFile>
 #include <QList>
@@ -85,6 +86,9 @@ public:
     // Operations
     bool requirementsMet() const;
     void checkRequirements();
+    // Runs a short command off the GUI thread with the probes' time limit; `done` gets its result
+    // on this thread.
+    void probeInBackground(const QStringList& arguments, std::function<void(const CaptureResult&)> done);
     bool canInstallFFmpeg() const;
     void inspectGame();
     void chooseGame();

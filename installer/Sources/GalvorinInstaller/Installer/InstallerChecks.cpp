@@ -1,6 +1,7 @@
 #include "Installer/Installer.h"
 
 #include "Checks/CheckPool.h"
+#include "Checks/Probe.h"
 #include "Checks/CodeFolder.h"
 #include "Checks/FileLocation.h"
 #include "Checks/Requirements.h"
@@ -39,6 +40,14 @@ void Installer::startSystemCheck()
             setRequirements(list);
             setChecking(false);
         });
+}
+
+void Installer::probeInBackground(const QStringList& arguments, std::function<void(const CaptureResult&)> done)
+{
+    const std::chrono::milliseconds limit = m_settings.probeTimeLimit;
+    m_checkPool->run(
+        this, {}, [arguments, limit](std::stop_token stop) { return probe(arguments, {limit, stop}); },
+        std::move(done));
 }
 
 bool Installer::canInstallFFmpeg() const

@@ -201,8 +201,10 @@ QWidget* RequirementsPage::toolsHelp()
 
 void RequirementsPage::askForTools()
 {
-    // The command only asks macOS to show its own dialog; it returns once the request is made.
-    Shell::capture({QStringLiteral("xcode-select"), QStringLiteral("--install")});
+    // The command only asks macOS to show its own dialog; off the GUI thread all the same, since a
+    // system that is slow to answer must not freeze the window.
+    m_installer.probeInBackground({QStringLiteral("xcode-select"), QStringLiteral("--install")},
+                                  [](const CaptureResult&) {});
     m_askedForTools = true;
     // Later, not here: the rows are built anew, and the button being clicked is one of them.
     m_refresh->request();
