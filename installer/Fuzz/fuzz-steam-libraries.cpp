@@ -1,6 +1,6 @@
 // Steam's list of libraries, as any bytes: the Steam folder comes first, nothing repeats, every
-// library is a quoted token of a line that names it as a path, and a path line added at the end of
-// a readable list adds that library last.
+// library is a piece between quotes of a line whose other piece is "path", and a path line added at
+// the end of a readable list adds that library last.
 
 #include "FuzzInput.h"
 
@@ -22,8 +22,10 @@ void checkLibraries(const QStringList& libraries, const QString& text, const QBy
         const QString& library = libraries[i];
         FUZZ_CHECK(!library.isEmpty() && !library.contains('"') && !library.contains('\n'), shown);
         bool named = false;
-        for (const QString& line : text.split('\n'))
-            named = named || (line.contains(QStringLiteral("\"path\"")) && line.contains('"' + library + '"'));
+        for (const QString& line : text.split('\n')) {
+            const QStringList pieces = line.split('"', Qt::SkipEmptyParts);
+            named = named || (pieces.contains(QStringLiteral("path")) && pieces.contains(library));
+        }
         FUZZ_CHECK(named, shown);
     }
 }
