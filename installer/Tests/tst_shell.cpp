@@ -190,7 +190,7 @@ void ShellTest::lineCases()
     QTest::newRow("empty lines dropped, tail delivered")
         << QByteArrayList{"x\n\n\ny"} << QStringList{"x", "y"};
     QTest::newRow("CR ends a chunk, LF starts the next")
-        << QByteArrayList{"abc\r", "\ndef\n"} << QStringList{"abc\r", "def"};
+        << QByteArrayList{"abc\r", "\ndef\n"} << QStringList{"abc", "def"};
     QTest::newRow("line across chunks") << QByteArrayList{"ab", "c\r\nd\n"} << QStringList{"abc", "d"};
     QTest::newRow("CR CR LF") << QByteArrayList{"a\r\r\nb\n"} << QStringList{"a\r", "b"};
     QTest::newRow("progress at the very end") << QByteArrayList{"99%\r"} << QStringList{"99%\r"};

@@ -5,6 +5,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -112,11 +113,15 @@ void LineSplitter::feed(const QByteArray& bytes, QList<OutputLine>& out)
     const char* data = m_buffer.constData();
     const qsizetype size = m_buffer.size();
     qsizetype start = 0;
-    for (qsizetype i = 0; i < size; ++i) {
+    qsizetype i = m_scanned;
+    for (; i < size; ++i) {
         const char c = data[i];
         if (c != '\n' && c != '\r')
             continue;
-        const bool crlf = c == '\r' && i + 1 < size && data[i + 1] == '\n';
+        // Whether a carriage return ends a progress line depends on the byte after it.
+        if (c == '\r' && i + 1 == size)
+            break;
+        const bool crlf = c == '\r' && data[i + 1] == '\n';
         const bool progress = c == '\r' && !crlf;
         if (i > start)
             out.append({QString::fromUtf8(data + start, i - start), progress});
@@ -124,14 +129,20 @@ void LineSplitter::feed(const QByteArray& bytes, QList<OutputLine>& out)
             ++i;
         start = i + 1;
     }
+    m_scannedBytes += std::min(i + 1, size) - m_scanned;
     m_buffer.remove(0, start);
+    m_scanned = i - start;
 }
 
 void LineSplitter::finish(QList<OutputLine>& out)
 {
-    if (!m_buffer.isEmpty())
-        out.append({QString::fromUtf8(m_buffer), false});
+    // Only a carriage return that waits for its next byte can be left; at the end it is a lone one.
+    const bool progress = m_buffer.endsWith('\r');
+    const qsizetype length = m_buffer.size() - (progress ? 1 : 0);
+    if (length > 0)
+        out.append({QString::fromUtf8(m_buffer.constData(), length), progress});
     m_buffer.clear();
+    m_scanned = 0;
 }
 
 Job::Job() : m_state(std::make_shared<State>()) {}

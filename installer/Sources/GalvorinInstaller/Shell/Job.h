@@ -42,12 +42,18 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-// Splits bytes into lines; keeps an unfinished line for the next chunk.
+// Splits bytes into lines; keeps an unfinished line for the next chunk, and a carriage return at the
+// end of a chunk until the byte after it tells a CR LF from a lone CR.
 class LineSplitter {
 public:
     void feed(const QByteArray& bytes, QList<OutputLine>& out);
     void finish(QList<OutputLine>& out);
 
+    // Bytes looked at so far in search of line ends, for tests of the splitter's cost.
+    qint64 scannedBytes() const { return m_scannedBytes; }
+
 private:
     QByteArray m_buffer;
+    qsizetype m_scanned = 0;  // bytes at the start of m_buffer known to hold no line end
+    qint64 m_scannedBytes = 0;
 };
