@@ -378,28 +378,28 @@ void ViewsInstallTest::logViewScrollsOnlyWhenTheLineCountChanges()
     QVERIFY(view.isAtEnd());
     QScrollBar* bar = view.verticalScrollBar();
 
-    // The user scrolls up; a progress line replacing the last line leaves the view where it is.
-    bar->setValue(10);
+    // At the end, a new line takes the view to the new end.
     f.installer.append("progress 1", true);
-    f.turn();  // a new line: to the end
+    f.turn();
     QVERIFY(view.isAtEnd());
+
+    // The user scrolls up; a progress line replacing the last line leaves the view where it is.
     bar->setValue(10);
     f.installer.append("progress 2", true);
     f.turn();
     QCOMPARE(bar->value(), 10);
     QCOMPARE(documentLines(view).last(), QString("progress 2"));
 
-    // The next line replaces the progress line too: still no scroll. A line after it adds one and
-    // takes the view to the end.
+    // Scrolled up, neither the line that replaces the progress line nor a new line moves it.
     f.installer.append("line after");
     f.turn();
     QCOMPARE(bar->value(), 10);
     f.installer.append("another line");
     f.turn();
-    QVERIFY(view.isAtEnd());
+    QCOMPARE(bar->value(), 10);
 
-    // So does a trim, which changes the number of lines too.
-    bar->setValue(10);
+    // At the end again, a trim, which changes the number of lines too, keeps it at the end.
+    bar->setValue(bar->maximum());
     for (int i = 0; i < 4000; ++i)
         f.installer.append(QStringLiteral("more %1").arg(i));
     f.turn();

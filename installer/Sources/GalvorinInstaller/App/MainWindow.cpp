@@ -43,6 +43,11 @@ std::optional<QRect> MainWindow::frameFromText(const QString& text)
         if (!ok)
             return std::nullopt;
     }
+    // Within the sizes Qt gives widgets, so that no edge of the frame overflows.
+    for (int number : numbers) {
+        if (number < -QWIDGETSIZE_MAX || number > QWIDGETSIZE_MAX)
+            return std::nullopt;
+    }
     if (numbers[2] <= 0 || numbers[3] <= 0)
         return std::nullopt;
     return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);

@@ -33,8 +33,15 @@ namespace StepParsers {
 
 void homebrewNote(const QString& line, Step& step)
 {
-    if (line.startsWith(QLatin1String("==> Pouring ")) || line.startsWith(QLatin1String("==> Fetching ")))
-        step.note = line.mid(4).left(60);
+    constexpr qsizetype longest = 60;
+    if (!line.startsWith(QLatin1String("==> Pouring ")) && !line.startsWith(QLatin1String("==> Fetching ")))
+        return;
+    const QStringView note = QStringView(line).sliced(4);
+    qsizetype length = std::min(note.size(), longest);
+    // A character outside the BMP is two units: it is kept whole or left out, never halved.
+    if (length < note.size() && note[length - 1].isHighSurrogate() && note[length].isLowSurrogate())
+        --length;
+    step.note = note.first(length).toString();
 }
 
 }  // namespace StepParsers

@@ -120,11 +120,13 @@ void DownloadProgress::operator()(const QString& line, Step& step)
             continue;
         bool ok = false;
         const double number = trimmedOfSpacesAndTabs(pieces.first()).toDouble(&ok);
-        if (!ok || !std::isfinite(number))
+        const double whole = std::trunc(number);
+        // Only whole numbers that fit: outside that range the conversion is undefined.
+        if (!ok || !(whole >= -0x1p63 && whole < 0x1p63))
             continue;
         step.note = QStringLiteral("%1 %2: %3%")
                         .arg(Installer::tr(row.label), m_subject)
-                        .arg(static_cast<qint64>(std::trunc(number)));
+                        .arg(static_cast<qint64>(whole));
     }
 }
 

@@ -53,11 +53,7 @@ void Installer::startInstall()
         list.append(newStep(Step::Kind::copy, tr("Put it in your Applications folder")));
 
     setSteps(list);
-    // Counted as trimmed, so that a view in step with the log sees every old line gone.
-    m_logFirstSerial += m_log.size();
-    m_log.clear();
-    m_lastWasProgress = false;
-    emit logChanged();
+    clearLog();
     setPage(Page::install);
     run();
 }
@@ -67,6 +63,7 @@ void Installer::run()
     if (m_running)
         return;
     setRunning(true);
+    setStopping(false);
     setFailure(std::nullopt);
     openLog();
     m_activity = m_platform.beginActivity(activityOptions, activityReason);
@@ -75,8 +72,23 @@ void Installer::run()
     QMetaObject::invokeMethod(this, [this, count] { runStep(0, count); }, Qt::QueuedConnection);
 }
 
+void Installer::stop()
+{
+    if (!m_running || m_stopping)
+        return;
+    setStopping(true);
+    if (m_job)
+        m_job->stop();
+}
+
 void Installer::runStep(int index, int count)
 {
+    // A Stop before the first script: nothing ran that could end it.
+    if (m_stopping) {
+        setFailure(stopMessage);
+        finishRun();
+        return;
+    }
     while (index < count && (m_steps[index].state == Step::State::done ||
                              m_steps[index].state == Step::State::skipped))
         ++index;
@@ -96,7 +108,7 @@ void Installer::runStep(int index, int count)
 
     perform(index, [this, index, count](bool ok) {
         updateStep(index, [](Step& step) { step.finished = QDateTime::currentDateTime(); });
-        if (m_job && m_job->stopped()) {
+        if (m_stopping || (m_job && m_job->stopped())) {
             updateStep(index, [](Step& step) { step.state = Step::State::failed; });
             setFailure(stopMessage);
             finishRun();
@@ -121,6 +133,7 @@ void Installer::finishRun()
 {
     m_job.reset();
     setRunning(false);
+    setStopping(false);
     if (m_activity) {
         m_platform.endActivity(*m_activity);
         m_activity.reset();

@@ -55,6 +55,7 @@ void Installer::setChecking(bool on) { GALVORIN_SET(m_checking, on, checkingChan
 void Installer::setGame(const std::optional<GameReport>& report) { GALVORIN_SET(m_game, report, gameChanged) }
 void Installer::setInspecting(bool on) { GALVORIN_SET(m_inspecting, on, inspectingChanged) }
 void Installer::setRunning(bool on) { GALVORIN_SET(m_running, on, runningChanged) }
+void Installer::setStopping(bool on) { GALVORIN_SET(m_stopping, on, stoppingChanged) }
 void Installer::setFailure(const std::optional<QString>& message)
 {
     GALVORIN_SET(m_failure, message, failureChanged)

@@ -64,6 +64,8 @@ public:
     const QList<Step>& steps() const { return m_steps; }
     const QStringList& log() const { return m_log; }
     bool running() const { return m_running; }
+    // From a Stop until the run has ended.
+    bool stopping() const { return m_stopping; }
     const std::optional<QString>& failure() const { return m_failure; }
     const std::optional<QString>& installedApp() const { return m_installedApp; }
 
@@ -88,6 +90,13 @@ public:
     double overallProgress() const;
     void copyDetails();
     QString logURL() const;
+    // Stops the running install; the run ends once its script has.
+    void stop();
+
+    // The longest part of a line the screen log keeps; the log file keeps it whole.
+    static constexpr qsizetype shownLineLength = 10'000;
+    // The screen log's text of a line: long lines are cut and say how much the file holds beyond.
+    static QString screenLine(const QString& line);
 
     // For the log view: the running number of log()[0] among every line ever added, and a count
     // that grows each time the last line is replaced in place.
@@ -112,6 +121,7 @@ public:
     void setGame(const std::optional<GameReport>& report);
     void setInspecting(bool on);
     void setRunning(bool on);
+    void setStopping(bool on);
     void setSteps(const QList<Step>& list);
     bool translationIsCurrent() const;
     QString stampContents() const;
@@ -132,6 +142,7 @@ signals:
     void stepsChanged();
     void logChanged();
     void runningChanged();
+    void stoppingChanged();
     void failureChanged();
     void installedAppChanged();
 
@@ -139,6 +150,7 @@ private:
     void restoreChoices();
     void runStep(int index, int count);
     void finishRun();
+    void clearLog();
 
     Platform& m_platform;
     Settings m_settings;
@@ -156,7 +168,9 @@ private:
     bool m_translateAgain = false;
     QList<Step> m_steps;
     QStringList m_log;
+    qsizetype m_logCharacters = 0;  // in m_log, for its bound in characters
     bool m_running = false;
+    bool m_stopping = false;
     std::optional<QString> m_failure;
     std::optional<QString> m_installedApp;
     std::shared_ptr<Job> m_job;

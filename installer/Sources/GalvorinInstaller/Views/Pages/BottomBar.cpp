@@ -50,7 +50,7 @@ BottomBar::BottomBar(Installer& installer, QWidget* parent)
     // Only what the buttons depend on; never the log or the steps, which change with every line.
     for (auto signal : {&Installer::pageChanged, &Installer::requirementsChanged, &Installer::gameChanged,
                         &Installer::inspectingChanged, &Installer::codeDirChanged, &Installer::runningChanged,
-                        &Installer::failureChanged})
+                        &Installer::stoppingChanged, &Installer::failureChanged})
         connect(&installer, signal, m_refresh, &Coalescer::request);
     refresh();
 }
@@ -98,6 +98,7 @@ void BottomBar::refresh()
     // The folder is asked about only here, while the Options page is shown.
     m_install->setEnabled(page == Page::options && !m_installer.codeDirProblem());
     m_stop->setVisible(page == Page::install && running);
+    m_stop->setEnabled(!m_installer.stopping());
     m_copyDetails->setVisible(page == Page::install && !running && failed);
     m_tryAgain->setVisible(page == Page::install && !running && failed);
     m_quit->setVisible(page == Page::finish);
@@ -134,6 +135,7 @@ void BottomBar::install()
 
 void BottomBar::stop()
 {
-    if (const auto& job = m_installer.job())
-        job->stop();
+    m_installer.stop();
+    // Answers the click at once, not at the next refresh.
+    m_stop->setEnabled(!m_installer.stopping());
 }

@@ -106,7 +106,8 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
 
     // One refresh per turn however many lines and step notes arrive in it; the log view keeps
     // itself in step.
-    for (auto signal : {&Installer::stepsChanged, &Installer::failureChanged, &Installer::runningChanged})
+    for (auto signal : {&Installer::stepsChanged, &Installer::failureChanged, &Installer::runningChanged,
+                        &Installer::stoppingChanged})
         connect(&installer, signal, m_refresh, &Coalescer::request);
     refresh();
 }
@@ -145,7 +146,7 @@ void InstallPage::refresh()
     m_progressBlock->setVisible(!failure);
     const double overall = m_installer.overallProgress();
     m_progressBar->setValue(overall);
-    m_progressText->setText(progressText(overall));
+    m_progressText->setText(m_installer.stopping() ? tr("Stopping…") : progressText(overall));
     refreshSteps();
 }
 
@@ -167,6 +168,7 @@ void InstallPage::refreshSteps()
     m_stepLayout->setSpacing(m_showDetails ? 4 : 8);
     for (qsizetype i = 0; i < steps.size(); ++i) {
         m_rows[i]->setCompact(m_showDetails);
+        m_rows[i]->setClockStopped(m_installer.stopping());
         m_rows[i]->setStep(steps[i]);
     }
 }

@@ -10,22 +10,34 @@
 
 namespace {
 
-// A line is one block of the text: characters that would start another block are shown as spaces.
-bool breaksBlock(QChar c)
+// Characters that QTextDocument takes as the end of a block (CR, LF, U+2029 and the frame marks
+// U+FDD0 and U+FDD1) or QTextLayout as a forced line break (U+2028): a line of the log is one block
+// of one line of text.
+bool breaksLine(QChar c)
 {
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator;
-}
-
-QString forDisplay(const QString& line)
-{
-    if (std::none_of(line.cbegin(), line.cend(), breaksBlock))
-        return line;
-    QString shown = line;
-    std::replace_if(shown.begin(), shown.end(), breaksBlock, QLatin1Char(' '));
-    return shown;
+    switch (c.unicode()) {
+    case '\n':
+    case '\r':
+    case QChar::LineSeparator:
+    case QChar::ParagraphSeparator:
+    case 0xFDD0:  // QTextBeginningOfFrame
+    case 0xFDD1:  // QTextEndOfFrame
+        return true;
+    default:
+        return false;
+    }
 }
 
 }  // namespace
+
+QString LogView::displayText(const QString& line)
+{
+    if (std::none_of(line.cbegin(), line.cend(), breaksLine))
+        return line;
+    QString shown = line;
+    std::replace_if(shown.begin(), shown.end(), breaksLine, QLatin1Char(' '));
+    return shown;
+}
 
 LogView::LogView(Installer& installer, QWidget* parent)
     : QPlainTextEdit(parent),
@@ -49,7 +61,9 @@ LogView::LogView(Installer& installer, QWidget* parent)
     setAutoFillBackground(false);
     document()->setDocumentMargin(0);
     Style::slimScrollBar(verticalScrollBar());
-    setFocusPolicy(Qt::ClickFocus);
+    // Reached by Tab while shown, so that the keyboard can scroll and select; Tab goes on from it.
+    setFocusPolicy(Qt::StrongFocus);
+    setTabChangesFocus(true);
 
     connect(&installer, &Installer::logChanged, m_refresh, &Coalescer::request);
     rebuild();
@@ -68,6 +82,8 @@ void LogView::sync()
     const quint64 revision = m_installer.logLastLineRevision();
     const quint64 shownEnd = m_first + m_count;
     const quint64 end = first + count;
+    // New lines are followed only by a reader at the end; one who scrolled up keeps their place.
+    const bool follow = isAtEnd();
 
     // Lines shown that the model no longer has, or a log that went back: start over.
     if (first < m_first || end < shownEnd || first >= shownEnd) {
@@ -78,7 +94,10 @@ void LogView::sync()
         return;
     }
 
-    const qsizetype previousCount = m_count;
+    QScrollBar* bar = verticalScrollBar();
+    const QTextBlock top = firstVisibleBlock();
+    const int topNumber = top.blockNumber();
+    const int intoTop = bar->value() - top.firstLineNumber();
     QTextCursor cursor(document());
     cursor.beginEditBlock();
 
@@ -88,7 +107,7 @@ void LogView::sync()
         QTextBlock last = document()->lastBlock();
         cursor.setPosition(last.position());
         cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        cursor.insertText(forDisplay(log[index]));
+        cursor.insertText(displayText(log[index]));
     }
 
     // New lines at the end.
@@ -98,17 +117,17 @@ void LogView::sync()
         for (qsizetype i = from; i < count; ++i) {
             if (m_count > 0 || i > from)
                 text += QChar::ParagraphSeparator;
-            text += forDisplay(log[i]);
+            text += displayText(log[i]);
         }
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(text);
     }
 
     // Lines trimmed from the top.
-    if (first > m_first) {
-        const int drop = static_cast<int>(first - m_first);
+    const int dropped = static_cast<int>(first - m_first);
+    if (dropped > 0) {
         cursor.setPosition(0);
-        const QTextBlock keep = document()->findBlockByNumber(drop);
+        const QTextBlock keep = document()->findBlockByNumber(dropped);
         cursor.setPosition(keep.position(), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
@@ -117,8 +136,14 @@ void LogView::sync()
     m_first = first;
     m_count = count;
     m_revision = revision;
-    if (m_count != previousCount)
+    if (follow) {
         scrollToEnd();
+    } else if (dropped > 0) {
+        // The line at the top stays at the top; when it was trimmed, the oldest line left is.
+        const int number = topNumber - dropped;
+        const QTextBlock block = document()->findBlockByNumber(std::max(number, 0));
+        bar->setValue(block.firstLineNumber() + (number >= 0 ? intoTop : 0));
+    }
 }
 
 void LogView::rebuild()
@@ -128,7 +153,7 @@ void LogView::rebuild()
     for (qsizetype i = 0; i < log.size(); ++i) {
         if (i > 0)
             text += QChar::ParagraphSeparator;
-        text += forDisplay(log[i]);
+        text += displayText(log[i]);
     }
     setPlainText(text);
     m_first = m_installer.logFirstSerial();

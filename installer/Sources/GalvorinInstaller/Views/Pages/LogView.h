@@ -9,7 +9,7 @@ class Coalescer;
 // The on-screen log: read-only, selectable text, laid out lazily. It follows the model by the lines'
 // running numbers: new lines are appended, a replaced last line is replaced, trimmed lines are
 // dropped from the top; the text is never built again whole while it can be kept in step.
-// Scrolls to the end when first shown and whenever the number of lines changes.
+// Scrolls to the end when first shown, and follows new lines while it is scrolled to the end.
 class LogView : public QPlainTextEdit {
     Q_OBJECT
 
@@ -21,6 +21,9 @@ public:
     // No taller than its minimum by wish: it takes the height the page leaves it.
     QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), minimumHeight()}; }
     bool isAtEnd() const;
+
+    // A line as shown: characters that would start another paragraph or line are spaces.
+    static QString displayText(const QString& line);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -96,6 +96,14 @@ void StepRow::setCompact(bool compact)
     refresh();
 }
 
+void StepRow::setClockStopped(bool stopped)
+{
+    if (stopped == m_clockStopped)
+        return;
+    m_clockStopped = stopped;
+    refresh();
+}
+
 void StepRow::refresh()
 {
     const bool running = m_step.state == Step::State::running;
@@ -116,11 +124,13 @@ void StepRow::refresh()
 
     const bool timed = running && m_step.started.has_value();
     m_time->setVisible(timed);
-    if (timed && !m_clock.isActive())
+    const bool ticking = timed && !m_clockStopped;
+    if (ticking && !m_clock.isActive())
         m_clock.start();
-    else if (!timed)
+    else if (!ticking)
         m_clock.stop();
-    tick();
+    if (ticking || m_time->text().isEmpty())
+        tick();
 }
 
 void StepRow::tick()

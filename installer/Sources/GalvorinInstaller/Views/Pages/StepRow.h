@@ -22,6 +22,8 @@ public:
     void setStep(const Step& step);
     // With the details shown the list is smaller: the callout font instead of the body font.
     void setCompact(bool compact);
+    // While the install stops, the time so far stands still.
+    void setClockStopped(bool stopped);
 
     // The elapsed time: m:ss below an hour, h:mm:ss from an hour on.
     static QString duration(double seconds);
@@ -32,6 +34,7 @@ private:
 
     Step m_step;
     bool m_compact = false;
+    bool m_clockStopped = false;
     IconView* m_icon;
     Spinner* m_spinner;
     QLabel* m_title;

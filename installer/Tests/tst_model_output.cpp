@@ -1,0 +1,158 @@
+// Output the screen log cannot hold as it is: lines too long to show, and a log whose lines fill it
+// by their length rather than by their number. The log file keeps every byte all the same.
+#include "FakePlatform.h"
+#include "Installer/Installer.h"
+#include "TestFolders.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir dir;
+    FakePlatform platform{dir.path()};
+    Installer model{platform};
+
+    QString logPath() const { return platform.home + "/Library/Logs/Galvorin Mac Installer.log"; }
+
+    // The file's bytes after its one run header.
+    QByteArray written() const
+    {
+        const QByteArray bytes = TestFolders::readFile(logPath());
+        static const QRegularExpression header(QStringLiteral("^\n---- [^\n]* ----\n"));
+        const QRegularExpressionMatch match = header.match(QString::fromLatin1(bytes.left(64)));
+        return match.hasMatch() ? bytes.mid(match.capturedLength()) : QByteArray("<no header>");
+    }
+
+    // Runs a script as a step does and waits for its end.
+    void run(const QString& script)
+    {
+        Step step;
+        step.kind = Step::Kind::compile;
+        step.state = Step::State::running;
+        model.setSteps({step});
+        model.openLog();
+        bool ended = false;
+        model.sh(script, dir.path(), 0, {}, [&ended](bool) { ended = true; });
+        QVERIFY(TestFolders::waitFor([&] { return ended; }, 60000));
+    }
+};
+
+const QString smile = QString::fromUcs4(U"\U0001F600");
+
+qsizetype characters(const QStringList& lines)
+{
+    qsizetype sum = 0;
+    for (const QString& line : lines)
+        sum += line.size();
+    return sum;
+}
+
+QString more(qsizetype count)
+{
+    return QStringLiteral("… (%1 more characters in the log file)").arg(count);
+}
+
+}  // namespace
+
+class ModelOutputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void longLineIsCutOnScreenAndWholeInTheFile_data();
+    void longLineIsCutOnScreenAndWholeInTheFile();
+    void shortLinesAreLeftAsTheyAre();
+    void screenLogIsBoundedInCharacters();
+    void longProgressLinesDoNotTrimTheLinesBefore();
+};
+
+void ModelOutputTest::longLineIsCutOnScreenAndWholeInTheFile_data()
+{
+    // Bytes of the script's one line (without its end), the screen text it should give.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("screen");
+
+    const QString x9999(9999, QLatin1Char('x'));
+    const QString tail(15000, QLatin1Char('y'));
+    QTest::newRow("cut in the middle of ASCII")
+        << x9999 + "ab" + tail << x9999 + "a" + more(1 + 15000);
+    QTest::newRow("a pair across the cut goes to the file's part")
+        << x9999 + smile + tail << x9999 + more(1 + 15000);
+    QTest::newRow("a pair just before the cut stays on screen")
+        << x9999.chopped(1) + smile + tail << x9999.chopped(1) + smile + more(15000);
+    // The file receives such a line in pieces of 2^20 units; a pair across a piece's end is whole.
+    const QString million((1 << 20) - 1, QLatin1Char('z'));
+    QTest::newRow("a pair across a piece of the file")
+        << million + smile + "end" << million.left(10000) + more((1 << 20) - 1 - 10000 + 1 + 3);
+}
+
+void ModelOutputTest::longLineIsCutOnScreenAndWholeInTheFile()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, screen);
+    Fixture f;
+    TestFolders::writeFile(f.dir.filePath("line.txt"), line.toUtf8());
+    // No line end: the line ends with the output.
+    f.run("echo before; cat line.txt");
+
+    QCOMPARE(f.model.log().size(), 2);
+    QCOMPARE(f.model.log()[1], screen);
+    QVERIFY(f.model.log()[1].size() <= Installer::shownLineLength + more(0).size() + 20);
+    QVERIFY(f.written() == "before\n" + line.toUtf8() + "\n");
+}
+
+void ModelOutputTest::shortLinesAreLeftAsTheyAre()
+{
+    Fixture f;
+    const QString longest(Installer::shownLineLength, QLatin1Char('x'));
+    f.model.append(longest);
+    f.model.append(longest.chopped(2) + smile);
+    QCOMPARE(f.model.log(), (QStringList{longest, longest.chopped(2) + smile}));
+}
+
+void ModelOutputTest::screenLogIsBoundedInCharacters()
+{
+    Fixture f;
+    f.model.openLog();
+    // 400 lines each cut to 10,000 characters: 4 million characters if only the lines were counted.
+    const QString line(50'000, QLatin1Char('w'));
+    QByteArray expected;
+    for (int i = 0; i < 400; ++i) {
+        f.model.append(QString::number(i) + line);
+        expected += QString::number(i).toUtf8() + line.toUtf8() + '\n';
+    }
+    const QStringList& log = f.model.log();
+    QVERIFY2(characters(log) <= 1'000'000, qPrintable(QString::number(characters(log))));
+    QVERIFY(log.size() >= 50);
+    // The newest lines are the ones kept, in order, and the file has every line whole.
+    for (qsizetype i = 0; i < log.size(); ++i)
+        QVERIFY(log[i].startsWith(QString::number(400 - log.size() + i) + "www"));
+    QCOMPARE(f.model.logFirstSerial() + quint64(log.size()), quint64(400));
+    QVERIFY(f.written() == expected);
+
+    // Short lines take the room back in their usual number.
+    for (int i = 0; i < 3500; ++i)
+        f.model.append(QStringLiteral("short %1").arg(i));
+    QVERIFY(f.model.log().size() >= 3000 && f.model.log().size() <= 4000);
+    QCOMPARE(f.model.log().last(), QString("short 3499"));
+}
+
+void ModelOutputTest::longProgressLinesDoNotTrimTheLinesBefore()
+{
+    Fixture f;
+    for (int i = 0; i < 100; ++i)
+        f.model.append(QStringLiteral("line %1").arg(i));
+    // Each progress line takes the place of the one before: the screen holds one of them at a time.
+    const QString progress(30'000, QLatin1Char('p'));
+    for (int i = 0; i < 1000; ++i)
+        f.model.append(progress, true);
+    f.model.append("after");
+    QCOMPARE(f.model.log().size(), 101);
+    QCOMPARE(f.model.log().first(), QString("line 0"));
+    QCOMPARE(f.model.log().last(), QString("after"));
+}
+
+QTEST_GUILESS_MAIN(ModelOutputTest)
+#include "tst_model_output.moc"
