@@ -1,5 +1,6 @@
 // The install's log: lines appended, progress lines replaced by the next line, the screen log
-// trimmed, the log file, the diagnosis of a failure and Copy Details, under any lines in any order.
+// trimmed and bounded, long lines cut on screen and whole in the log file, the diagnosis of a
+// failure and Copy Details, under any lines in any order.
 
 #include "FuzzInput.h"
 
@@ -46,10 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool lastWasProgress = false;
     const auto add = [&](const QString& line, bool progress) {
         installer.append(line, progress);
+        const QString shown = Installer::screenLine(line);
+        FUZZ_CHECK(shown == line || (shown.size() > Installer::shownLineLength && line.startsWith(shown.left(Installer::shownLineLength - 1))),
+                   QStringLiteral("a line of %1 characters shown as %2").arg(line.size()).arg(shown.size()));
         if (lastWasProgress && !everyLine.isEmpty())
-            everyLine.last() = line;
+            everyLine.last() = shown;
         else
-            everyLine << line;
+            everyLine << shown;
         lastWasProgress = progress;
         if (!progress)
             written += line.toUtf8() + '\n';
@@ -78,6 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                        copied.right(200));
             break;
         }
+        case 3: {  // a long line, as from a minified file or a progress bar that never ends its line
+            const QString piece = input.text();
+            const int times = input.upTo(4000);
+            add(piece.repeated(times), op & 0x10);
+            break;
+        }
         case 2: {  // the diagnosis of a failed step
             Step step;
             step.kind = static_cast<Step::Kind>(input.upTo(7));
@@ -93,6 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
         const QStringList& log = installer.log();
         FUZZ_CHECK(log.size() <= 4000, QString::number(log.size()));
+        qsizetype characters = 0;
+        for (const QString& line : log)
+            characters += line.size();
+        FUZZ_CHECK(characters <= 1'000'000, QString::number(characters));
         FUZZ_CHECK(installer.logFirstSerial() + quint64(log.size()) == quint64(everyLine.size()),
                    QString::number(installer.logFirstSerial()));
         FUZZ_CHECK(log == everyLine.mid(qsizetype(installer.logFirstSerial())),

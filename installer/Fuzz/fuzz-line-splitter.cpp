@@ -27,7 +27,7 @@ QString describe(const QList<OutputLine>& lines)
 {
     QStringList shown;
     for (const OutputLine& line : lines)
-        shown << (line.progress ? "progress:" : "line:") + line.text.toHtmlEscaped();
+        shown << (line.progress ? "progress:" : "line:") + QString::fromLatin1(line.text.toUtf8().toPercentEncoding());
     return shown.join(" | ");
 }
 
@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Nothing but the line ends goes: for valid UTF-8 the lines hold every other character in order.
     QByteArray kept = bytes;
     kept.replace('\r', QByteArray()).replace('\n', QByteArray());
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // Stateless, so that a sequence cut off at the end counts as an error too.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString expectedText = decoder(kept);
     if (!decoder.hasError()) {
         QString joined;

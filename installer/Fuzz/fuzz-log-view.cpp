@@ -45,21 +45,12 @@ void redraw(LogView& view)
     }
 }
 
-// A character that the view may show as something else: one that would end a block of the text,
-// or one that is no text at all.
-bool mayBeShownOtherwise(QChar c)
+// The characters that would end a block of the document (CR, LF, U+2029, the frame marks U+FDD0
+// and U+FDD1) or a line of its layout (U+2028).
+bool breaksLine(QChar c)
 {
-    switch (c.category()) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_NotAssigned:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return c.isNonCharacter();
-    }
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+           c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
 }
 
 QString escaped(const QString& text)
@@ -82,9 +73,10 @@ void compare(const LogView& view, const Installer& installer)
     for (QTextBlock block = document->firstBlock(); block.isValid() && i < log.size(); block = block.next(), ++i) {
         const QString shown = block.text();
         const QString& line = log[i];
+        // The line's own text, but for a breaking character, which shows as something that is not one.
         bool same = shown.size() == line.size();
         for (qsizetype k = 0; same && k < line.size(); ++k)
-            same = shown[k] == line[k] || mayBeShownOtherwise(line[k]);
+            same = breaksLine(line[k]) ? !breaksLine(shown[k]) : shown[k] == line[k];
         FUZZ_CHECK(same, QStringLiteral("line %1 of %2: shown \"%3\", logged \"%4\"")
                              .arg(i).arg(log.size()).arg(escaped(shown), escaped(line)));
     }
