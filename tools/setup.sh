@@ -6,7 +6,9 @@ as_root() {
   if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# Every core, or GALVORIN_JOBS of them on a machine that others share.
 job_count() {
+  if [ -n "${GALVORIN_JOBS:-}" ]; then echo "$GALVORIN_JOBS"; return; fi
   getconf _NPROCESSORS_ONLN 2>/dev/null || sysctl -n hw.ncpu 2>/dev/null || echo 2
 }
 
