@@ -23,7 +23,9 @@ public:
     // A number from 0 to `limit` inclusive.
     int upTo(int limit)
     {
-        const int value = byte() | (byte() << 8);
+        // Two statements: the order of two calls within one expression is the compiler's choice.
+        const int low = byte();
+        const int value = low | (byte() << 8);
         return limit <= 0 ? 0 : value % (limit + 1);
     }
 

@@ -71,16 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     // Nothing but the line ends goes: for valid UTF-8 the lines hold every other character in order.
-    QByteArray kept = bytes;
-    kept.replace('\r', QByteArray()).replace('\n', QByteArray());
-    // Stateless, so that a sequence cut off at the end counts as an error too.
+    // (Valid as a whole, so that no line starts or ends inside a character: CR and LF are never
+    // part of one.)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    const QString expectedText = decoder(kept);
+    const QString decoded = decoder(bytes);  // decodes only when made a QString
     if (!decoder.hasError()) {
+        QByteArray kept = bytes;
+        kept.replace('\r', QByteArray()).replace('\n', QByteArray());
         QString joined;
         for (const OutputLine& line : whole)
             joined += line.text;
-        FUZZ_CHECK(joined == expectedText, describe(whole));
+        FUZZ_CHECK(joined == QString::fromUtf8(kept), describe(whole));
     }
     return 0;
 }
