@@ -3,7 +3,8 @@
 // file, the parse callbacks, the checks between steps), then the very script texts that run
 // recorded, run by bash one after another on a fresh copy of the same folders with their output
 // appended to a file. Prints each pair, "ratio: X" (the model's time over bash's, the median of the
-// pairs) and "peak-mb: X" (the most this process held). --chatty makes the sample recompiler print
+// pairs) and "peak-mb: X" (the most this process held). Each pair also shows the processor time
+// the model's process spent itself, apart from its scripts. --chatty makes the sample recompiler print
 // 200,000 lines more.
 //
 // The scripts are recorded by a BASH_ENV file that each bash the model starts reads first: it
@@ -44,6 +45,14 @@ struct Recorded {
 {
     std::fprintf(stderr, "bench-install: %s\n", qPrintable(why));
     std::exit(1);
+}
+
+// The processor time this process itself has used: the model's own cost, without its children's.
+double ownCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 qint64 peakResidentKilobytes()
@@ -135,7 +144,7 @@ QString sampleGame()
 }
 
 // The install as the user starts it, timed from Install to the end of its last step.
-double throughTheModel(Machine& machine)
+double throughTheModel(Machine& machine, double& cpu)
 {
     machine.enter(true);
     QFile::remove(machine.record);
@@ -154,11 +163,13 @@ double throughTheModel(Machine& machine)
             loop.quit();
     });
     QElapsedTimer timer;
+    const double cpuBefore = ownCpuSeconds();
     timer.start();
     installer.startInstall();
     if (installer.running())
         loop.exec();
     const double seconds = timer.nsecsElapsed() / 1e9;
+    cpu = ownCpuSeconds() - cpuBefore;
 
     if (installer.failure())
         fail("the install failed: " + *installer.failure() + "\n" + installer.log().mid(installer.log().size() - 20).join('\n'));
@@ -246,7 +257,8 @@ int main(int argc, char** argv)
     QList<double> ratios;
     for (int pair = 1; pair <= pairs; ++pair) {
         Machine machine("file://" + origin.path() + "/port", QString::fromLatin1(digest), path);
-        const double model = throughTheModel(machine);
+        double cpu = 0;
+        const double model = throughTheModel(machine, cpu);
         const QList<Recorded> scripts = recordedScripts(machine);
         const qint64 logged = lineFeeds(machine.platform->home + "/Library/Logs/Galvorin Mac Installer.log");
         machine.reset();
@@ -255,8 +267,8 @@ int main(int argc, char** argv)
         // Both ways saw the whole output; the model's file also holds its header and exit lines.
         if (printed < (chatty ? chattyLines : 1) || logged < printed)
             fail(QStringLiteral("output went missing: %1 lines logged, %2 printed by bash").arg(logged).arg(printed));
-        std::printf("pair %d: model %.2f s, bash %.2f s, ratio %.3f (%lld lines)\n", pair, model, bash,
-                    model / bash, static_cast<long long>(printed));
+        std::printf("pair %d: model %.2f s (its own processor time %.2f s), bash %.2f s, ratio %.3f (%lld lines)\n",
+                    pair, model, cpu, bash, model / bash, static_cast<long long>(printed));
         std::fflush(stdout);
         ratios.append(model / bash);
     }
