@@ -7,7 +7,7 @@
 # in build-fuzz/corpus/TARGET; every input that breaks the target (a crash, a sanitizer report, a
 # broken property, a leak, a timeout) is written into installer/Fuzz/corpus/TARGET, where every
 # build replays it as a test from then on. Needs clang with its runtime libraries (installed here
-# when missing: clang and libclang-rt-14-dev on Debian, llvm from Homebrew on a Mac).
+# when missing: clang and its libclang-rt-N-dev on Debian, llvm from Homebrew on a Mac).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source ./tools/setup.sh
@@ -31,7 +31,9 @@ if [ "$(uname -s)" = Darwin ]; then
   cc="$(brew --prefix llvm)/bin/clang"
   cxx="$(brew --prefix llvm)/bin/clang++"
 else
-  EXTRA_PACKAGES="${EXTRA_PACKAGES:-} clang libclang-rt-14-dev" install_dependencies
+  EXTRA_PACKAGES="${EXTRA_PACKAGES:-} clang" install_dependencies
+  # libFuzzer and the sanitizers' runtimes come with the clang of the same major version.
+  EXTRA_PACKAGES="libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev" install_dependencies
   cc=clang
   cxx=clang++
 fi
@@ -41,7 +43,7 @@ if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
   extra=()
   [ "$(uname -s)" = Darwin ] && extra=(-DCMAKE_PREFIX_PATH="$(brew --prefix qt)")
   CC=$cc CXX=$cxx cmake -S installer -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DGALVORIN_SANITIZE=ON -DGALVORIN_FUZZ_ENGINE=libFuzzer "${extra[@]}"
+    -DGALVORIN_SANITIZE=ON -DGALVORIN_FUZZ_ENGINE=libFuzzer ${extra[@]+"${extra[@]}"}
 fi
 cmake --build "$BUILD_DIR" -j "${FUZZ_BUILD_JOBS:-$(job_count)}" --target "fuzz-$target"
 
