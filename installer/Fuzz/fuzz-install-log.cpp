@@ -117,8 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QFile file(installer.logURL());
     FUZZ_CHECK(file.open(QIODevice::ReadOnly), installer.logURL());
     file.seek(header);
+    // A NUL may reach the file as U+FFFD, so that the file stays text.
+    const auto asText = [](QByteArray bytes) { return bytes.replace('\0', "\xEF\xBF\xBD"); };
     const QByteArray onDisk = file.readAll();
-    FUZZ_CHECK(onDisk == written, QString::fromLatin1(onDisk.right(300).toPercentEncoding()) + "\n  expected " +
+    FUZZ_CHECK(asText(onDisk) == asText(written), QString::fromLatin1(onDisk.right(300).toPercentEncoding()) + "\n  expected " +
                                       QString::fromLatin1(written.right(300).toPercentEncoding()));
 
     while (installer.inspecting() || installer.checking())
