@@ -4,7 +4,8 @@
 // recorded, run by bash one after another on a fresh copy of the same folders with their output
 // appended to a file. Prints each pair, "ratio: X" (the model's time over bash's, the median of the
 // pairs) and "peak-mb: X" (the most this process held). Each pair also shows the processor time
-// the model's process spent itself, apart from its scripts. --chatty makes the sample recompiler print
+// the model's process spent itself, apart from its scripts, and each step's time both ways (the
+// model's to the millisecond, from the step's start and end). --chatty makes the sample recompiler print
 // 200,000 lines more.
 //
 // The scripts are recorded by a BASH_ENV file that each bash the model starts reads first: it
@@ -144,7 +145,7 @@ QString sampleGame()
 }
 
 // The install as the user starts it, timed from Install to the end of its last step.
-double throughTheModel(Machine& machine, double& cpu)
+double throughTheModel(Machine& machine, double& cpu, QList<double>& steps)
 {
     machine.enter(true);
     QFile::remove(machine.record);
@@ -178,6 +179,7 @@ double throughTheModel(Machine& machine, double& cpu)
     for (const Step& step : installer.steps()) {
         if (step.state != Step::State::done)
             fail("a step did not run: " + step.title);
+        steps.append(step.started && step.finished ? step.started->msecsTo(*step.finished) / 1e3 : 0.0);
     }
     return seconds;
 }
@@ -194,7 +196,7 @@ QList<Recorded> recordedScripts(const Machine& machine)
 }
 
 // The same texts, one bash after another, output appended to a file.
-double throughBash(Machine& machine, const QList<Recorded>& scripts)
+double throughBash(Machine& machine, const QList<Recorded>& scripts, QList<double>& steps)
 {
     machine.enter(false);
     QFile::remove(machine.output());
@@ -202,6 +204,7 @@ double throughBash(Machine& machine, const QList<Recorded>& scripts)
     QElapsedTimer timer;
     timer.start();
     for (const Recorded& recorded : scripts) {
+        const qint64 scriptStart = timer.nsecsElapsed();
         QProcess bash;
         bash.setProcessEnvironment(environment);
         bash.setWorkingDirectory(recorded.folder);
@@ -211,6 +214,7 @@ double throughBash(Machine& machine, const QList<Recorded>& scripts)
         if (!bash.waitForFinished(-1) || bash.exitStatus() != QProcess::NormalExit || bash.exitCode() != 0)
             fail("a script failed when run by bash:\n" + recorded.script + "\n" +
                  QString::fromUtf8(TestFolders::readFile(machine.output()).right(2000)));
+        steps.append((timer.nsecsElapsed() - scriptStart) / 1e9);
     }
     return timer.nsecsElapsed() / 1e9;
 }
@@ -258,17 +262,22 @@ int main(int argc, char** argv)
     for (int pair = 1; pair <= pairs; ++pair) {
         Machine machine("file://" + origin.path() + "/port", QString::fromLatin1(digest), path);
         double cpu = 0;
-        const double model = throughTheModel(machine, cpu);
+        QList<double> modelSteps, bashSteps;
+        const double model = throughTheModel(machine, cpu, modelSteps);
         const QList<Recorded> scripts = recordedScripts(machine);
         const qint64 logged = lineFeeds(machine.platform->home + "/Library/Logs/Galvorin Mac Installer.log");
         machine.reset();
-        const double bash = throughBash(machine, scripts);
+        const double bash = throughBash(machine, scripts, bashSteps);
         const qint64 printed = lineFeeds(machine.output());
         // Both ways saw the whole output; the model's file also holds its header and exit lines.
         if (printed < (chatty ? chattyLines : 1) || logged < printed)
             fail(QStringLiteral("output went missing: %1 lines logged, %2 printed by bash").arg(logged).arg(printed));
         std::printf("pair %d: model %.2f s (its own processor time %.2f s), bash %.2f s, ratio %.3f (%lld lines)\n",
                     pair, model, cpu, bash, model / bash, static_cast<long long>(printed));
+        QStringList each;
+        for (qsizetype i = 0; i < modelSteps.size(); ++i)
+            each << QStringLiteral("%1/%2").arg(modelSteps[i], 0, 'f', 2).arg(bashSteps.value(i), 0, 'f', 2);
+        std::printf("  steps, model/bash s: %s\n", qPrintable(each.join(' ')));
         std::fflush(stdout);
         ratios.append(model / bash);
     }
