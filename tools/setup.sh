@@ -1,11 +1,14 @@
 # Shared by ./run and ./test: the set-up of a fresh machine and the build.
 BUILD_DIR=${GALVORIN_BUILD_DIR:-$PWD/build}
+SANITIZE_BUILD_DIR=${GALVORIN_SANITIZE_BUILD_DIR:-$PWD/build-sanitize}
 
 as_root() {
   if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# Every core, or GALVORIN_JOBS of them on a machine that others share.
 job_count() {
+  if [ -n "${GALVORIN_JOBS:-}" ]; then echo "$GALVORIN_JOBS"; return; fi
   getconf _NPROCESSORS_ONLN 2>/dev/null || sysctl -n hw.ncpu 2>/dev/null || echo 2
 }
 
@@ -41,4 +44,16 @@ configure_and_build() {
     cmake -S installer -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${prefix[@]}" "$@"
   fi
   cmake --build "$BUILD_DIR" -j "$(job_count)"
+}
+
+# How the sanitizer builds report: the first fault ends the program with a stack; leaks inside
+# system libraries listed in the suppressions file are not the project's.
+sanitizer_environment() {
+  local suppressions
+  suppressions="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/sanitizer-suppressions.txt"
+  local leaks=detect_leaks=1
+  [ "$(uname -s)" = Darwin ] && leaks=detect_leaks=0  # LeakSanitizer does not run on macOS
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-$leaks:strict_string_checks=1:detect_stack_use_after_return=1}
+  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$suppressions:print_suppressions=0}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 }

@@ -72,6 +72,11 @@ def main():
     print("recomp32: %s, %d bytes, text 0x%x..0x%x" % (args.binary, len(data), args.text_start, args.text_end))
     print("recomp32: %d extra starts, %d HLE entries" % (len(starts), len(hle)))
     os.makedirs(args.out, exist_ok=True)
+    # Benchmarks set SAMPLE_RECOMP_CHATTY to a number of extra lines of output, as a verbose real
+    # recompiler prints while it decodes.
+    chatty = int(os.environ.get("SAMPLE_RECOMP_CHATTY", "0") or "0")
+    for n in range(chatty):
+        print("recomp32: decoded block %d at 0x%x, %d instructions" % (n, args.text_start + 16 * n, 4 + n % 29))
     size = len(data) // UNITS
     for i in range(UNITS):
         start = i * size

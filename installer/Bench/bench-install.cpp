@@ -1,0 +1,288 @@
+// bench-install [--chatty]: a whole install of the sample port, all eight steps, two ways, three
+// times side by side: through the model, headless, as the installer runs it (jobs, the log and its
+// file, the parse callbacks, the checks between steps), then the very script texts that run
+// recorded, run by bash one after another on a fresh copy of the same folders with their output
+// appended to a file. Prints each pair, "ratio: X" (the model's time over bash's, the median of the
+// pairs) and "peak-mb: X" (the most this process held). Each pair also shows the processor time
+// the model's process spent itself, apart from its scripts, and each step's time both ways (the
+// model's to the millisecond, from the step's start and end). --chatty makes the sample recompiler print
+// 200,000 lines more.
+//
+// The scripts are recorded by a BASH_ENV file that each bash the model starts reads first: it
+// appends its folder and $BASH_EXECUTION_STRING, the -c text, to a record.
+
+#include "FakePlatform.h"
+#include "TestFolders.h"
+
+#include "Checks/Requirement.h"
+#include "Installer/Installer.h"
+#include "Shell/Shell.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int pairs = 3;
+constexpr int chattyLines = 200'000;
+const QString portFolderName = QStringLiteral("galvorin-everline-recomp");
+
+struct Recorded {
+    QString folder;
+    QString script;
+};
+
+[[noreturn]] void fail(const QString& why)
+{
+    std::fprintf(stderr, "bench-install: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+// The processor time this process itself has used: the model's own cost, without its children's.
+double ownCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+qint64 peakResidentKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+#if defined(__APPLE__)
+    return usage.ru_maxrss / 1024;  // bytes there
+#else
+    return usage.ru_maxrss;
+#endif
+}
+
+// One Mac of the benchmark's: a home with git's settings, an Applications folder, the shims first
+// on PATH and a pkg-config that finds no FFmpeg, so that the FFmpeg step is offered and runs.
+class Machine {
+public:
+    Machine(const QString& portURL, const QString& digest, const QByteArray& path) : m_path(path)
+    {
+        if (!m_root.isValid())
+            fail("no temporary folder");
+        platform = std::make_unique<FakePlatform>(m_root.path());
+        platform->pythons = {QStringLiteral("/usr/bin/python3")};
+        platform->brews = {TestFolders::fixtures() + "/Shims/brew"};
+        platform->processors = std::max(2, QThread::idealThreadCount());
+        settings = Settings::compiled();
+        settings.portURL = portURL;
+        settings.gameDigest = digest;
+        codeDir = m_root.path() + "/code/" + portFolderName;
+        record = m_root.path() + "/scripts.record";
+        TestFolders::makeExecutable(m_root.path() + "/stubs/pkg-config", "#!/bin/sh\nexit 1\n");
+        TestFolders::writeFile(m_root.path() + "/record.sh",
+                               "unset BASH_ENV\n"
+                               "if [ -n \"${BASH_EXECUTION_STRING-}\" ] && [ \"$PPID\" = " +
+                                   QByteArray::number(qint64(getpid())) + " ]; then\n"
+                                   "  printf '%s\\0%s\\0' \"$PWD\" \"$BASH_EXECUTION_STRING\" >> " +
+                                   Shell::quoted(record).toUtf8() + "\nfi\n");
+        reset();
+    }
+
+    // Back to a Mac on which nothing was installed yet.
+    void reset()
+    {
+        for (const QString& made : {codeDir, platform->applications, m_root.path() + "/shims",
+                                    platform->home})
+            QDir(made).removeRecursively();
+        QDir().mkpath(platform->applications);
+        QDir().mkpath(m_root.path() + "/code");
+        TestFolders::writeFile(platform->home + "/.gitconfig",
+                               "[user]\n\tname = Bench\n\temail = bench@example.invalid\n"
+                               "[protocol \"file\"]\n\tallow = always\n"
+                               "[init]\n\tdefaultBranch = main\n");
+    }
+
+    // The environment of everything this machine runs; children inherit it.
+    void enter(bool recording) const
+    {
+        const QString home = platform->home;
+        qputenv("HOME", QFile::encodeName(home));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
+        qputenv("GIT_CONFIG_NOSYSTEM", "1");
+        qputenv("PIP_CONFIG_FILE", "/dev/null");
+        qunsetenv("PIP_FIND_LINKS");
+        qunsetenv("PIP_INDEX_URL");
+        qunsetenv("PIP_EXTRA_INDEX_URL");
+        qputenv("GALVORIN_SHIM_STATE", QFile::encodeName(m_root.path() + "/shims"));
+        qputenv("PATH", QFile::encodeName(m_root.path() + "/stubs:" + TestFolders::fixtures() + "/Shims:") + m_path);
+        if (recording)
+            qputenv("BASH_ENV", QFile::encodeName(m_root.path() + "/record.sh"));
+        else
+            qunsetenv("BASH_ENV");
+    }
+
+    QString output() const { return m_root.path() + "/bash-output.log"; }
+
+    std::unique_ptr<FakePlatform> platform;
+    Settings settings;
+    QString codeDir;
+    QString record;
+
+private:
+    QTemporaryDir m_root;
+    QByteArray m_path;
+};
+
+QString sampleGame()
+{
+    return TestFolders::fixtures() + "/SampleGame/Galvorin3.app";
+}
+
+// The install as the user starts it, timed from Install to the end of its last step.
+double throughTheModel(Machine& machine, double& cpu, QList<double>& steps)
+{
+    machine.enter(true);
+    QFile::remove(machine.record);
+    Installer installer(*machine.platform, machine.settings);
+    installer.setCodeDir(machine.codeDir);
+    installer.setGameApp(sampleGame());
+    TestFolders::waitFor([&] { return !installer.inspecting() && !installer.checking(); });
+    installer.setRequirements({{"ffmpeg", "FFmpeg", "Not installed.", Requirement::State::warning}});
+    if (!installer.canInstallFFmpeg())
+        fail("the FFmpeg step would not be offered");
+
+    // The end is taken from the model's own signal, so that no polling adds to the time.
+    QEventLoop loop;
+    QObject::connect(&installer, &Installer::runningChanged, &loop, [&] {
+        if (!installer.running())
+            loop.quit();
+    });
+    QElapsedTimer timer;
+    const double cpuBefore = ownCpuSeconds();
+    timer.start();
+    installer.startInstall();
+    if (installer.running())
+        loop.exec();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    cpu = ownCpuSeconds() - cpuBefore;
+
+    if (installer.failure())
+        fail("the install failed: " + *installer.failure() + "\n" + installer.log().mid(installer.log().size() - 20).join('\n'));
+    if (installer.steps().size() != 8)
+        fail(QStringLiteral("%1 steps, not eight").arg(installer.steps().size()));
+    for (const Step& step : installer.steps()) {
+        if (step.state != Step::State::done)
+            fail("a step did not run: " + step.title);
+        steps.append(step.started && step.finished ? step.started->msecsTo(*step.finished) / 1e3 : 0.0);
+    }
+    return seconds;
+}
+
+QList<Recorded> recordedScripts(const Machine& machine)
+{
+    const QList<QByteArray> fields = TestFolders::readFile(machine.record).split('\0');
+    QList<Recorded> scripts;
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
+        scripts.append({QString::fromUtf8(fields[i]), QString::fromUtf8(fields[i + 1])});
+    if (scripts.size() != 8)
+        fail(QStringLiteral("%1 scripts recorded, not eight (is BASH_ENV passed to the scripts?)").arg(scripts.size()));
+    return scripts;
+}
+
+// The same texts, one bash after another, output appended to a file.
+double throughBash(Machine& machine, const QList<Recorded>& scripts, QList<double>& steps)
+{
+    machine.enter(false);
+    QFile::remove(machine.output());
+    const QProcessEnvironment environment = Shell::environment();
+    QElapsedTimer timer;
+    timer.start();
+    for (const Recorded& recorded : scripts) {
+        const qint64 scriptStart = timer.nsecsElapsed();
+        QProcess bash;
+        bash.setProcessEnvironment(environment);
+        bash.setWorkingDirectory(recorded.folder);
+        bash.setProcessChannelMode(QProcess::MergedChannels);
+        bash.setStandardOutputFile(machine.output(), QIODevice::Append);
+        bash.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), recorded.script});
+        if (!bash.waitForFinished(-1) || bash.exitStatus() != QProcess::NormalExit || bash.exitCode() != 0)
+            fail("a script failed when run by bash:\n" + recorded.script + "\n" +
+                 QString::fromUtf8(TestFolders::readFile(machine.output()).right(2000)));
+        steps.append((timer.nsecsElapsed() - scriptStart) / 1e9);
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
+qint64 lineFeeds(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 count = 0;
+    while (!file.atEnd())
+        count += file.read(1 << 20).count('\n');
+    return count;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    bool chatty = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--chatty") {
+            chatty = true;
+        } else {
+            std::fprintf(stderr, "usage: bench-install [--chatty]\n");
+            return 2;
+        }
+    }
+    QCoreApplication app(argc, argv);
+    if (chatty)
+        qputenv("SAMPLE_RECOMP_CHATTY", QByteArray::number(chattyLines));
+    else
+        qunsetenv("SAMPLE_RECOMP_CHATTY");
+
+    const QByteArray path = qgetenv("PATH");
+    QTemporaryDir origin;
+    qputenv("HOME", QFile::encodeName(origin.path()));
+    const CaptureResult made =
+        Shell::capture({"bash", TestFolders::fixtures() + "/make-sample-port.sh", origin.path()});
+    if (made.status != 0)
+        fail("could not make the sample port: " + made.output);
+    QByteArray digest = TestFolders::readFile(TestFolders::fixtures() + "/SampleGame/Galvorin3.sha256").trimmed();
+
+    QList<double> ratios;
+    for (int pair = 1; pair <= pairs; ++pair) {
+        Machine machine("file://" + origin.path() + "/port", QString::fromLatin1(digest), path);
+        double cpu = 0;
+        QList<double> modelSteps, bashSteps;
+        const double model = throughTheModel(machine, cpu, modelSteps);
+        const QList<Recorded> scripts = recordedScripts(machine);
+        const qint64 logged = lineFeeds(machine.platform->home + "/Library/Logs/Galvorin Mac Installer.log");
+        machine.reset();
+        const double bash = throughBash(machine, scripts, bashSteps);
+        const qint64 printed = lineFeeds(machine.output());
+        // Both ways saw the whole output; the model's file also holds its header and exit lines.
+        if (printed < (chatty ? chattyLines : 1) || logged < printed)
+            fail(QStringLiteral("output went missing: %1 lines logged, %2 printed by bash").arg(logged).arg(printed));
+        std::printf("pair %d: model %.2f s (its own processor time %.2f s), bash %.2f s, ratio %.3f (%lld lines)\n",
+                    pair, model, cpu, bash, model / bash, static_cast<long long>(printed));
+        QStringList each;
+        for (qsizetype i = 0; i < modelSteps.size(); ++i)
+            each << QStringLiteral("%1/%2").arg(modelSteps[i], 0, 'f', 2).arg(bashSteps.value(i), 0, 'f', 2);
+        std::printf("  steps, model/bash s: %s\n", qPrintable(each.join(' ')));
+        std::fflush(stdout);
+        ratios.append(model / bash);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("ratio: %.3f\n", ratios[pairs / 2]);
+    std::printf("peak-mb: %.1f\n", peakResidentKilobytes() / 1024.0);
+    return 0;
+}
