@@ -64,18 +64,6 @@ auto finishing(Work work, const QString& fifo)
     return future.result();
 }
 
-// Whether the process runs; a zombie no longer does.
-bool alive(pid_t pid)
-{
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (stat.open(QIODevice::ReadOnly)) {
-        const QByteArray line = stat.readAll();
-        const qsizetype end = line.lastIndexOf(')');
-        return end >= 0 && line.size() > end + 2 && line[end + 2] != 'Z';
-    }
-    return ::kill(pid, 0) == 0;
-}
-
 // A command that starts a sleep of an hour, notes its pid in `pidFile` and waits for it.
 QStringList hanging(const QString& pidFile)
 {
@@ -285,7 +273,7 @@ private slots:
         if (QFile::exists(pidFile)) {
             const pid_t sleeper = pid_t(readFile(pidFile).trimmed().toInt());
             QVERIFY(sleeper > 0);
-            QVERIFY(TestFolders::waitFor([&] { return !alive(sleeper); }));
+            QVERIFY(TestFolders::waitFor([&] { return !TestFolders::processRuns(sleeper); }));
         }
     }
 
@@ -303,7 +291,7 @@ private slots:
         stop.request_stop();
         QVERIFY(TestFolders::waitFor([&] { return result.isFinished(); }));
         QCOMPARE(result.result().status, -1);
-        QVERIFY(TestFolders::waitFor([&] { return !alive(sleeper); }));
+        QVERIFY(TestFolders::waitFor([&] { return !TestFolders::processRuns(sleeper); }));
     }
 };
 

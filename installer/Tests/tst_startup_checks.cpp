@@ -45,18 +45,6 @@ bool settled(const Installer& model)
     return model.findChildren<QFutureWatcherBase*>().isEmpty();
 }
 
-// Whether the process runs; a zombie no longer does.
-bool alive(pid_t pid)
-{
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (stat.open(QIODevice::ReadOnly)) {
-        const QByteArray line = stat.readAll();
-        const qsizetype end = line.lastIndexOf(')');
-        return end >= 0 && line.size() > end + 2 && line[end + 2] != 'Z';
-    }
-    return ::kill(pid, 0) == 0;
-}
-
 struct ObserverScope {
     explicit ObserverScope(DigestReadObserver observer) { setDigestReadObserver(std::move(observer)); }
     ~ObserverScope() { setDigestReadObserver({}); }
@@ -211,11 +199,11 @@ private slots:
         // One check, so one probe that hangs.
         QCOMPARE(sleepers().size(), 1);
         const pid_t sleeper = sleepers().first();
-        QVERIFY(alive(sleeper));
+        QVERIFY(TestFolders::processRuns(sleeper));
 
         // Quitting ends the probe and what it started, long before its limit.
         model.reset();
-        QVERIFY(waitFor([&] { return !alive(sleeper); }));
+        QVERIFY(waitFor([&] { return !TestFolders::processRuns(sleeper); }));
     }
 
     void hungProbeFailsAfterItsLimit_data()
@@ -256,7 +244,7 @@ private slots:
         QCOMPARE(list[3], ffmpeg);
         QCOMPARE(sleepers().size(), hanging.size());
         for (const pid_t sleeper : sleepers())
-            QVERIFY(waitFor([&] { return !alive(sleeper); }));
+            QVERIFY(waitFor([&] { return !TestFolders::processRuns(sleeper); }));
     }
 };
 

@@ -18,17 +18,6 @@ using Page = Installer::Page;
 
 namespace {
 
-bool alive(pid_t pid)
-{
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (stat.open(QIODevice::ReadOnly)) {
-        const QByteArray line = stat.readAll();
-        const qsizetype end = line.lastIndexOf(')');
-        return end >= 0 && line.size() > end + 2 && line[end + 2] != 'Z';
-    }
-    return ::kill(pid, 0) == 0;
-}
-
 // Qt's own work, painting among it, may hold a thread of the global pool for a moment; none of the
 // checks holds one for longer.
 bool globalPoolFree()
@@ -115,7 +104,7 @@ private slots:
         const pid_t sleeper = sleepers().first();
         view.reset();
         installer.reset();
-        QVERIFY(TestFolders::waitFor([&] { return !alive(sleeper); }));
+        QVERIFY(TestFolders::waitFor([&] { return !TestFolders::processRuns(sleeper); }));
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <csignal>
 
 namespace TestFolders {
 
@@ -46,6 +47,17 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds)
         QTest::qWait(5);
     }
     return true;
+}
+
+bool processRuns(qint64 pid)
+{
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        const qsizetype end = line.lastIndexOf(')');
+        return end >= 0 && line.size() > end + 2 && line[end + 2] != 'Z';
+    }
+    return ::kill(static_cast<pid_t>(pid), 0) == 0;
 }
 
 }  // namespace TestFolders

@@ -16,4 +16,7 @@ QByteArray readFile(const QString& path);
 // Spins the event loop until `condition` holds or `milliseconds` pass; answers whether it held.
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 30000);
 
+// Whether the process runs; one that has ended and waits for its parent to look no longer does.
+bool processRuns(qint64 pid);
+
 }  // namespace TestFolders
