@@ -199,18 +199,7 @@ void InstallTest::init()
 
     // git reads nothing of the real user's: this home's config only.
     const QString home = m_platform->home;
-    qputenv("HOME", QFile::encodeName(home));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
-    qputenv("GIT_CONFIG_NOSYSTEM", "1");
-    // pip too: only the port's own wheels.
-    qputenv("PIP_CONFIG_FILE", "/dev/null");
-    qunsetenv("PIP_FIND_LINKS");
-    qunsetenv("PIP_INDEX_URL");
-    qunsetenv("PIP_EXTRA_INDEX_URL");
-    TestFolders::writeFile(home + "/.gitconfig",
-                           "[user]\n\tname = Installer Test\n\temail = installer-test@example.invalid\n"
-                           "[protocol \"file\"]\n\tallow = always\n"
-                           "[init]\n\tdefaultBranch = main\n");
+    TestFolders::isolateTools(home);
 
     m_shimState = m_root->path() + "/shims";
     qputenv("GALVORIN_SHIM_STATE", QFile::encodeName(m_shimState));

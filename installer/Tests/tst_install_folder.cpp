@@ -180,16 +180,9 @@ void InstallFolderTest::init()
 
     // git reads nothing of the real user's, and looks for no repository above the test's root.
     const QString home = m_platform->home;
-    qputenv("HOME", QFile::encodeName(home));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
-    qputenv("GIT_CONFIG_NOSYSTEM", "1");
     qputenv("GIT_CEILING_DIRECTORIES", QFile::encodeName(m_root->path()));
-    TestFolders::writeFile(home + "/.gitconfig",
-                           "[user]\n\tname = Installer Test\n\temail = installer-test@example.invalid\n"
-                           "[protocol \"file\"]\n\tallow = always\n"
-                           "[init]\n\tdefaultBranch = main\n"
-                           "[filter \"pause\"]\n\tsmudge = " +
-                               QFile::encodeName(m_root->path()) + "/pause-filter\n");
+    TestFolders::isolateTools(home, "[filter \"pause\"]\n\tsmudge = " + QFile::encodeName(m_root->path()) +
+                                        "/pause-filter\n");
     // The filter of the interruption tests: says it has been reached, then waits for "go".
     const QByteArray pause = QFile::encodeName(m_root->path() + "/pause");
     TestFolders::makeExecutable(m_root->path() + "/pause-filter",

@@ -213,17 +213,7 @@ void InstallResumeTest::init()
     QVERIFY(QDir().mkpath(m_platform->applications));
 
     const QString home = m_platform->home;
-    qputenv("HOME", QFile::encodeName(home));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
-    qputenv("GIT_CONFIG_NOSYSTEM", "1");
-    qputenv("PIP_CONFIG_FILE", "/dev/null");
-    qunsetenv("PIP_FIND_LINKS");
-    qunsetenv("PIP_INDEX_URL");
-    qunsetenv("PIP_EXTRA_INDEX_URL");
-    TestFolders::writeFile(home + "/.gitconfig",
-                           "[user]\n\tname = Installer Test\n\temail = installer-test@example.invalid\n"
-                           "[protocol \"file\"]\n\tallow = always\n"
-                           "[init]\n\tdefaultBranch = main\n");
+    TestFolders::isolateTools(home);
     qputenv("GALVORIN_SHIM_STATE", QFile::encodeName(m_root->path() + "/shims"));
     m_stubs = m_root->path() + "/stubs";
     m_signals = m_root->path() + "/signals";

@@ -49,6 +49,21 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds)
     return true;
 }
 
+void isolateTools(const QString& home, const QByteArray& moreGitConfig)
+{
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
+    qputenv("GIT_CONFIG_NOSYSTEM", "1");
+    qputenv("PIP_CONFIG_FILE", "/dev/null");
+    qunsetenv("PIP_FIND_LINKS");
+    qunsetenv("PIP_INDEX_URL");
+    qunsetenv("PIP_EXTRA_INDEX_URL");
+    writeFile(home + "/.gitconfig",
+              "[user]\n\tname = Installer Test\n\temail = installer-test@example.invalid\n"
+              "[protocol \"file\"]\n\tallow = always\n"
+              "[init]\n\tdefaultBranch = main\n" + moreGitConfig);
+}
+
 bool processRuns(qint64 pid)
 {
     QFile stat(QString("/proc/%1/stat").arg(pid));

@@ -16,6 +16,11 @@ QByteArray readFile(const QString& path);
 // Spins the event loop until `condition` holds or `milliseconds` pass; answers whether it held.
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 30000);
 
+// Makes `home` the home of the tools the install runs: git and pip read nothing of the real user's
+// (git only this home's config, with `moreGitConfig` after the standard lines; pip only the port's
+// own wheels).
+void isolateTools(const QString& home, const QByteArray& moreGitConfig = {});
+
 // Whether the process runs; one that has ended and waits for its parent to look no longer does.
 bool processRuns(qint64 pid);
 
