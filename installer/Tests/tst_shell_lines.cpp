@@ -20,9 +20,9 @@ QStringList rendered(const QList<OutputLine>& lines)
     return result;
 }
 
-QStringList split(const QByteArrayList& chunks)
+QStringList split(const QByteArrayList& chunks, qsizetype decodeThreshold)
 {
-    LineSplitter splitter;
+    LineSplitter splitter(decodeThreshold);
     QList<OutputLine> lines;
     for (const QByteArray& chunk : chunks)
         splitter.feed(chunk, lines);
@@ -73,6 +73,17 @@ void ShellLinesTest::sameLinesForEveryChunking_data()
     QTest::newRow("invalid UTF-8 across a boundary")
         << QByteArray("a\xf0\x9f\x98\r\nb\xff\xfe\n")
         << QStringList{QString::fromUtf8("a\xf0\x9f\x98"), QStringLiteral("b\uFFFD\uFFFD")};
+    // Cut sequences read differently when they end the line and when a byte follows them.
+    const QByteArray broken("\xf0\x9f\x98" "a\xc3" "b\xe2\x82" "c\xf0\xf0\x9f\xc0\x80\xed\xa0\x80\xe2\x82");
+    QTest::newRow("cut sequences before other bytes")
+        << broken + "\r\n" + broken << QStringList{QString::fromUtf8(broken), QString::fromUtf8(broken)};
+    QTest::newRow("four-byte characters and U+FFFD itself")
+        << QByteArray("\xf0\x9f\x98\x80\xef\xbf\xbd\xf0\x9f\x98\x80\r")
+        << QStringList{QStringLiteral("\U0001F600\uFFFD\U0001F600\r")};
+    // Only a byte order mark at the start of a line is dropped.
+    QTest::newRow("byte order marks")
+        << QByteArray("\xef\xbb\xbf" "a\xef\xbb\xbf" "b\xef\xbb\xbf\xef\xbb\xbf\n\xef\xbb\xbf")
+        << QStringList{QStringLiteral("a\uFEFF" "b\uFEFF\uFEFF"), QString()};
 }
 
 void ShellLinesTest::sameLinesForEveryChunking()
@@ -80,23 +91,27 @@ void ShellLinesTest::sameLinesForEveryChunking()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, expected);
 
-    QCOMPARE(split({bytes}), expected);
+    // Tiny thresholds turn an unfinished line into text at almost every boundary.
+    for (const qsizetype threshold : {qsizetype(1) << 20, qsizetype(1), qsizetype(2), qsizetype(3)}) {
+        QCOMPARE(split({bytes}, threshold), expected);
 
-    QByteArrayList byteByByte;
-    for (const char byte : bytes)
-        byteByByte.append(QByteArray(1, byte));
-    QCOMPARE(split(byteByByte), expected);
+        QByteArrayList byteByByte;
+        for (const char byte : bytes)
+            byteByByte.append(QByteArray(1, byte));
+        QCOMPARE(split(byteByByte, threshold), expected);
 
-    // Every cut into two and three pieces, empty pieces included.
-    const qsizetype size = bytes.size();
-    for (qsizetype first = 0; first <= size; ++first) {
-        for (qsizetype second = first; second <= size; ++second) {
-            const QByteArrayList chunks{bytes.left(first), bytes.mid(first, second - first),
-                                        bytes.mid(second)};
-            const QStringList lines = split(chunks);
-            if (lines != expected)
-                QFAIL(qPrintable(QStringLiteral("chunks %1 gave [%2]")
-                                     .arg(visible(chunks), lines.join(", ").toHtmlEscaped())));
+        // Every cut into two and three pieces, empty pieces included.
+        const qsizetype size = bytes.size();
+        for (qsizetype first = 0; first <= size; ++first) {
+            for (qsizetype second = first; second <= size; ++second) {
+                const QByteArrayList chunks{bytes.left(first), bytes.mid(first, second - first),
+                                            bytes.mid(second)};
+                const QStringList lines = split(chunks, threshold);
+                if (lines != expected)
+                    QFAIL(qPrintable(QStringLiteral("threshold %1, chunks %2 gave [%3]")
+                                         .arg(threshold)
+                                         .arg(visible(chunks), lines.join(", ").toHtmlEscaped())));
+            }
         }
     }
 }

@@ -19,6 +19,7 @@
 #include <poll.h>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -138,7 +139,56 @@ private:
     std::shared_ptr<const QPointer<QObject>> m_context;  // read on the context's thread only
 };
 
+bool isContinuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+}
+
+// Where bytes can be cut without changing their text: the end of their last whole character, looked
+// for among the last four places, or 0. A character cut in two reads as broken bytes, and how a
+// broken sequence reads may hang on the bytes after it, so no cut falls inside either.
+qsizetype lastCharacterEnd(QByteArrayView bytes)
+{
+    for (qsizetype end = bytes.size(); end > 0 && end + 3 >= bytes.size(); --end) {
+        qsizetype start = end - 1;
+        while (start > 0 && end - start < 4 && isContinuation(bytes[start]))
+            --start;
+        const QByteArrayView character = bytes.sliced(start, end - start);
+        // A byte order mark does not come back from the decoder; it is taken for a cut sequence.
+        if (!isContinuation(character.front()) && QString::fromUtf8(character).toUtf8() == character)
+            return end;
+    }
+    return 0;
+}
+
 }  // namespace
+
+LineSplitter::LineSplitter(qsizetype decodeThreshold)
+    : m_decodeThreshold(std::max<qsizetype>(1, decodeThreshold))
+{
+}
+
+void LineSplitter::decodeUnfinished()
+{
+    const qsizetype end = lastCharacterEnd(QByteArrayView(m_buffer.constData(), m_scanned));
+    if (end == 0)
+        return;
+    const QByteArrayView piece(m_buffer.constData(), end);
+    if (m_decoded)
+        m_text += m_rest.decode(piece);
+    else
+        m_text = QString::fromUtf8(piece);
+    m_decoded = true;
+    m_buffer.remove(0, end);
+    m_scanned -= end;
+}
+
+QString LineSplitter::takeUnfinished(QByteArrayView rest)
+{
+    m_text += m_rest.decode(rest);
+    m_decoded = false;
+    return std::exchange(m_text, QString());
+}
 
 void LineSplitter::feed(const QByteArray& bytes, QList<OutputLine>& out)
 {
@@ -156,7 +206,9 @@ void LineSplitter::feed(const QByteArray& bytes, QList<OutputLine>& out)
             break;
         const bool crlf = c == '\r' && data[i + 1] == '\n';
         const bool progress = c == '\r' && !crlf;
-        if (i > start)
+        if (start == 0 && m_decoded)
+            out.append({takeUnfinished(QByteArrayView(data, i)), progress});
+        else if (i > start)
             out.append({QString::fromUtf8(data + start, i - start), progress});
         if (crlf)
             ++i;
@@ -165,6 +217,8 @@ void LineSplitter::feed(const QByteArray& bytes, QList<OutputLine>& out)
     m_scannedBytes += std::min(i + 1, size) - m_scanned;
     m_buffer.remove(0, start);
     m_scanned = i - start;
+    if (m_scanned >= m_decodeThreshold)
+        decodeUnfinished();
 }
 
 void LineSplitter::finish(QList<OutputLine>& out)
@@ -172,7 +226,9 @@ void LineSplitter::finish(QList<OutputLine>& out)
     // Only a carriage return that waits for its next byte can be left; at the end it is a lone one.
     const bool progress = m_buffer.endsWith('\r');
     const qsizetype length = m_buffer.size() - (progress ? 1 : 0);
-    if (length > 0)
+    if (m_decoded)
+        out.append({takeUnfinished(QByteArrayView(m_buffer.constData(), length)), progress});
+    else if (length > 0)
         out.append({QString::fromUtf8(m_buffer.constData(), length), progress});
     m_buffer.clear();
     m_scanned = 0;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringDecoder>
 #include <functional>
 #include <memory>
 
@@ -52,9 +53,14 @@ private:
 };
 
 // Splits bytes into lines; keeps an unfinished line for the next chunk, and a carriage return at the
-// end of a chunk until the byte after it tells a CR LF from a lone CR.
+// end of a chunk until the byte after it tells a CR LF from a lone CR. Once an unfinished line's
+// bytes pass the threshold they are turned into text, up to the end of their last whole character,
+// so that a long line is never held as bytes and as text at once; its text is the same as if it were
+// decoded whole.
 class LineSplitter {
 public:
+    explicit LineSplitter(qsizetype decodeThreshold = qsizetype(1) << 20);
+
     void feed(const QByteArray& bytes, QList<OutputLine>& out);
     void finish(QList<OutputLine>& out);
 
@@ -62,7 +68,16 @@ public:
     qint64 scannedBytes() const { return m_scannedBytes; }
 
 private:
+    void decodeUnfinished();
+    QString takeUnfinished(QByteArrayView rest);
+
     QByteArray m_buffer;
     qsizetype m_scanned = 0;  // bytes at the start of m_buffer known to hold no line end
     qint64 m_scannedBytes = 0;
+    qsizetype m_decodeThreshold;
+    QString m_text;  // the start of the unfinished line, when some of it is decoded
+    bool m_decoded = false;
+    // For the pieces after a line's first: a byte order mark is dropped only at the start of a line.
+    QStringDecoder m_rest{QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
 };
