@@ -1,5 +1,5 @@
-// The line splitter: every way of cutting the same bytes into reads gives the same lines, and no
-// byte other than the line ends is lost.
+// The line splitter: every way of cutting the same bytes into reads, and of turning a long unfinished
+// line into text on the way, gives the same lines, and no byte other than the line ends is lost.
 
 #include "FuzzInput.h"
 
@@ -9,9 +9,9 @@
 
 namespace {
 
-QList<OutputLine> split(const QByteArray& bytes, const QList<qsizetype>& cuts)
+QList<OutputLine> split(const QByteArray& bytes, const QList<qsizetype>& cuts, qsizetype decodeThreshold = 1 << 20)
 {
-    LineSplitter splitter;
+    LineSplitter splitter(decodeThreshold);
     QList<OutputLine> lines;
     qsizetype from = 0;
     for (const qsizetype cut : cuts) {
@@ -54,6 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (qsizetype i = 1; i < bytes.size(); ++i)
         everyByte << i;
     compare(whole, split(bytes, everyByte), "one byte per read");
+    compare(whole, split(bytes, everyByte, 1), "one byte per read, each turned into text");
 
     for (int round = 0; round < 4; ++round) {
         QList<qsizetype> cuts;
@@ -67,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QStringList shown;
         for (const qsizetype cut : cuts)
             shown << QString::number(cut);
-        compare(whole, split(bytes, cuts), "reads cut at " + shown.join(','));
+        const qsizetype threshold = 1 + (seed >> 8) % 4;
+        compare(whole, split(bytes, cuts, threshold),
+                "reads cut at " + shown.join(',') + ", text made after " + QString::number(threshold) + " bytes");
     }
 
     // Nothing but the line ends goes: for valid UTF-8 the lines hold every other character in order.
