@@ -1,8 +1,8 @@
 // bench-install [--chatty]: a whole install of the sample port, all eight steps, two ways, three
 // times side by side: through the model, headless, as the installer runs it (jobs, the log and its
-// file, the parse callbacks, the checks between steps), then the very script texts that run
+// file, the parse callbacks, the checks between steps), and the very script texts that run
 // recorded, run by bash one after another on a fresh copy of the same folders with their output
-// appended to a file. Prints each pair, "ratio: X" (the model's time over bash's, the median of the
+// appended to a file; the two take turns at going first. Prints each pair, "ratio: X" (the model's time over bash's, the median of the
 // pairs) and "peak-mb: X" (the most this process held). Each pair also shows the processor time
 // the model's process spent itself, apart from its scripts, and each step's time both ways (the
 // model's to the millisecond, from the step's start and end). --chatty makes the sample recompiler print
@@ -12,6 +12,7 @@
 // appends its folder and $BASH_EXECUTION_STRING, the -c text, to a record.
 
 #include "FakePlatform.h"
+#include "Peak.h"
 #include "TestFolders.h"
 
 #include "Checks/Requirement.h"
@@ -56,17 +57,6 @@ double ownCpuSeconds()
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-qint64 peakResidentKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-#if defined(__APPLE__)
-    return usage.ru_maxrss / 1024;  // bytes there
-#else
-    return usage.ru_maxrss;
-#endif
-}
-
 // One Mac of the benchmark's: a home with git's settings, an Applications folder, the shims first
 // on PATH and a pkg-config that finds no FFmpeg, so that the FFmpeg step is offered and runs.
 class Machine {
@@ -102,23 +92,12 @@ public:
             QDir(made).removeRecursively();
         QDir().mkpath(platform->applications);
         QDir().mkpath(m_root.path() + "/code");
-        TestFolders::writeFile(platform->home + "/.gitconfig",
-                               "[user]\n\tname = Bench\n\temail = bench@example.invalid\n"
-                               "[protocol \"file\"]\n\tallow = always\n"
-                               "[init]\n\tdefaultBranch = main\n");
     }
 
     // The environment of everything this machine runs; children inherit it.
     void enter(bool recording) const
     {
-        const QString home = platform->home;
-        qputenv("HOME", QFile::encodeName(home));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + "/.config"));
-        qputenv("GIT_CONFIG_NOSYSTEM", "1");
-        qputenv("PIP_CONFIG_FILE", "/dev/null");
-        qunsetenv("PIP_FIND_LINKS");
-        qunsetenv("PIP_INDEX_URL");
-        qunsetenv("PIP_EXTRA_INDEX_URL");
+        TestFolders::isolateTools(platform->home);
         qputenv("GALVORIN_SHIM_STATE", QFile::encodeName(m_root.path() + "/shims"));
         qputenv("PATH", QFile::encodeName(m_root.path() + "/stubs:" + TestFolders::fixtures() + "/Shims:") + m_path);
         if (recording)
@@ -258,17 +237,41 @@ int main(int argc, char** argv)
         fail("could not make the sample port: " + made.output);
     QByteArray digest = TestFolders::readFile(TestFolders::fixtures() + "/SampleGame/Galvorin3.sha256").trimmed();
 
+    // One machine, made afresh before every install. A first install through the model, not
+    // counted, records the script texts; the pairs then take turns at going first, so that neither
+    // way is always the one that meets the colder caches.
+    Machine machine("file://" + origin.path() + "/port", QString::fromLatin1(digest), path);
+    double warmUpCpu = 0;
+    QList<double> warmUpSteps;
+    throughTheModel(machine, warmUpCpu, warmUpSteps);
+    const QList<Recorded> scripts = recordedScripts(machine);
+    machine.reset();
+
     QList<double> ratios;
     for (int pair = 1; pair <= pairs; ++pair) {
-        Machine machine("file://" + origin.path() + "/port", QString::fromLatin1(digest), path);
         double cpu = 0;
+        double model = 0;
+        double bash = 0;
+        qint64 logged = 0;
+        qint64 printed = 0;
         QList<double> modelSteps, bashSteps;
-        const double model = throughTheModel(machine, cpu, modelSteps);
-        const QList<Recorded> scripts = recordedScripts(machine);
-        const qint64 logged = lineFeeds(machine.platform->home + "/Library/Logs/Galvorin Mac Installer.log");
-        machine.reset();
-        const double bash = throughBash(machine, scripts, bashSteps);
-        const qint64 printed = lineFeeds(machine.output());
+        const auto viaModel = [&] {
+            model = throughTheModel(machine, cpu, modelSteps);
+            logged = lineFeeds(machine.platform->home + "/Library/Logs/Galvorin Mac Installer.log");
+            machine.reset();
+        };
+        const auto viaBash = [&] {
+            bash = throughBash(machine, scripts, bashSteps);
+            printed = lineFeeds(machine.output());
+            machine.reset();
+        };
+        if (pair % 2 == 1) {
+            viaModel();
+            viaBash();
+        } else {
+            viaBash();
+            viaModel();
+        }
         // Both ways saw the whole output; the model's file also holds its header and exit lines.
         if (printed < (chatty ? chattyLines : 1) || logged < printed)
             fail(QStringLiteral("output went missing: %1 lines logged, %2 printed by bash").arg(logged).arg(printed));

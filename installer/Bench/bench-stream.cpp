@@ -12,6 +12,7 @@
 // details on the log the line left, up to its first paint.
 
 #include "FakePlatform.h"
+#include "Peak.h"
 #include "Installer/Installer.h"
 #include "Shell/Shell.h"
 #include "Views/Pages/ContentView.h"
@@ -179,17 +180,6 @@ double secondsThroughGrep(const QString& script, const QString& file, const QStr
     process.start("/bin/bash", {"-c", script + " | grep --line-buffered '' >> " + Shell::quoted(file)});
     process.waitForFinished(-1);
     return timer.nsecsElapsed() / 1e9;
-}
-
-qint64 peakResidentKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-#if defined(__APPLE__)
-    return usage.ru_maxrss / 1024;  // bytes there
-#else
-    return usage.ru_maxrss;
-#endif
 }
 
 qint64 lineFeeds(const QString& path)
