@@ -12,7 +12,7 @@
 // appends its folder and $BASH_EXECUTION_STRING, the -c text, to a record.
 
 #include "FakePlatform.h"
-#include "Peak.h"
+#include "BenchSupport.h"
 #include "TestFolders.h"
 
 #include "Checks/Requirement.h"
@@ -196,17 +196,6 @@ double throughBash(Machine& machine, const QList<Recorded>& scripts, QList<doubl
         steps.append((timer.nsecsElapsed() - scriptStart) / 1e9);
     }
     return timer.nsecsElapsed() / 1e9;
-}
-
-qint64 lineFeeds(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    qint64 count = 0;
-    while (!file.atEnd())
-        count += file.read(1 << 20).count('\n');
-    return count;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 // details on the log the line left, up to its first paint.
 
 #include "FakePlatform.h"
-#include "Peak.h"
+#include "BenchSupport.h"
 #include "Installer/Installer.h"
 #include "Shell/Shell.h"
 #include "Views/Pages/ContentView.h"
@@ -180,17 +180,6 @@ double secondsThroughGrep(const QString& script, const QString& file, const QStr
     process.start("/bin/bash", {"-c", script + " | grep --line-buffered '' >> " + Shell::quoted(file)});
     process.waitForFinished(-1);
     return timer.nsecsElapsed() / 1e9;
-}
-
-qint64 lineFeeds(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    qint64 count = 0;
-    while (!file.atEnd())
-        count += file.read(1 << 20).count('\n');
-    return count;
 }
 
 // Writes `bytes` bytes of 'x' to `path`, with a line feed as every `every`-th byte when it is above 0.
