@@ -178,8 +178,7 @@ void InstallTest::initTestCase()
     m_originalPath = qgetenv("PATH");
     QVERIFY(m_shared.isValid());
     qputenv("HOME", QFile::encodeName(m_shared.path()));
-    const CaptureResult made =
-        Shell::capture({"bash", TestFolders::fixtures() + "/make-sample-port.sh", m_shared.path()});
+    const CaptureResult made = TestFolders::makeSamplePort(m_shared.path());
     QVERIFY2(made.status == 0, qPrintable(made.output));
     m_sharedPortURL = "file://" + m_shared.path() + "/port";
     m_digest = QString::fromLatin1(TestFolders::readFile(TestFolders::fixtures() + "/SampleGame/Galvorin3.sha256"));
@@ -255,7 +254,7 @@ QString InstallTest::shimDefault(const QString& key) const
 QString InstallTest::ownSamplePort()
 {
     const QString out = m_root->path() + "/origin";
-    const CaptureResult made = Shell::capture({"bash", TestFolders::fixtures() + "/make-sample-port.sh", out});
+    const CaptureResult made = TestFolders::makeSamplePort(out);
     if (made.status != 0)
         qWarning("%s", qPrintable(made.output));
     m_settings.portURL = "file://" + out + "/port";

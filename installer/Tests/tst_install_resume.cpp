@@ -194,8 +194,7 @@ void InstallResumeTest::initTestCase()
     QVERIFY(!m_realGit.isEmpty() && !m_realCC.isEmpty());
     QVERIFY(m_shared.isValid());
     qputenv("HOME", QFile::encodeName(m_shared.path()));
-    const CaptureResult made =
-        Shell::capture({"bash", TestFolders::fixtures() + "/make-sample-port.sh", m_shared.path()});
+    const CaptureResult made = TestFolders::makeSamplePort(m_shared.path());
     QVERIFY2(made.status == 0, qPrintable(made.output));
     m_portURL = "file://" + m_shared.path() + "/port";
     m_digest = QString::fromLatin1(TestFolders::readFile(TestFolders::fixtures() + "/SampleGame/Galvorin3.sha256"))

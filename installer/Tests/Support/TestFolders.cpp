@@ -49,6 +49,11 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds)
     return true;
 }
 
+CaptureResult makeSamplePort(const QString& folder)
+{
+    return Shell::capture({"bash", fixtures() + "/make-sample-port.sh", folder});
+}
+
 void isolateTools(const QString& home, const QByteArray& moreGitConfig)
 {
     qputenv("HOME", QFile::encodeName(home));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shell/Shell.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -15,6 +17,9 @@ QByteArray readFile(const QString& path);
 
 // Spins the event loop until `condition` holds or `milliseconds` pass; answers whether it held.
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 30000);
+
+// Makes the sample port's git repositories in `folder`; the port is `folder`/port.
+CaptureResult makeSamplePort(const QString& folder);
 
 // Makes `home` the home of the tools the install runs: git and pip read nothing of the real user's
 // (git only this home's config, with `moreGitConfig` after the standard lines; pip only the port's
