@@ -281,14 +281,14 @@ private slots:
     {
         QTemporaryDir root;
         const QString pidFile = root.filePath("pid");
-        std::stop_source stop;
+        Cancellation::Source stop;
         QFuture<CaptureResult> result = QtConcurrent::run(
-            [&] { return probe(hanging(pidFile), {std::chrono::minutes(10), stop.get_token()}); });
+            [&] { return probe(hanging(pidFile), {std::chrono::minutes(10), stop.token()}); });
         QVERIFY(TestFolders::waitFor([&] { return !readFile(pidFile).trimmed().isEmpty(); }));
         const pid_t sleeper = pid_t(readFile(pidFile).trimmed().toInt());
         QVERIFY(!result.isFinished());
 
-        stop.request_stop();
+        stop.requestStop();
         QVERIFY(TestFolders::waitFor([&] { return result.isFinished(); }));
         QCOMPARE(result.result().status, -1);
         QVERIFY(TestFolders::waitFor([&] { return !TestFolders::processRuns(sleeper); }));

@@ -8,6 +8,6 @@ CheckPool::CheckPool()
 
 CheckPool::~CheckPool()
 {
-    m_ending.request_stop();
+    m_ending.requestStop();
     m_pool.waitForDone();
 }

@@ -5,7 +5,7 @@
 #include <QThreadPool>
 #include <QtConcurrent>
 
-#include <stop_token>
+#include "Shell/Cancellation.h"
 #include <type_traits>
 
 // The checks' own threads. Qt's global pool also serves painting, so a probe or a read that hangs
@@ -21,22 +21,22 @@ public:
     // that arrives after `context` is gone goes nowhere. `stop` is requested when `task` is stopped
     // or the pool ends.
     template <typename Work, typename Done>
-    void run(QObject* context, std::stop_source task, Work work, Done done)
+    void run(QObject* context, Cancellation::Source task, Work work, Done done)
     {
-        using Result = std::invoke_result_t<Work, std::stop_token>;
+        using Result = std::invoke_result_t<Work, Cancellation::Token>;
         auto* watcher = new QFutureWatcher<Result>(context);
         QObject::connect(watcher, &QFutureWatcherBase::finished, context, [watcher, done] {
             done(watcher->result());
             watcher->deleteLater();
         });
         watcher->setFuture(QtConcurrent::run(
-            &m_pool, [ending = m_ending.get_token(), task, work = std::move(work)]() mutable {
-                std::stop_callback link(ending, [task]() mutable { task.request_stop(); });
-                return work(task.get_token());
+            &m_pool, [ending = m_ending.token(), task, work = std::move(work)]() mutable {
+                Cancellation::Callback link(ending, [task]() mutable { task.requestStop(); });
+                return work(task.token());
             }));
     }
 
 private:
     QThreadPool m_pool;
-    std::stop_source m_ending;
+    Cancellation::Source m_ending;
 };

@@ -74,7 +74,7 @@ void setDigestReadObserver(DigestReadObserver next)
     observer = std::move(next);
 }
 
-std::optional<QString> sha256OfFile(const QString& path, std::stop_token stop)
+std::optional<QString> sha256OfFile(const QString& path, Cancellation::Token stop)
 {
     DigestReadObserver observe;
     {
@@ -100,7 +100,7 @@ std::optional<QString> sha256OfFile(const QString& path, std::stop_token stop)
     QByteArray piece(digestPieceSize, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
-        if (stop.stop_requested())
+        if (stop.stopRequested())
             return std::nullopt;
         const qint64 count = file.read(piece.data(), piece.size());
         if (count < 0)

@@ -3,12 +3,12 @@
 #include <QString>
 #include <functional>
 #include <optional>
-#include <stop_token>
+#include "Shell/Cancellation.h"
 
 // SHA-256 of a regular file's bytes, read in one pass through a bounded buffer, as 64 lower-case
 // hex digits; none when the file cannot be read or `stop` was requested. A file that shrinks or
 // changes while it is read gives the digest of what was read. Uses the system's crypto library.
-std::optional<QString> sha256OfFile(const QString& path, std::stop_token stop = {});
+std::optional<QString> sha256OfFile(const QString& path, Cancellation::Token stop = {});
 
 // The bytes read at a time.
 inline constexpr qint64 digestPieceSize = qint64(1) << 20;

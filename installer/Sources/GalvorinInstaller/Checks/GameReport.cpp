@@ -47,7 +47,7 @@ QString GameReport::executable(const QString& bundle)
     return FileLocation::appending(bundle, QStringList{"Contents/MacOS", "Galvorin3"});
 }
 
-GameReport GameReport::inspect(const QString& bundle, const QString& expectedDigest, std::stop_token stop)
+GameReport GameReport::inspect(const QString& bundle, const QString& expectedDigest, Cancellation::Token stop)
 {
     GameReport report;
     report.exe = executable(bundle);

@@ -2,7 +2,7 @@
 
 #include <QString>
 #include <optional>
-#include <stop_token>
+#include "Shell/Cancellation.h"
 
 // The verdict on one copy of the game; never changed once made.
 struct GameReport {
@@ -19,7 +19,7 @@ struct GameReport {
     // Reads the executable in one pass and compares its SHA-256 with `expectedDigest`. A stopped
     // verification finds nothing.
     static GameReport inspect(const QString& bundle, const QString& expectedDigest,
-                              std::stop_token stop = {});
+                              Cancellation::Token stop = {});
 
     // Turns whatever the user dropped or chose into the bundle's location; anything inside a bundle
     // stands for the bundle.

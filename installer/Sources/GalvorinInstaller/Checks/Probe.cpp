@@ -26,7 +26,7 @@ CaptureResult probe(const QStringList& arguments, const ProbeOptions& options)
     while (!process.waitForFinished(int(std::min(slice, std::max<qint64>(deadline.remainingTime(), 0))))) {
         if (process.state() == QProcess::NotRunning)
             break;
-        if (options.stop.stop_requested() || deadline.hasExpired()) {
+        if (options.stop.stopRequested() || deadline.hasExpired()) {
             // Not yet reaped, so the group cannot belong to anyone else.
             ::kill(-group, SIGKILL);
             process.waitForFinished(-1);

@@ -4,14 +4,14 @@
 
 #include <QStringList>
 #include <chrono>
-#include <stop_token>
+#include "Shell/Cancellation.h"
 
 // How long one probe of the system may take before it is ended.
 inline constexpr std::chrono::milliseconds probeTimeLimit = std::chrono::seconds(15);
 
 struct ProbeOptions {
     std::chrono::milliseconds limit = probeTimeLimit;
-    std::stop_token stop;  // a request ends the probe at once
+    Cancellation::Token stop;  // a request ends the probe at once
 };
 
 // Runs a short command through /usr/bin/env in the children's environment, stdout and stderr merged,

@@ -16,7 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stop_token>
+#include "Shell/Cancellation.h"
 
 class CheckPool;
 
@@ -202,7 +202,7 @@ private:
     bool m_systemCheckRunning = false;
     bool m_systemCheckAsked = false;  // asked for again while it ran
     quint64 m_latestVerification = 0;  // the number of the one whose verdict is applied
-    std::stop_source m_verificationStop;
+    Cancellation::Source m_verificationStop;
     int m_verificationsStarted = 0;
 
     quint64 m_logFirstSerial = 0;

@@ -28,7 +28,7 @@ void Installer::startSystemCheck()
     const std::chrono::milliseconds limit = m_settings.probeTimeLimit;
     m_checkPool->run(
         this, {},
-        [platform, folder, site, limit](std::stop_token stop) {
+        [platform, folder, site, limit](Cancellation::Token stop) {
             return Requirements::check(*platform, folder, site, {limit, stop});
         },
         [this, folder](const QList<Requirement>& list) {
@@ -46,7 +46,7 @@ void Installer::probeInBackground(const QStringList& arguments, std::function<vo
 {
     const std::chrono::milliseconds limit = m_settings.probeTimeLimit;
     m_checkPool->run(
-        this, {}, [arguments, limit](std::stop_token stop) { return probe(arguments, {limit, stop}); },
+        this, {}, [arguments, limit](Cancellation::Token stop) { return probe(arguments, {limit, stop}); },
         std::move(done));
 }
 
@@ -65,20 +65,20 @@ void Installer::inspectGame()
     // Only the latest verification is applied, even of the same bundle: the file may have changed
     // since an earlier, slower one read it. That one is stopped, its verdict being of no use.
     const quint64 number = ++m_latestVerification;
-    m_verificationStop.request_stop();
+    m_verificationStop.requestStop();
     if (!m_gameApp) {
         setGame(std::nullopt);
         setInspecting(false);
         return;
     }
     ++m_verificationsStarted;
-    m_verificationStop = std::stop_source();
+    m_verificationStop = Cancellation::Source();
     setInspecting(true);
     const QString bundle = *m_gameApp;
     const QString digest = m_settings.gameDigest;
     m_checkPool->run(
         this, m_verificationStop,
-        [bundle, digest](std::stop_token stop) { return GameReport::inspect(bundle, digest, stop); },
+        [bundle, digest](Cancellation::Token stop) { return GameReport::inspect(bundle, digest, stop); },
         [this, number](const GameReport& report) {
             if (number != m_latestVerification)
                 return;
