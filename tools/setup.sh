@@ -35,15 +35,21 @@ install_dependencies() {
   fi
 }
 
+# Configures once, then builds BUILD_TARGETS (its words), or every target when it is empty.
 configure_and_build() {
-  local prefix=()
+  local prefix=() targets=() target
   if [ "$(uname -s)" = Darwin ]; then
     prefix=(-DCMAKE_PREFIX_PATH="$(brew --prefix qt)")
   fi
   if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    cmake -S installer -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${prefix[@]}" "$@"
+    cmake -S installer -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          ${prefix[@]+"${prefix[@]}"} "$@"
   fi
-  cmake --build "$BUILD_DIR" -j "$(job_count)"
+  for target in ${BUILD_TARGETS:-}; do
+    targets+=(--target "$target")
+  done
+  # bash 3.2, a Mac's, calls an empty array unbound under set -u.
+  cmake --build "$BUILD_DIR" -j "$(job_count)" ${targets[@]+"${targets[@]}"}
 }
 
 # How the sanitizer builds report: the first fault ends the program with a stack; leaks inside

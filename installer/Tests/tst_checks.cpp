@@ -122,6 +122,7 @@ private slots:
         const QByteArray shim = "#!/bin/bash\n"
                                 "name=$(basename \"$0\"); dir=$(dirname \"$0\")\n"
                                 "printf '%s\\n' \"$name $*\" >> \"$dir/calls\"\n"
+                                "cat \"$dir/$name.output\" 2>/dev/null\n"
                                 "status=$(cat \"$dir/$name.status\" 2>/dev/null) || status=0\n"
                                 "exit \"$status\"\n";
         for (const char* tool : {"xcode-select", "xcrun", "pkg-config"})
@@ -149,6 +150,7 @@ private slots:
         QTest::addColumn<QString>("machine");
         QTest::addColumn<int>("macOS");  // 0: not macOS
         QTest::addColumn<int>("xcodeSelect");
+        QTest::addColumn<QString>("selected");  // what xcode-select -p prints: "there", "gone" or ""
         QTest::addColumn<int>("xcrun");
         QTest::addColumn<int>("pkgConfig");
         QTest::addColumn<bool>("homebrew");
@@ -160,41 +162,52 @@ private slots:
         const Requirement plenty{"disk", diskTitle, "100 GB free. Enough.", State::ok};
 
         QTest::newRow("arm64 Mac on macOS 15 with everything")
-            << "arm64" << 15 << 0 << 0 << 0 << false << qint64(100'000'000'000)
+            << "arm64" << 15 << 0 << "there" << 0 << 0 << false << qint64(100'000'000'000)
             << QStringList{"xcode-select -p", pkgConfig}
             << QList<Requirement>{appleChip, os(State::ok, "You have macOS 15."), toolsInstalled,
                                   ffmpegInstalled, plenty};
+        // Without the tools, xcrun is a stub that opens Apple's install dialog: it is never run.
         QTest::newRow("Intel Mac on macOS 13 without the tools")
-            << "x86_64" << 13 << 2 << 1 << 1 << false << qint64(100'000'000'000)
-            << QStringList{"xcode-select -p", "xcrun --find clang", pkgConfig}
+            << "x86_64" << 13 << 2 << "" << 1 << 1 << false << qint64(100'000'000'000)
+            << QStringList{"xcode-select -p", pkgConfig}
             << QList<Requirement>{
                    noAppleChip,
                    os(State::missing,
                       "You have macOS 13. Update it in System Settings, General, Software Update."),
                    toolsMissing, ffmpegWithoutHomebrew, plenty};
-        QTest::newRow("only xcrun finds clang")
-            << "arm64" << 14 << 2 << 0 << 0 << false << qint64(100'000'000'000)
-            << QStringList{"xcode-select -p", "xcrun --find clang", pkgConfig}
-            << QList<Requirement>{appleChip, os(State::ok, "You have macOS 14."), toolsInstalled,
+        QTest::newRow("xcode-select fails though xcrun would find clang")
+            << "arm64" << 14 << 2 << "" << 0 << 0 << false << qint64(100'000'000'000)
+            << QStringList{"xcode-select -p", pkgConfig}
+            << QList<Requirement>{appleChip, os(State::ok, "You have macOS 14."), toolsMissing,
+                                  ffmpegInstalled, plenty};
+        QTest::newRow("xcode-select succeeds naming nothing")
+            << "arm64" << 15 << 0 << "" << 0 << 0 << false << qint64(100'000'000'000)
+            << QStringList{"xcode-select -p", pkgConfig}
+            << QList<Requirement>{appleChip, os(State::ok, "You have macOS 15."), toolsMissing,
+                                  ffmpegInstalled, plenty};
+        QTest::newRow("xcode-select names a folder that is gone")
+            << "arm64" << 15 << 0 << "gone" << 0 << 0 << false << qint64(100'000'000'000)
+            << QStringList{"xcode-select -p", pkgConfig}
+            << QList<Requirement>{appleChip, os(State::ok, "You have macOS 15."), toolsMissing,
                                   ffmpegInstalled, plenty};
         QTest::newRow("no FFmpeg but Homebrew")
-            << "arm64" << 26 << 0 << 0 << 1 << true << qint64(100'000'000'000)
+            << "arm64" << 26 << 0 << "there" << 0 << 1 << true << qint64(100'000'000'000)
             << QStringList{"xcode-select -p", pkgConfig}
             << QList<Requirement>{appleChip, os(State::ok, "You have macOS 26."), toolsInstalled,
                                   ffmpegByHomebrew, plenty};
         // A missing command exits through env with 127.
         QTest::newRow("no pkg-config, no Homebrew")
-            << "arm64" << 15 << 0 << 0 << 127 << false << qint64(100'000'000'000)
+            << "arm64" << 15 << 0 << "there" << 0 << 127 << false << qint64(100'000'000'000)
             << QStringList{"xcode-select -p", pkgConfig}
             << QList<Requirement>{appleChip, os(State::ok, "You have macOS 15."), toolsInstalled,
                                   ffmpegWithoutHomebrew, plenty};
         QTest::newRow("not macOS")
-            << "x86_64" << 0 << 127 << 127 << 1 << false << qint64(100'000'000'000)
-            << QStringList{"xcode-select -p", "xcrun --find clang", pkgConfig}
+            << "x86_64" << 0 << 127 << "" << 127 << 1 << false << qint64(100'000'000'000)
+            << QStringList{"xcode-select -p", pkgConfig}
             << QList<Requirement>{noAppleChip, os(State::missing, "This isn't macOS."), toolsMissing,
                                   ffmpegWithoutHomebrew, plenty};
         QTest::newRow("free space unknown: no disk entry")
-            << "arm64" << 15 << 0 << 0 << 0 << false << qint64(-1)
+            << "arm64" << 15 << 0 << "there" << 0 << 0 << false << qint64(-1)
             << QStringList{"xcode-select -p", pkgConfig}
             << QList<Requirement>{appleChip, os(State::ok, "You have macOS 15."), toolsInstalled,
                                   ffmpegInstalled};
@@ -205,6 +218,7 @@ private slots:
         QFETCH(QString, machine);
         QFETCH(int, macOS);
         QFETCH(int, xcodeSelect);
+        QFETCH(QString, selected);
         QFETCH(int, xcrun);
         QFETCH(int, pkgConfig);
         QFETCH(bool, homebrew);
@@ -219,6 +233,14 @@ private slots:
         platform.freeBytes = freeBytes < 0 ? std::nullopt : std::optional<qint64>(freeBytes);
         if (homebrew)
             makeExecutable(platform.brews.first(), "#!/bin/bash\n");
+        const QString developerFolder = root.filePath("CommandLineTools");
+        QVERIFY(QDir().mkpath(developerFolder));
+        QByteArray printed;
+        if (selected == u"there")
+            printed = QFile::encodeName(developerFolder) + '\n';
+        else if (selected == u"gone")
+            printed = QFile::encodeName(root.filePath("Gone/CommandLineTools")) + '\n';
+        writeFile(m_shims.filePath("xcode-select.output"), printed);
         setShimStatus("xcode-select", xcodeSelect);
         setShimStatus("xcrun", xcrun);
         setShimStatus("pkg-config", pkgConfig);

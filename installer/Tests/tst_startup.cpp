@@ -177,7 +177,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_shims.isValid());
+        // Each prints a folder that exists, as xcode-select -p does with the tools installed.
         const QByteArray shim = "#!/bin/bash\n"
+                                "dirname \"$0\"\n"
                                 "status=$(cat \"$(dirname \"$0\")/$(basename \"$0\").status\" 2>/dev/null) "
                                 "|| status=0\n"
                                 "exit \"$status\"\n";

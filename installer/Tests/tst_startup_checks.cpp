@@ -81,7 +81,7 @@ private:
     QByteArray m_path;
 
     // The Mac's tools as shims: one marked to hang starts a sleep that never ends on its own,
-    // noting its pid, and waits for it; the others exit with 0.
+    // noting its pid, and waits for it; the others print a folder that exists and exit with 0.
     void setHanging(const QStringList& tools)
     {
         for (const char* tool : {"xcode-select", "xcrun", "pkg-config"}) {
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(m_shims.isValid());
         const QByteArray shim = "#!/bin/bash\n"
                                 "dir=$(dirname \"$0\"); name=$(basename \"$0\")\n"
-                                "[ -e \"$dir/$name.hang\" ] || exit 0\n"
+                                "[ -e \"$dir/$name.hang\" ] || { echo \"$dir\"; exit 0; }\n"
                                 "sleep 3600 &\n"
                                 "echo $! >> \"$dir/sleepers\"\n"
                                 "wait\n";
@@ -209,19 +209,21 @@ private slots:
     void hungProbeFailsAfterItsLimit_data()
     {
         QTest::addColumn<QStringList>("hanging");
+        QTest::addColumn<int>("hung");  // how many of them run
         QTest::addColumn<Requirement>("tools");
         QTest::addColumn<Requirement>("ffmpeg");
 
-        QTest::newRow("pkg-config") << QStringList{"pkg-config"} << toolsInstalled << ffmpegMissing;
-        QTest::newRow("xcode-select; xcrun answers") << QStringList{"xcode-select"} << toolsInstalled
-                                                     << ffmpegInstalled;
-        QTest::newRow("both developer tools queries") << QStringList{"xcode-select", "xcrun"} << toolsMissing
-                                                      << ffmpegInstalled;
+        QTest::newRow("pkg-config") << QStringList{"pkg-config"} << 1 << toolsInstalled << ffmpegMissing;
+        // xcrun is never asked once xcode-select has failed.
+        QTest::newRow("xcode-select") << QStringList{"xcode-select"} << 1 << toolsMissing << ffmpegInstalled;
+        QTest::newRow("both developer tools queries")
+            << QStringList{"xcode-select", "xcrun"} << 1 << toolsMissing << ffmpegInstalled;
     }
 
     void hungProbeFailsAfterItsLimit()
     {
         QFETCH(QStringList, hanging);
+        QFETCH(int, hung);
         QFETCH(Requirement, tools);
         QFETCH(Requirement, ffmpeg);
 
@@ -237,12 +239,12 @@ private slots:
         model.checkRequirements();
         QVERIFY(waitFor([&] { return !model.checking(); }));
 
-        QVERIFY(clock.elapsed() >= 300 * hanging.size());
+        QVERIFY(clock.elapsed() >= 300 * hung);
         const QList<Requirement>& list = model.requirements();
         QCOMPARE(list.size(), 5);
         QCOMPARE(list[2], tools);
         QCOMPARE(list[3], ffmpeg);
-        QCOMPARE(sleepers().size(), hanging.size());
+        QCOMPARE(sleepers().size(), hung);
         for (const pid_t sleeper : sleepers())
             QVERIFY(waitFor([&] { return !TestFolders::processRuns(sleeper); }));
     }

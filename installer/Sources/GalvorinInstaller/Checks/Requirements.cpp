@@ -55,12 +55,22 @@ Requirement osEntry(const Platform& platform)
             Requirement::State::missing};
 }
 
+// On a Mac without the developer tools, xcrun, git, make, cc and /usr/bin/python3 are stubs that
+// open Apple's install dialog when run, so the check asks xcode-select alone, and only a folder it
+// names that is there counts: the one thing that may ask for the dialog is the user's button.
+bool developerToolsInstalled(const ProbeOptions& options)
+{
+    const CaptureResult selected = probe({"xcode-select", "-p"}, options);
+    if (selected.status != 0)
+        return false;
+    const QString folder = selected.output.section('\n', 0, 0).trimmed();
+    return folder.startsWith('/') && QFileInfo(folder).isDir();
+}
+
 Requirement toolsEntry(const ProbeOptions& options)
 {
     const QString title = Texts::tr("Apple's developer tools");
-    const bool installed = probe({"xcode-select", "-p"}, options).status == 0 ||
-                           probe({"xcrun", "--find", "clang"}, options).status == 0;
-    if (installed)
+    if (developerToolsInstalled(options))
         return {"clt", title, Texts::tr("Installed. Your Mac uses these to build the game."),
                 Requirement::State::ok};
     return {"clt", title, Texts::tr("Free from Apple. Your Mac uses them to build the game."),
