@@ -21,10 +21,12 @@ import concurrent.futures, json, os, shlex, subprocess, sys
 
 database, clang, jobs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 # The platform files of the desktop and of the rehearsal are built only off a Mac; Apple's own
-# never appear here.
-skipped = ("/App/Desktop/", "_autogen/")
+# never appear here. What the build generates (moc, rcc) is not ours to check.
+build = os.path.dirname(os.path.abspath(database)) + os.sep
+skipped = ("/App/Desktop/",)
 entries = [e for e in json.load(open(database))
-           if e["file"].endswith(".cpp") and not any(s in e["file"] for s in skipped)]
+           if e["file"].endswith(".cpp") and not e["file"].startswith(build)
+           and not any(s in e["file"] for s in skipped)]
 
 def command_of(entry):
     words = shlex.split(entry["command"]) if "command" in entry else list(entry["arguments"])
