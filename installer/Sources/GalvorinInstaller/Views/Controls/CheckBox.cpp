@@ -1,5 +1,6 @@
 #include "Views/Controls/CheckBox.h"
 
+#include "Views/Controls/Accessible.h"
 #include "Views/Controls/Style.h"
 
 #include <QHBoxLayout>
@@ -90,9 +91,15 @@ CheckOption::CheckOption(const QString& title, const QString& explanation, QWidg
     auto* labels = new QVBoxLayout;
     labels->setContentsMargins(0, 0, 0, 0);
     labels->setSpacing(2);
-    labels->addWidget(Style::label(title, Style::TextStyle::body));
-    if (!explanation.isEmpty())
-        labels->addWidget(Style::label(explanation, Style::TextStyle::callout, Tint::secondary));
+    // The box says both texts to a reader; the labels are not read a second time.
+    QLabel* titleLabel = Style::label(title, Style::TextStyle::body);
+    Accessible::hide(titleLabel);
+    labels->addWidget(titleLabel);
+    if (!explanation.isEmpty()) {
+        QLabel* explanationLabel = Style::label(explanation, Style::TextStyle::callout, Tint::secondary);
+        Accessible::hide(explanationLabel);
+        labels->addWidget(explanationLabel);
+    }
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
