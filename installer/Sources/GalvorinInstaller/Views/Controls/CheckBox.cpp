@@ -72,7 +72,8 @@ void CheckBox::paintEvent(QPaintEvent*)
         painter.fillPath(path.translated(0, 0.5), dark ? QColor(0, 0, 0, 50) : QColor(0, 0, 0, 30));
         painter.fillPath(path, dark ? QColor(255, 255, 255, isDown() ? 60 : 38)
                                     : QColor(isDown() ? 0xE6 : 0xFF, isDown() ? 0xE6 : 0xFF, isDown() ? 0xE6 : 0xFF));
-        painter.setPen(QPen(dark ? QColor(255, 255, 255, 40) : QColor(0, 0, 0, 50), 0.8));
+        // A whole pixel wide, so that the outline keeps its contrast where it is drawn.
+        painter.setPen(QPen(Style::controlOutline(colours), 1.0));
         painter.drawPath(path);
     }
     if (!text().isEmpty()) {
