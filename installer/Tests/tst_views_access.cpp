@@ -296,8 +296,8 @@ void ViewsAccessTest::tabGoesThroughThePageThenTheBar()
             QVERIFY2(stops.contains(widget->objectName()), qPrintable(widget->objectName()));
     }
 
-    // Nothing has the focus at first; each Tab goes one on, and past the last back to the first.
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&view));
+    // The page itself has the focus at first; each Tab goes one on, and past the last back to the first.
+    QCOMPARE(QApplication::focusWidget(), view.page());
     QStringList forward;
     for (int i = 0; i <= stops.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

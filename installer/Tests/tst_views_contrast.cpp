@@ -1,5 +1,6 @@
 // Every text of the window against what it stands on, in the palettes the window is drawn with:
-// at least 4.5:1, a disabled button's label at least 3:1; the focus ring at 3:1 against the window.
+// at least 4.5:1, a disabled button's label at least 3:1; the focus ring and the parts of a control a
+// user must see at 3:1 against the window.
 
 #include "ViewsFixture.h"
 
@@ -83,6 +84,8 @@ QList<Pair> pairs()
         {"the ready line, in green", tint(Tint::green), window, 4.5},
         {"the folder's problem, in red", tint(Tint::red), window, 4.5},
         {"the focus ring", [](const QPalette& p) { return Style::focusRing(p); }, window, 3.0},
+        {"an unchecked check box's outline", [](const QPalette& p) { return Style::controlOutline(p); }, window, 3.0},
+        {"the progress bar's track", [](const QPalette& p) { return Style::controlOutline(p); }, window, 3.0},
     };
     for (Look look : {Look::plain, Look::filled, Look::borderless}) {
         const QString name = look == Look::plain ? "plain" : look == Look::filled ? "filled" : "borderless";

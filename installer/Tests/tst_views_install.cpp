@@ -207,7 +207,7 @@ void ViewsInstallTest::detailsSwitchChangesTheListAndShowsTheLog()
     InstallPage page(f.installer);
     auto* toggle = page.findChild<QAbstractButton*>("detailsToggle");
     auto* title = page.stepRows().first()->findChild<QLabel*>("title");
-    auto* layout = qobject_cast<QVBoxLayout*>(page.layout()->itemAt(3)->layout());
+    auto* layout = qobject_cast<QVBoxLayout*>(page.findChild<QWidget*>("stepList")->layout());
     QVERIFY(layout);
 
     QCOMPARE(toggle->text(), QString("Show details"));
@@ -218,8 +218,9 @@ void ViewsInstallTest::detailsSwitchChangesTheListAndShowsTheLog()
     toggle->click();
     QCOMPARE(toggle->text(), QString("Hide details"));
     QVERIFY(shown(page.findChild<QWidget*>("logView")));
-    QCOMPARE(layout->spacing(), 4);
-    QCOMPARE(title->font().pixelSize(), Style::pointSize(Style::TextStyle::callout));
+    // The rows stay as they were, so that the list does not jump.
+    QCOMPARE(layout->spacing(), 8);
+    QCOMPARE(title->font().pixelSize(), Style::pointSize(Style::TextStyle::body));
 
     // It stays open across a failure and a Try Again.
     f.installer.setFailure(QStringLiteral("It broke."));

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QAccessibleWidget>
 #include <QVariant>
 #include <QWidget>
@@ -17,6 +18,26 @@ namespace {
 const char* const hiddenProperty = "galvorinAccessibleHidden";
 const char* const roleProperty = "galvorinAccessibleRole";
 const char* const expandedProperty = "galvorinAccessibleExpanded";
+const char* const titleProperty = "galvorinAccessibleTitle";
+const char* const alertProperty = "galvorinAccessibleAlert";
+
+QString labelText(const QWidget* widget, const char* property)
+{
+    const auto* label = qvariant_cast<QLabel*>(widget->property(property));
+    return label ? label->text() : QString();
+}
+
+// A page, or an alert: its name is the text of a label inside it, as it is now.
+class Told : public QAccessibleWidget {
+public:
+    Told(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return labelText(widget(), role() == QAccessible::AlertMessage ? alertProperty : titleProperty);
+        return QAccessibleWidget::text(t);
+    }
+};
 
 class Hidden : public QAccessibleWidget {
 public:
@@ -97,6 +118,10 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (widget->property(hiddenProperty).toBool())
         return new Hidden(widget);
+    if (widget->property(alertProperty).isValid())
+        return new Told(widget, QAccessible::AlertMessage);
+    if (widget->property(titleProperty).isValid())
+        return new Told(widget, QAccessible::Pane);
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && widget->property(expandedProperty).isValid())
         return new DisclosureButton(button);
     if (auto* bar = qobject_cast<ProgressBar*>(widget))
@@ -109,6 +134,15 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     if (role.isValid())
         return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
     return nullptr;
+}
+
+Accessible::Witness witness = nullptr;
+
+void send(QAccessibleEvent& event)
+{
+    if (witness)
+        witness(&event);
+    QAccessible::updateAccessibility(&event);
 }
 
 // Qt makes a widget's interface as soon as the widget says its name, which may be before it was
@@ -137,11 +171,40 @@ void install()
     Q_UNUSED(installed);
 }
 
-void hide(QWidget* widget)
+void hide(QWidget* widget, bool hidden)
 {
     install();
-    widget->setProperty(hiddenProperty, true);
+    if (widget->property(hiddenProperty).toBool() == hidden)
+        return;
+    widget->setProperty(hiddenProperty, hidden);
     forgetInterface(widget);
+}
+
+void setPage(QWidget* page, QLabel* title)
+{
+    install();
+    page->setProperty(titleProperty, QVariant::fromValue(title));
+    hide(title);
+    forgetInterface(page);
+}
+
+void setAlert(QWidget* box, QLabel* message)
+{
+    install();
+    box->setProperty(alertProperty, QVariant::fromValue(message));
+    hide(message);
+    forgetInterface(box);
+}
+
+void tellAlert(QWidget* box)
+{
+    QAccessibleEvent event(box, QAccessible::Alert);
+    send(event);
+}
+
+void setWitness(Witness seeing)
+{
+    witness = seeing;
 }
 
 void setRole(QWidget* widget, QAccessible::Role role)
@@ -166,7 +229,7 @@ void setExpanded(QAbstractButton* button, bool expanded)
     changed.expanded = true;
     changed.collapsed = true;
     QAccessibleStateChangeEvent event(button, changed);
-    QAccessible::updateAccessibility(&event);
+    send(event);
 }
 
 }  // namespace Accessible

@@ -3,6 +3,7 @@
 #include <QAccessible>
 
 class QAbstractButton;
+class QLabel;
 class QWidget;
 
 // What a screen reader is told about the drawn controls: symbols are images named by what they
@@ -13,10 +14,21 @@ namespace Accessible {
 // Puts the interfaces in place, once; every control that needs them calls it.
 void install();
 
-// A widget a screen reader passes by: a picture that only decorates the text beside it.
-void hide(QWidget* widget);
+// A widget a screen reader passes by: a picture that only decorates the text beside it, or a text
+// that another control already says.
+void hide(QWidget* widget, bool hidden = true);
 // The widget's role, for a plain widget that stands for one thing (a group, a text).
 void setRole(QWidget* widget, QAccessible::Role role);
+// A page of the window, named by its title as it is now, so that a reader that comes to the page
+// says which it is. The title itself is then not read a second time.
+void setPage(QWidget* page, QLabel* title);
+// A box that stands for a message the user must hear at once; the reader is told it when `tell`.
+void setAlert(QWidget* box, QLabel* message);
+void tellAlert(QWidget* box);
+// Sees every event sent through tellAlert and setExpanded as well as the platform's reader does;
+// there where Qt has no reader running (offscreen), the only one who hears them.
+using Witness = void (*)(QAccessibleEvent* event);
+void setWitness(Witness witness);
 // A button that opens and closes a section; tells a screen reader when that changes.
 void setExpanded(QAbstractButton* button, bool expanded);
 

@@ -1,5 +1,6 @@
 #include "Views/Controls/CheckBox.h"
 
+#include "Views/Controls/Accessible.h"
 #include "Views/Controls/Style.h"
 
 #include <QHBoxLayout>
@@ -71,7 +72,8 @@ void CheckBox::paintEvent(QPaintEvent*)
         painter.fillPath(path.translated(0, 0.5), dark ? QColor(0, 0, 0, 50) : QColor(0, 0, 0, 30));
         painter.fillPath(path, dark ? QColor(255, 255, 255, isDown() ? 60 : 38)
                                     : QColor(isDown() ? 0xE6 : 0xFF, isDown() ? 0xE6 : 0xFF, isDown() ? 0xE6 : 0xFF));
-        painter.setPen(QPen(dark ? QColor(255, 255, 255, 40) : QColor(0, 0, 0, 50), 0.8));
+        // A whole pixel wide, so that the outline keeps its contrast where it is drawn.
+        painter.setPen(QPen(Style::controlOutline(colours), 1.0));
         painter.drawPath(path);
     }
     if (!text().isEmpty()) {
@@ -90,9 +92,15 @@ CheckOption::CheckOption(const QString& title, const QString& explanation, QWidg
     auto* labels = new QVBoxLayout;
     labels->setContentsMargins(0, 0, 0, 0);
     labels->setSpacing(2);
-    labels->addWidget(Style::label(title, Style::TextStyle::body));
-    if (!explanation.isEmpty())
-        labels->addWidget(Style::label(explanation, Style::TextStyle::callout, Tint::secondary));
+    // The box says both texts to a reader; the labels are not read a second time.
+    QLabel* titleLabel = Style::label(title, Style::TextStyle::body);
+    Accessible::hide(titleLabel);
+    labels->addWidget(titleLabel);
+    if (!explanation.isEmpty()) {
+        QLabel* explanationLabel = Style::label(explanation, Style::TextStyle::callout, Tint::secondary);
+        Accessible::hide(explanationLabel);
+        labels->addWidget(explanationLabel);
+    }
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -47,7 +47,8 @@ void FocusRing::follow(QWidget* now)
 {
     watch(false);
     m_target = nullptr;
-    if (now && now != m_host && m_host->isAncestorOf(now))
+    // Only around controls: a page that holds the focus for a reader is no control.
+    if (now && now != m_host && m_host->isAncestorOf(now) && (now->focusPolicy() & Qt::TabFocus))
         m_target = now;
     watch(true);
     place();

@@ -46,8 +46,7 @@ void ProgressBar::paintEvent(QPaintEvent*)
     const QRectF track(0, (height() - 6) / 2.0, width(), 6);
     QPainterPath trackPath;
     trackPath.addRoundedRect(track, 3, 3);
-    const bool dark = Tints::isDark(palette());
-    painter.fillPath(trackPath, dark ? QColor(255, 255, 255, 32) : QColor(0, 0, 0, 24));
+    painter.fillPath(trackPath, Style::controlOutline(palette()));
     if (m_value <= 0)
         return;
     QRectF filled = track;

@@ -118,6 +118,11 @@ QColor failureFill(const QPalette& palette)
     return fill;
 }
 
+QColor controlOutline(const QPalette& palette)
+{
+    return Tints::isDark(palette) ? QColor(0x7C, 0x7C, 0x7C) : QColor(0x85, 0x85, 0x85);
+}
+
 QColor focusRing(const QPalette& palette)
 {
     // On a dark window the accent itself is too dark to stand out; a lighter step of it does.

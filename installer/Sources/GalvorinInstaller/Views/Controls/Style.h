@@ -38,6 +38,9 @@ QColor separator(const QPalette& palette);
 QColor textBackground(const QPalette& palette);
 // Behind the message of a failed or stopped install.
 QColor failureFill(const QPalette& palette);
+// The parts of a control a user must see (an unchecked box's outline, the progress bar's track): at
+// 3:1 at least against the window in both appearances.
+QColor controlOutline(const QPalette& palette);
 // The keyboard focus ring: at 3:1 at least against the window in both appearances.
 QColor focusRing(const QPalette& palette);
 // `top`, which may be translucent, as it shows over the opaque `bottom`.

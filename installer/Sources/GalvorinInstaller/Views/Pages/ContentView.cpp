@@ -4,6 +4,7 @@
 #include "Views/Controls/Accessible.h"
 #include "Views/Controls/Divider.h"
 #include "Views/Controls/FocusRing.h"
+#include "Views/Controls/PageTitle.h"
 #include "Views/Pages/FinishPage.h"
 #include "Views/Pages/GamePage.h"
 #include "Views/Pages/InstallPage.h"
@@ -15,6 +16,8 @@
 #include "Views/Pages/WelcomePage.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -121,6 +124,13 @@ ContentView::ContentView(Installer& installer, QWidget* parent)
     connect(m_bottomBar, &BottomBar::quitRequested, this, &ContentView::quitRequested);
     connect(m_bottomBar, &BottomBar::defaultButtonChanged, this, &ContentView::arm);
     connect(&installer, &Installer::pageChanged, this, &ContentView::showPage);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now) && now != m_page)
+            m_lastFocus = now;
+        // Lost while the window is in front: given a place once the change that lost it is over.
+        if (!now && isActiveWindow())
+            QTimer::singleShot(0, this, &ContentView::restoreLostFocus);
+    });
     showPage();
 }
 
@@ -141,8 +151,7 @@ void ContentView::showPage()
 {
     // A new page each time, so that its own flags start afresh. The old one goes on the next turn:
     // the change may come from inside one of its own handlers.
-    const QWidget* focus = QApplication::focusWidget();
-    const bool focusInPage = m_page && focus && m_page->isAncestorOf(focus);
+    m_changingPage = true;
     if (m_page) {
         m_page->hide();
         m_pageLayout->removeWidget(m_page);
@@ -151,10 +160,17 @@ void ContentView::showPage()
     }
     m_page = makePage(m_installer);
     m_pageLayout->addWidget(m_page);
+    // At once, so that it can take the focus now.
+    m_page->show();
+    if (auto* title = m_page->findChild<PageTitle*>())
+        Accessible::setPage(m_page, title);
     m_scroll->verticalScrollBar()->setValue(0);
-    // The control that had the focus went with its page; Tab starts again at the new page's first.
-    if (focusInPage)
-        setFocus(Qt::OtherFocusReason);
+    m_parkedDefault = nullptr;
+    m_lastFocus = nullptr;
+    // The focus comes to the page itself, not to a control a second key press would act on; a
+    // reader says the page's title, and Tab starts at the page's first control.
+    m_changingPage = false;
+    focusPage();
     arm();
 }
 
@@ -169,6 +185,79 @@ void ContentView::arm()
     m_armedAt = m_clock();
 }
 
+void ContentView::focusPage()
+{
+    if (m_page)
+        m_page->setFocus(Qt::OtherFocusReason);
+}
+
+QPushButton* ContentView::shownDefaultButton() const
+{
+    const auto buttons = m_bottomBar->findChildren<QPushButton*>();
+    for (QPushButton* button : buttons) {
+        if (button->isDefault() && button->isVisible() && button->isEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
+void ContentView::handOver(QWidget* departing)
+{
+    // The new page takes the focus when it is in place.
+    if (!m_page || m_changingPage)
+        return;
+    auto* button = qobject_cast<QPushButton*>(departing);
+    if (button && button->isDefault() && m_bottomBar->isAncestorOf(button) && !button->isEnabled()) {
+        // Disabled for a while (a check runs): the focus waits on the page, never on Back.
+        m_parkedDefault = button;
+        focusPage();
+        return;
+    }
+    if (m_pageHost->isAncestorOf(departing)) {
+        // The next control of the page where the departing one stood.
+        const QPoint at = departing->mapTo(m_pageHost, QPoint());
+        for (QWidget* stop : stopsUnder(m_pageHost)) {
+            const QPoint there = stop->mapTo(m_pageHost, QPoint());
+            if (stop != departing && (there.y() > at.y() || (there.y() == at.y() && there.x() > at.x()))) {
+                stop->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    }
+    focusPage();
+    // A default button goes with its page or its run; the one that comes is not for this key press.
+    if (button && button->isDefault())
+        return;
+    // Another button of the bar: the one that takes its place is shown in the same refresh, after it.
+    QTimer::singleShot(0, this, [this, page = QPointer<QWidget>(m_page)] {
+        if (page && page == m_page && QApplication::focusWidget() == m_page)
+            if (QPushButton* next = shownDefaultButton())
+                next->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void ContentView::focusDefaultIfParked()
+{
+    if (!m_parkedDefault || !m_parkedDefault->isEnabled() || !m_parkedDefault->isVisible())
+        return;
+    QPushButton* button = m_parkedDefault;
+    m_parkedDefault = nullptr;
+    if (QApplication::focusWidget() == m_page)
+        button->setFocus(Qt::OtherFocusReason);
+}
+
+void ContentView::restoreLostFocus()
+{
+    if (QApplication::focusWidget() || !isActiveWindow())
+        return;
+    QWidget* last = m_lastFocus;
+    // Never a button a second key press would act on unasked: the page, when the control is gone.
+    if (last && last->isVisible() && last->isEnabled())
+        last->setFocus(Qt::OtherFocusReason);
+    else
+        focusPage();
+}
+
 void ContentView::applyAppearance()
 {
     // The window's colours follow the system's appearance, in shades that keep every text readable.
@@ -180,16 +269,37 @@ bool ContentView::eventFilter(QObject* watched, QEvent* event)
     // The system's appearance changed: the application hears of it first.
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
         applyAppearance();
+    if (event->type() == QEvent::EnabledChange && watched == m_parkedDefault)
+        focusDefaultIfParked();
+    // A dialog of this window closed: the control that opened it has the focus again, also where
+    // the system does not bring the window back to the front by itself.
+    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && dialog->parentWidget() && dialog->parentWidget()->window() == window()) {
+            QPointer<QWidget> opener = m_lastFocus;
+            QTimer::singleShot(0, this, [this, opener] {
+                if (QApplication::activeModalWidget())
+                    return;
+                if (!isActiveWindow())
+                    window()->activateWindow();
+                if (opener && opener->isVisible() && opener->isEnabled())
+                    opener->setFocus(Qt::ActiveWindowFocusReason);
+                else
+                    restoreLostFocus();
+            });
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 void ContentView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // Nothing has the focus at first, so that the first Tab goes to the page's first control.
+    // The page has the focus at first, so that a reader says which it is and the first Tab goes to
+    // the page's first control.
     const QWidget* focus = window()->focusWidget();
     if (!focus || !isAncestorOf(focus))
-        setFocus(Qt::OtherFocusReason);
+        focusPage();
 }
 
 QList<QWidget*> ContentView::tabStops() const
@@ -199,6 +309,12 @@ QList<QWidget*> ContentView::tabStops() const
 
 bool ContentView::focusNextPrevChild(bool next)
 {
+    // Not a key: Qt hands on the focus of a control that is being disabled or hidden.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus) && (!focus->isEnabled() || !focus->isVisible())) {
+        handOver(focus);
+        return true;
+    }
     const QList<QWidget*> stops = tabStops();
     if (stops.isEmpty())
         return false;

@@ -8,6 +8,7 @@
 
 class BottomBar;
 class FocusRing;
+class QPushButton;
 class QScrollArea;
 class ReadingLayout;
 class Sidebar;
@@ -17,6 +18,10 @@ class Sidebar;
 // press (a held key repeats nothing), and not in the first half second after the page, or the
 // button, appeared, so that a second press meant for the page before does not act on this one.
 // Tab goes through the page's controls in reading order, then through the bottom bar's.
+// The focus is never lost and never moves onto Back by itself: a new page takes it (a reader then
+// says the page's title); a control that goes away hands it on, a default button that is disabled
+// leaves it on the page and takes it back when enabled again, a dialog gives it back to the control
+// that opened it.
 class ContentView : public QWidget {
     Q_OBJECT
 
@@ -52,6 +57,11 @@ private:
     void pressDefaultButton();
     void arm();
     void applyAppearance();
+    void focusPage();
+    void handOver(QWidget* departing);
+    void focusDefaultIfParked();
+    void restoreLostFocus();
+    QPushButton* shownDefaultButton() const;
 
     Installer& m_installer;
     Sidebar* m_sidebar;
@@ -61,6 +71,10 @@ private:
     ReadingLayout* m_pageLayout;
     FocusRing* m_focusRing;
     QPointer<QWidget> m_page;
+    // The last control inside that had the focus, and the default button that had it when disabled.
+    QPointer<QWidget> m_lastFocus;
+    QPointer<QPushButton> m_parkedDefault;
     Clock m_clock;
     qint64 m_armedAt = 0;
+    bool m_changingPage = false;
 };

@@ -2,6 +2,7 @@
 
 #include "Checks/FileLocation.h"
 #include "Icon/IconView.h"
+#include "Views/Controls/Accessible.h"
 #include "Views/Controls/BulletLine.h"
 #include "Views/Controls/Button.h"
 #include "Views/Controls/Coalescer.h"
@@ -33,6 +34,8 @@ FinishPage::FinishPage(Installer& installer, QWidget* parent)
     auto* seal = new IconView(Icon("checkmark.seal.fill", Tint::green), 48);
     seal->setObjectName("doneIcon");
     seal->setMeaning(tr("Done"));
+    // A badge above the title that says the same.
+    Accessible::hide(seal);
 
     auto* play = primary(new Button(tr("Play Galvorin Everline"), Button::Look::filled, Button::Size::large));
     play->setObjectName("playButton");

@@ -33,7 +33,8 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
       m_progressBlock(new QWidget),
       m_progressBar(new ProgressBar),
       m_progressText(Style::label({}, TextStyle::callout, Tint::secondary)),
-      m_stepLayout(new QVBoxLayout),
+      m_stepList(new QWidget),
+      m_stepLayout(new QVBoxLayout(m_stepList)),
       m_detailsToggle(new Button(tr("Show details"), Button::Look::borderless, Button::Size::regular)),
       m_logPanel(new RoundedBox(6, Style::textBackground)),
       m_log(new LogView(installer)),
@@ -50,6 +51,8 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     warning->setMeaning(tr("Warning"));
     failure->addWidget(warning, 0, Qt::AlignTop);
     failure->addWidget(m_failureText, 1);
+    // One alert that says the sentence, which is then not read again as a text inside it.
+    Accessible::setAlert(m_failureBox, m_failureText);
 
     m_progressBlock->setObjectName("progressBlock");
     m_progressBar->setObjectName("overallProgress");
@@ -60,7 +63,11 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     progress->addWidget(m_progressBar);
     progress->addWidget(m_progressText);
 
+    // The rows live in a widget of their own made here, so that a reader meets them where they
+    // stand on the page: after the progress, before the details switch.
+    m_stepList->setObjectName("stepList");
     m_stepLayout->setContentsMargins(0, 0, 0, 0);
+    m_stepLayout->setSpacing(8);
 
     m_detailsToggle->setObjectName("detailsToggle");
     m_detailsToggle->setFont(Style::font(TextStyle::callout));
@@ -91,7 +98,7 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     stack->addWidget(m_title);
     stack->addWidget(m_failureBox);
     stack->addWidget(m_progressBlock);
-    stack->addLayout(m_stepLayout);
+    stack->addWidget(m_stepList);
     stack->addWidget(m_detailsToggle, 0, Qt::AlignLeft);
     stack->addWidget(m_logPanel, 1);
     stack->addWidget(m_spacer, 1);
@@ -102,6 +109,7 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
                         &Installer::stoppingChanged})
         connect(&installer, signal, m_refresh, &Coalescer::request);
     refresh();
+    m_built = true;
 }
 
 void InstallPage::setShowDetails(bool show, bool animated)
@@ -136,10 +144,16 @@ void InstallPage::refresh()
     m_title->setText(failure ? tr("The install stopped") : tr("Installing…"));
     m_failureBox->setVisible(failure.has_value());
     m_failureText->setText(failure.value_or(QString()));
+    // A failure that comes while the page is shown is told at once, each time it comes.
+    if (failure && failure != m_toldFailure && m_built)
+        Accessible::tellAlert(m_failureBox);
+    m_toldFailure = failure;
     m_progressBlock->setVisible(!failure);
     const double overall = m_installer.overallProgress();
     m_progressBar->setValue(overall);
     m_progressText->setText(m_installer.stopping() ? tr("Stopping…") : progressText(overall));
+    // The bar says the percentage; the line under it is read only when it says something else.
+    Accessible::hide(m_progressText, !m_installer.stopping());
     refreshSteps();
 }
 
@@ -158,9 +172,9 @@ void InstallPage::refreshSteps()
             m_rows.append(row);
         }
     }
-    m_stepLayout->setSpacing(m_showDetails ? 4 : 8);
+    // The rows keep their font and spacing when the details open, so that the list does not jump;
+    // the log takes the room that is left.
     for (qsizetype i = 0; i < steps.size(); ++i) {
-        m_rows[i]->setCompact(m_showDetails);
         m_rows[i]->setClockStopped(m_installer.stopping());
         m_rows[i]->setStep(steps[i]);
     }

@@ -37,12 +37,15 @@ private:
     Installer& m_installer;
     Coalescer* m_refresh;
     bool m_showDetails = false;
+    bool m_built = false;
+    std::optional<QString> m_toldFailure;
     PageTitle* m_title;
     QWidget* m_failureBox;
     QLabel* m_failureText;
     QWidget* m_progressBlock;
     ProgressBar* m_progressBar;
     QLabel* m_progressText;
+    QWidget* m_stepList;
     QVBoxLayout* m_stepLayout;
     QList<StepRow*> m_rows;
     Button* m_detailsToggle;

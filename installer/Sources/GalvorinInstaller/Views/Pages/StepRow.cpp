@@ -100,14 +100,6 @@ void StepRow::setStep(const Step& step)
     refresh();
 }
 
-void StepRow::setCompact(bool compact)
-{
-    if (compact == m_compact)
-        return;
-    m_compact = compact;
-    refresh();
-}
-
 void StepRow::setClockStopped(bool stopped)
 {
     if (stopped == m_clockStopped)
@@ -126,11 +118,8 @@ void StepRow::refresh()
         m_icon->setMeaning(meaning(m_step.state));
     }
 
-    // The symbol follows the list's font, as the system's symbols do.
-    const TextStyle style = m_compact ? TextStyle::callout : TextStyle::body;
-    m_icon->setFontSize(Style::pointSize(style));
     m_title->setText(m_step.title);
-    m_title->setFont(Style::font(style, running ? QFont::DemiBold : QFont::Normal));
+    m_title->setFont(Style::font(TextStyle::body, running ? QFont::DemiBold : QFont::Normal));
     Style::setTint(m_title, m_step.state == Step::State::waiting ? Tint::secondary : Tint::primary);
 
     m_note->setText(m_step.note);

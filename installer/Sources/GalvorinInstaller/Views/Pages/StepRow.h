@@ -20,8 +20,6 @@ public:
 
     const Step& step() const { return m_step; }
     void setStep(const Step& step);
-    // With the details shown the list is smaller: the callout font instead of the body font.
-    void setCompact(bool compact);
     // While the install stops, the time so far stands still.
     void setClockStopped(bool stopped);
 
@@ -33,7 +31,6 @@ private:
     void tick();
 
     Step m_step;
-    bool m_compact = false;
     bool m_clockStopped = false;
     IconView* m_icon;
     Spinner* m_spinner;

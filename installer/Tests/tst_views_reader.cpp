@@ -1,0 +1,508 @@
+// The keyboard's focus and what a screen reader hears: Space pressed twice never goes back; a control
+// that goes away, or a dialog that closes, leaves the focus somewhere sensible; a new page and a
+// failure are told; each page reads once, top to bottom; the step rows keep their height when the
+// details open.
+
+#include "ViewsFixture.h"
+
+#include "Views/Controls/Accessible.h"
+#include "Views/Pages/ContentView.h"
+#include "Views/Pages/InstallPage.h"
+#include "Views/Pages/LogView.h"
+#include "Views/Pages/StepRow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using Page = Installer::Page;
+
+namespace {
+
+void activate(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+QString focusName()
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus->objectName() : QStringLiteral("(nothing)");
+}
+
+// What the reader is told of the widget that has the focus.
+QString focusSpoken()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return {};
+    return QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name);
+}
+
+void tabTo(const char* name)
+{
+    for (int i = 0; i < 12 && focusName() != QLatin1String(name); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QString::fromLatin1(name));
+}
+
+void space()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+}
+
+QList<Requirement> metRequirements()
+{
+    return {{"mac", "A Mac with an Apple chip", "Yours has one.", Requirement::State::ok}};
+}
+
+void putGame(ViewsFixture& f, bool matching)
+{
+    f.installer.setGameApp(f.path("games/Galvorin3.app"));
+    f.settle();
+    f.installer.setGame(GameReport{QStringLiteral("/games/Galvorin3.app/Contents/MacOS/Galvorin3"), true, matching});
+}
+
+Step step(Step::Kind kind, const char* title, Step::State state)
+{
+    Step s;
+    s.kind = kind;
+    s.title = QString::fromLatin1(title);
+    s.state = state;
+    return s;
+}
+
+QList<Step> eightSteps()
+{
+    return {step(Step::Kind::code, "Download the port", Step::State::done),
+            step(Step::Kind::python, "Set up the build tools", Step::State::done),
+            step(Step::Kind::ffmpeg, "Install FFmpeg, for the videos", Step::State::skipped),
+            step(Step::Kind::config, "Connect to your game", Step::State::done),
+            step(Step::Kind::translate, "Convert the game", Step::State::done),
+            step(Step::Kind::compile, "Build the game", Step::State::failed),
+            step(Step::Kind::app, "Make the app", Step::State::waiting),
+            step(Step::Kind::copy, "Put it in your Applications folder", Step::State::waiting)};
+}
+
+// Every event the views send a reader, for as long as it lives. Qt hands events to its own update
+// handler only while a platform reader is active, which offscreen it never is.
+class Listener {
+public:
+    struct Heard {
+        QAccessible::Event type;
+        QPointer<QObject> object;
+        QString name;
+        QAccessible::Role role;
+    };
+
+    Listener()
+    {
+        s_heard = &m_heard;
+        Accessible::setWitness(&Listener::handle);
+    }
+    ~Listener()
+    {
+        Accessible::setWitness(nullptr);
+        s_heard = nullptr;
+    }
+    QList<Heard> heard(QAccessible::Event type) const
+    {
+        QList<Heard> found;
+        for (const Heard& h : m_heard) {
+            if (h.type == type)
+                found.append(h);
+        }
+        return found;
+    }
+    void clear() { m_heard.clear(); }
+
+private:
+    static void handle(QAccessibleEvent* event)
+    {
+        if (!s_heard)
+            return;
+        QAccessibleInterface* face = event->accessibleInterface();
+        s_heard->append({event->type(), event->object(), face ? face->text(QAccessible::Name) : QString(),
+                         face ? face->role() : QAccessible::NoRole});
+    }
+
+    static inline QList<Heard>* s_heard = nullptr;
+    QList<Heard> m_heard;
+};
+
+// What a reader reads of a page, top to bottom: each thing it stops at, by its role and name.
+QString roleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::StaticText: return "text";
+    case QAccessible::Graphic: return "image";
+    case QAccessible::Button: return "button";
+    case QAccessible::CheckBox: return "check box";
+    case QAccessible::ProgressBar: return "progress";
+    case QAccessible::AlertMessage: return "alert";
+    case QAccessible::Heading: return "heading";
+    case QAccessible::List: return "list";
+    case QAccessible::ListItem: return "item";
+    default: return QString("role %1").arg(int(role));
+    }
+}
+
+bool isContainer(QAccessibleInterface* face)
+{
+    const QAccessible::Role role = face->role();
+    return role == QAccessible::Client || role == QAccessible::Grouping || role == QAccessible::Pane ||
+           role == QAccessible::List || role == QAccessible::Section || role == QAccessible::ScrollBar;
+}
+
+void read(QAccessibleInterface* face, QStringList& said, QList<QRect>& where)
+{
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface* child = face->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        const QString name = child->text(QAccessible::Name);
+        if (isContainer(child)) {
+            if (!name.isEmpty() && child->role() == QAccessible::List)
+                said << roleName(child->role()) + ": " + name;
+            read(child, said, where);
+            continue;
+        }
+        QString line = roleName(child->role()) + ": " + name;
+        if (child->role() == QAccessible::ProgressBar)
+            line += " = " + child->text(QAccessible::Value);
+        said << line;
+        where << child->rect();
+    }
+}
+
+}  // namespace
+
+class ViewsReaderTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void spaceTwiceNeverGoesBack_data();
+    void spaceTwiceNeverGoesBack();
+    void aDisabledDefaultButtonGetsTheFocusBack();
+    void aControlThatGoesHandsTheFocusOn();
+    void aDialogGivesTheFocusBack();
+    void aNewPageIsToldByItsTitle();
+    void aFailureIsAnAlert();
+    void eachPageReadsOnceTopToBottom_data();
+    void eachPageReadsOnceTopToBottom();
+    void stepRowsKeepTheirHeightWithTheDetails();
+};
+
+void ViewsReaderTest::spaceTwiceNeverGoesBack_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("welcome, then the check runs") << int(Page::welcome) << int(Page::requirements) << "continueButton";
+    QTest::newRow("game, then options") << int(Page::game) << int(Page::options) << "continueButton";
+    QTest::newRow("options, then install") << int(Page::options) << int(Page::install) << "installButton";
+}
+
+void ViewsReaderTest::spaceTwiceNeverGoesBack()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, button);
+    ViewsFixture f;
+    putGame(f, true);
+    f.installer.setCodeDir(f.path("code"));
+    f.installer.setPage(static_cast<Page>(from));
+    ContentView view(f.installer);
+    view.resize(780, 540);
+    activate(view);
+    f.turn();
+
+    tabTo(qPrintable(button));
+    space();
+    QCOMPARE(f.installer.page(), static_cast<Page>(to));
+    f.turn();
+    // The second press finds no control that leads back.
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY2(focusName() != "backButton", qPrintable(focusName()));
+    space();
+    f.turn();
+    QCOMPARE(f.installer.page(), static_cast<Page>(to));
+    QVERIFY2(focusName() != "backButton", qPrintable(focusName()));
+    QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }));
+}
+
+void ViewsReaderTest::aDisabledDefaultButtonGetsTheFocusBack()
+{
+    // The Game page's Continue has the focus; a new check of the game disables it, its verdict
+    // enables it again.
+    ViewsFixture f;
+    putGame(f, true);
+    f.installer.setPage(Page::game);
+    ContentView view(f.installer);
+    view.resize(780, 540);
+    activate(view);
+    f.turn();
+    tabTo("continueButton");
+
+    f.installer.setInspecting(true);
+    f.turn();
+    QVERIFY(QApplication::focusWidget());
+    QVERIFY2(focusName() != "backButton", qPrintable(focusName()));
+    space();
+    QCOMPARE(f.installer.page(), Page::game);
+
+    f.installer.setInspecting(false);
+    f.turn();
+    QCOMPARE(focusName(), QString("continueButton"));
+}
+
+void ViewsReaderTest::aControlThatGoesHandsTheFocusOn()
+{
+    ViewsFixture f;
+    f.installer.setSteps(eightSteps());
+    f.installer.setRunning(true);
+    f.installer.setPage(Page::install);
+    ContentView view(f.installer);
+    view.resize(780, 540);
+    activate(view);
+    f.turn();
+
+    // Stop goes when the run ends with a failure; Try Again, which stands in its place, takes the focus.
+    tabTo("stopButton");
+    f.installer.setRunning(false);
+    f.installer.setFailure(QStringLiteral("It broke."));
+    f.turn();
+    QCOMPARE(focusName(), QString("tryAgainButton"));
+
+    // Try Again goes when the run starts again: the focus goes to the page, not onto Stop, which a
+    // second Space would press.
+    f.installer.setFailure(std::nullopt);
+    f.installer.setRunning(true);
+    f.turn();
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget(), view.page());
+    QCOMPARE(focusSpoken(), QString("Installing…"));
+}
+
+void ViewsReaderTest::aDialogGivesTheFocusBack()
+{
+    ViewsFixture f;
+    f.installer.setCodeDir(f.path("My Games/code"));
+    f.installer.setPage(Page::options);
+    ContentView view(f.installer);
+    view.resize(780, 540);
+    activate(view);
+    f.turn();
+    // The panel is a real dialog of the window, closed with Escape.
+    bool shownModal = false;
+    f.platform.panelAnswer = [&](const OpenPanelSettings&) -> std::optional<QString> {
+        QDialog dialog(QApplication::activeWindow());
+        auto* field = new QPushButton("Choose", &dialog);
+        field->setFocus();
+        QTimer::singleShot(0, &dialog, [&] {
+            shownModal = dialog.isVisible();
+            QApplication::setActiveWindow(&dialog);
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        dialog.exec();
+        return std::nullopt;
+    };
+    tabTo("changeCodeFolderButton");
+    space();
+    QVERIFY(shownModal);
+    f.turn();
+    QCOMPARE(focusName(), QString("changeCodeFolderButton"));
+}
+
+void ViewsReaderTest::aNewPageIsToldByItsTitle()
+{
+    ViewsFixture f;
+    putGame(f, true);
+    f.installer.setPage(Page::requirements);
+    ContentView view(f.installer);
+    view.resize(780, 540);
+    activate(view);
+    f.installer.setRequirements(metRequirements());
+    f.turn();
+    tabTo("continueButton");
+    space();
+    f.turn();
+    QCOMPARE(f.installer.page(), Page::game);
+    // The focus comes to the new page, which Qt tells a reader as the focus's move: the page,
+    // named by its title.
+    QCOMPARE(QApplication::focusWidget(), view.page());
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(view.page());
+    QCOMPARE(page->role(), QAccessible::Pane);
+    QCOMPARE(page->text(QAccessible::Name), QString("Where's your game?"));
+    // Its title changes with the install's state.
+    f.installer.setSteps(eightSteps());
+    f.installer.setFailure(QStringLiteral("It broke."));
+    f.installer.setPage(Page::install);
+    f.turn();
+    QCOMPARE(QAccessible::queryAccessibleInterface(view.page())->text(QAccessible::Name), QString("The install stopped"));
+}
+
+void ViewsReaderTest::aFailureIsAnAlert()
+{
+    ViewsFixture f;
+    f.installer.setSteps(eightSteps());
+    f.installer.setRunning(true);
+    f.installer.setPage(Page::install);
+    ContentView view(f.installer);
+    view.resize(780, 540);
+    activate(view);
+    f.turn();
+    Listener reader;
+    const QString sentence = QStringLiteral("Something went wrong while doing \"build the game\". Click Try Again.");
+    f.installer.setRunning(false);
+    f.installer.setFailure(sentence);
+    f.turn();
+    const QList<Listener::Heard> alerts = reader.heard(QAccessible::Alert);
+    QCOMPARE(alerts.size(), 1);
+    QCOMPARE(alerts.first().role, QAccessible::AlertMessage);
+    QCOMPARE(alerts.first().name, sentence);
+    QCOMPARE(alerts.first().object.data(), static_cast<QObject*>(view.page()->findChild<QWidget*>("failureBox")));
+
+    // A Try Again that fails the same way again is told again.
+    reader.clear();
+    f.installer.setFailure(std::nullopt);
+    f.installer.setRunning(true);
+    f.turn();
+    QVERIFY(reader.heard(QAccessible::Alert).isEmpty());
+    f.installer.setRunning(false);
+    f.installer.setFailure(sentence);
+    f.turn();
+    QCOMPARE(reader.heard(QAccessible::Alert).size(), 1);
+}
+
+void ViewsReaderTest::eachPageReadsOnceTopToBottom_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<QStringList>("reads");
+    // Each line is what the reader says, or its beginning.
+    const QStringList steps = {"image: Done", "text: Download the port", "image: Done", "text: Set up the build tools",
+                               "image: Done", "text: Install FFmpeg, for the videos", "image: Done",
+                               "text: Connect to your game", "image: Done", "text: Convert the game"};
+    const QStringList lastSteps = {"image: Waiting", "text: Make the app", "image: Waiting",
+                                   "text: Put it in your Applications folder", "button: Show details"};
+    QTest::newRow("welcome") << int(Page::welcome) << false
+                             << QStringList{"page: Play Galvorin Everline on your Apple Silicon Mac",
+                                            "text: The Mac version of Galvorin Everline from 2013", "text: You'll need:",
+                                            "text: Galvorin Everline for Mac, installed through Steam",
+                                            "text: An internet connection", "text: About 4 GB of free storage space",
+                                            "text: Some time. The first install", "text: Why so long?"};
+    QTest::newRow("requirements") << int(Page::requirements) << false
+                                  << QStringList{"page: Checking your Mac", "image: Ready",
+                                                 "text: A Mac with an Apple chip", "text: Yours has one.",
+                                                 "text: Your Mac is ready. Click Continue."};
+    QTest::newRow("game") << int(Page::game) << false
+                          << QStringList{"page: Where's your game?", "text: The installer looks in your Steam libraries",
+                                         "text: Drag Galvorin3.app here", "button: or Choose…", "image: Ready",
+                                         "text: Found it! This is the right version of the game.",
+                                         "text: /", "button: Where does Steam put it?"};
+    QTest::newRow("options") << int(Page::options) << false
+                             << QStringList{"page: Ready to install", "text: Click Install to start.",
+                                            "check box: Put the game in my Applications folder", "button: Advanced"};
+    QTest::newRow("install") << int(Page::install) << false
+                             << QStringList{"page: Installing…", "progress: Progress = 53%"} + steps +
+                                    QStringList{"image: Running", "text: Build the game", "text: 412 of 1,024 files"} +
+                                    lastSteps;
+    QTest::newRow("install, failed") << int(Page::install) << true
+                                     << QStringList{"page: The install stopped", "alert: It broke."} + steps +
+                                            QStringList{"image: Failed", "text: Build the game"} + lastSteps;
+    QTest::newRow("finish") << int(Page::finish) << false
+                            << QStringList{"page: All done!", "text: Galvorin Everline is in your Applications folder",
+                                           "button: Play Galvorin Everline", "text: Good to know",
+                                           "text: Set the resolution", "text: Controllers work",
+                                           "text: fn+F12 shows", "text: The app is built from your copy",
+                                           "button: Show in Finder"};
+}
+
+void ViewsReaderTest::eachPageReadsOnceTopToBottom()
+{
+    QFETCH(int, page);
+    QFETCH(bool, failed);
+    QFETCH(QStringList, reads);
+    ViewsFixture f;
+    putGame(f, true);
+    f.installer.setCodeDir(f.path("code"));
+    f.installer.setRequirements(metRequirements());
+    f.installer.setSteps(eightSteps());
+    if (failed)
+        f.installer.setFailure(QStringLiteral("It broke."));
+    else
+        f.installer.updateStep(5, [](Step& s) { s.state = Step::State::running; s.note = "412 of 1,024 files"; });
+    f.installer.setInstalledApp(f.path("Applications/GalvorinEverlineRecomp.app"));
+    f.installer.setPage(static_cast<Page>(page));
+    ContentView view(f.installer);
+    view.resize(780, 900);
+    activate(view);
+    f.turn();
+
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(view.page());
+    QStringList said{"page: " + reader->text(QAccessible::Name)};
+    QList<QRect> where{reader->rect()};
+    read(reader, said, where);
+    QCOMPARE(said.size(), reads.size());
+    for (qsizetype i = 0; i < said.size(); ++i)
+        QVERIFY2(said[i].startsWith(reads[i]), qPrintable(said[i] + " / " + reads[i]));
+    // In the order of the screen: by line, then from the left.
+    for (qsizetype i = 2; i < where.size(); ++i) {
+        const QRect& a = where[i - 1];
+        const QRect& b = where[i];
+        const bool sameLine = b.top() < a.bottom() && a.top() < b.bottom();
+        QVERIFY2(sameLine ? a.left() <= b.left() : a.top() <= b.top(), qPrintable(said[i - 1] + " / " + said[i]));
+    }
+}
+
+void ViewsReaderTest::stepRowsKeepTheirHeightWithTheDetails()
+{
+    ViewsFixture f;
+    f.installer.setSteps(eightSteps());
+    f.installer.setFailure(QStringLiteral("Something went wrong while doing \"build the game\". Click Try Again. If "
+                                          "it fails again, click Copy Details and send them to whoever helps you."));
+    for (int i = 0; i < 400; ++i)
+        f.installer.append(QString("line %1").arg(i));
+    f.installer.setPage(Page::install);
+    ContentView view(f.installer);
+    view.resize(780, 540);
+    activate(view);
+    f.turn();
+    auto* page = static_cast<InstallPage*>(view.page());
+    auto pitches = [&] {
+        QList<int> list;
+        const QList<StepRow*> rows = page->stepRows();
+        for (qsizetype i = 1; i < rows.size(); ++i)
+            list << rows[i]->y() - rows[i - 1]->y();
+        return list;
+    };
+    auto heights = [&] {
+        QList<int> list;
+        for (StepRow* row : page->stepRows())
+            list << row->height();
+        return list;
+    };
+    const QList<int> closedHeights = heights();
+    page->setShowDetails(true);
+    f.turn();
+    // No row is squeezed below what it needs; the log takes the room that is left.
+    for (StepRow* row : page->stepRows())
+        QVERIFY2(row->height() >= row->sizeHint().height(), qPrintable(row->step().title));
+    QCOMPARE(heights(), closedHeights);
+    const QList<int> open = pitches();
+    QVERIFY(page->logView()->isVisible());
+    QVERIFY(page->findChild<QWidget*>("logPanel")->height() >= 80);
+    page->setShowDetails(false);
+    f.turn();
+    QCOMPARE(pitches(), open);
+}
+
+QTEST_MAIN(ViewsReaderTest)
+#include "tst_views_reader.moc"
