@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMutex>
 #include <QTemporaryDir>
@@ -101,14 +102,19 @@ int main(int argc, char** argv)
     timer.start();
     Installer model(platform, settings);
     const qint64 window = timer.elapsed();
+    QEventLoop loop;
     QObject::connect(&model, &Installer::gameAppChanged, [&] {
         if (found < 0)
             found = timer.elapsed();
     });
+    QObject::connect(&model, &Installer::inspectingChanged, [&] {
+        if (!model.inspecting())
+            loop.quit();
+    });
     if (model.gameApp())
         found = window;
-    while (found < 0 || model.inspecting())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (model.inspecting())
+        loop.exec();
     verified = timer.elapsed();
     setDigestReadObserver({});
 

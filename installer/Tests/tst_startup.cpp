@@ -582,21 +582,23 @@ private slots:
         const std::optional<QString> expectedGame = gameApp == "steam"   ? steamBundle(platform.home)
                                                     : gameApp == "saved" ? std::optional<QString>(saved)
                                                                          : std::nullopt;
-        QCOMPARE(model.gameApp(), expectedGame);
 
-        // One verification, in the background; no system check.
-        QCOMPARE(model.verificationsStarted(), expectedGame ? 1 : 0);
-        QCOMPARE(model.inspecting(), expectedGame.has_value());
+        // The game is looked for in the background; the game page says "checking" meanwhile.
+        QVERIFY(model.inspecting());
         QCOMPARE(model.game(), std::nullopt);
         QVERIFY(!model.checking());
         QCOMPARE(model.page(), Installer::Page::welcome);
 
+        // One verification; no system check.
         QVERIFY(waitFor([&] { return !model.inspecting(); }));
+        QVERIFY(waitFor([&] { return settled(model); }));
+        QCOMPARE(model.gameApp(), expectedGame);
         QCOMPARE(model.verificationsStarted(), expectedGame ? 1 : 0);
         if (expectedGame)
             QCOMPARE(model.game(), (GameReport{GameReport::executable(*expectedGame), true, matches}));
         else
             QCOMPARE(model.game(), std::nullopt);
+        QVERIFY(!model.checking());
 
         // Nothing written.
         QVERIFY(platform.defaultsWrites.isEmpty());
