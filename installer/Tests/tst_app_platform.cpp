@@ -194,9 +194,9 @@ void AppPlatformTest::rehearsalFindsTheGameInItsSteamLibrary()
         Launch::fromArguments({"GalvorinInstaller", "--rehearsal", sandbox}, error);
     QVERIFY2(launch, qPrintable(error));
     Installer installer(*launch->platform, launch->settings);
-    QCOMPARE(installer.gameApp(), std::optional<QString>(bundle));
     QCOMPARE(installer.codeDir(), sandbox + "/home/galvorin-everline-recomp");
     QVERIFY(TestFolders::waitFor([&] { return installer.game() && !installer.inspecting(); }));
+    QCOMPARE(installer.gameApp(), std::optional<QString>(bundle));
     QVERIFY(installer.game()->matches);
 }
 
@@ -216,9 +216,9 @@ void AppPlatformTest::preparedSandboxRehearsesTheSampleGame()
     QVERIFY2(launch, qPrintable(error));
     {
         Installer installer(*launch->platform, launch->settings);
+        QVERIFY(TestFolders::waitFor([&] { return installer.game() && !installer.inspecting(); }));
         QVERIFY(installer.gameApp());
         QVERIFY(installer.gameApp()->startsWith(sandbox + "/home/Library/Application Support/Steam/"));
-        QVERIFY(TestFolders::waitFor([&] { return installer.game() && !installer.inspecting(); }));
         QVERIFY2(installer.game()->matches, "the sample game matches the digest the sandbox gives");
     }
     // The sample port's clone URL is a repository.

@@ -2,16 +2,19 @@
 
 #include "Checks/CodeFolder.h"
 #include "Checks/Digest.h"
+#include "Checks/RegularFile.h"
 #include "Checks/GameReport.h"
 #include "Checks/Requirements.h"
 #include "Checks/SteamLibraries.h"
 #include "FakePlatform.h"
 #include "TestFolders.h"
+#include "Unprivileged.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,6 +106,7 @@ class ChecksTest : public QObject {
 private:
     QTemporaryDir m_shims;
     QByteArray m_path;
+    bool m_modesHold = false;  // a file's mode keeps this process from reading it
 
     // The status the next runs of a shim exit with.
     void setShimStatus(const QString& tool, int status)
@@ -118,6 +122,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_shims.isValid());
+        m_modesHold = refuseReadingPastModes();
         // The Mac's own tools, as small scripts that log their arguments and exit as told.
         const QByteArray shim = "#!/bin/bash\n"
                                 "name=$(basename \"$0\"); dir=$(dirname \"$0\")\n"
@@ -452,16 +457,68 @@ private slots:
         QVERIFY(report.matches);
     }
 
+    // What the user may not read is there, and said to be so: apart from a missing program.
+    void inspectUnreadable_data()
+    {
+        QTest::addColumn<QString>("locked");  // made unreadable, under the bundle
+        QTest::addColumn<bool>("unreadable");
+        QTest::newRow("the executable") << "Contents/MacOS/Galvorin3" << true;
+        QTest::newRow("the folder it is in") << "Contents/MacOS" << true;
+        QTest::newRow("nothing") << "" << false;
+    }
+
     void inspectUnreadable()
     {
-        if (geteuid() == 0)
-            QSKIP("root reads every file");
+        QFETCH(QString, locked);
+        QFETCH(bool, unreadable);
+        if (!m_modesHold)
+            QSKIP("this process reads every file whatever its mode");
         QTemporaryDir root;
         const QString bundle = root.filePath("Galvorin3.app");
         makeGame(bundle, gameBytes);
-        QFile::setPermissions(GameReport::executable(bundle), QFileDevice::WriteOwner);
+        const QString path = bundle + "/" + locked;
+        QFile::Permissions before = QFile::permissions(path);
+        if (!locked.isEmpty())
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(path, before); });
         QCOMPARE(GameReport::inspect(bundle, digestOf(gameBytes)),
-                 (GameReport{GameReport::executable(bundle), false, false}));
+                 (GameReport{GameReport::executable(bundle), !unreadable, !unreadable, unreadable}));
+        QCOMPARE(RegularFile::readingDenied(GameReport::executable(bundle)), unreadable);
+    }
+
+    // Of several items dropped together, the game wins wherever it is among them.
+    void gameAppAmong_data()
+    {
+        QTest::addColumn<QStringList>("dropped");  // under the root
+        QTest::addColumn<QString>("expected");
+
+        const QString game = "Steam/Galvorin Everline/Galvorin3.app";
+        QTest::newRow("a note, then the game") << QStringList{"notes.txt", game} << game;
+        QTest::newRow("the game, then a note") << QStringList{game, "notes.txt"} << game;
+        QTest::newRow("a note, then the game's folder")
+            << QStringList{"notes.txt", "Steam/Galvorin Everline"} << game;
+        QTest::newRow("an empty bundle, then the executable of a renamed copy")
+            << QStringList{"Empty/Galvorin3.app", "Copies/Galvorin3 copy.app/Contents/MacOS/Galvorin3"}
+            << "Copies/Galvorin3 copy.app";
+        QTest::newRow("no game: the first, for its verdict") << QStringList{"notes.txt", "Other"} << "notes.txt";
+        QTest::newRow("no game: the first's bundle") << QStringList{"Empty/Galvorin3.app", "notes.txt"}
+                                                     << "Empty/Galvorin3.app";
+    }
+
+    void gameAppAmong()
+    {
+        QFETCH(QStringList, dropped);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        makeGame(root.filePath("Steam/Galvorin Everline/Galvorin3.app"), gameBytes);
+        makeGame(root.filePath("Copies/Galvorin3 copy.app"), gameBytes);
+        QVERIFY(QDir().mkpath(root.filePath("Empty/Galvorin3.app/Contents/MacOS")));
+        QVERIFY(QDir().mkpath(root.filePath("Other")));
+        writeFile(root.filePath("notes.txt"), "notes");
+        QStringList locations;
+        for (const QString& item : dropped)
+            locations << root.filePath(item);
+        QCOMPARE(GameReport::gameAppAmong(locations), root.filePath(expected));
     }
 
     void gameAppFrom_data()
@@ -609,6 +666,56 @@ private slots:
         else
             QCOMPARE(game, std::optional<QString>(folders[found] +
                                                   "/steamapps/common/Galvorin Everline/Galvorin3.app"));
+    }
+
+    // A list that names many libraries in one folder, which the search lists once rather than
+    // asking about each: the game is found in it as in a short list.
+    void findGameAmongManyLibraries_data()
+    {
+        QTest::addColumn<QString>("folder");  // what the folder of the libraries is
+        QTest::addColumn<QString>("written");  // how the game's library is written in the list
+        QTest::addColumn<bool>("found");
+
+        QTest::newRow("a folder") << "plain" << "Lib 37" << true;
+        QTest::newRow("written with a trailing slash") << "plain" << "Lib 37/" << true;
+        QTest::newRow("a folder this user may not list") << "unlistable" << "Lib 37" << true;
+        QTest::newRow("a folder that is not there") << "missing" << "Lib 37" << false;
+        QTest::newRow("the game in none of them") << "plain" << "Lib 99" << false;
+    }
+
+    void findGameAmongManyLibraries()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, written);
+        QFETCH(bool, found);
+        if (folder == "unlistable" && !m_modesHold)
+            QSKIP("this process lists every folder whatever its mode");
+
+        QTemporaryDir root;
+        const QString home = root.filePath("home");
+        const QString steam = home + "/Library/Application Support/Steam";
+        const QString volume = root.filePath(folder == "missing" ? "Gone" : "Volume");
+        const QString inLibrary = "/steamapps/common/Galvorin Everline/Galvorin3.app";
+        if (folder != "missing") {
+            for (int i = 0; i < 80; i += 2)  // every other library is there
+                QVERIFY(QDir().mkpath(volume + QString("/Lib %1/steamapps").arg(i)));
+            makeGame(volume + "/Lib 37" + inLibrary, gameBytes);
+        }
+        QByteArray list;
+        for (int i = 0; i < 80; ++i) {
+            const QString name = i == 37 ? written : QString("Lib %1").arg(i);
+            list += "\t\t\"path\"\t\t\"" + QFile::encodeName(volume + "/" + name) + "\"\n";
+        }
+        writeFile(steam + "/steamapps/libraryfolders.vdf", list);
+        if (folder == "unlistable")
+            QVERIFY(QFile::setPermissions(volume, QFileDevice::ExeOwner));
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(volume, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+
+        const std::optional<QString> game = GameReport::findGame(home, digestOf(gameBytes));
+        const QString bundle = QString(volume + "/" + written + inLibrary).replace("//", "/");
+        QCOMPARE(game, found ? std::optional<QString>(bundle) : std::nullopt);
     }
 
     void codeFolderProblem_data()

@@ -219,6 +219,10 @@ private slots:
             << "Copies/Galvorin3 copy.app/Contents/MacOS/Galvorin3" << "Copies/Galvorin3 copy.app";
         QTest::newRow("the game's bundle before another .app")
             << "Odd.app/Galvorin3.app/Contents/MacOS/Galvorin3" << "Odd.app/Galvorin3.app";
+        QTest::newRow("a renamed copy inside another app")
+            << "Wrapper.app/Contents/Resources/Galvorin3 copy.app" << "Wrapper.app/Contents/Resources/Galvorin3 copy.app";
+        QTest::newRow("the executable of a renamed copy inside another app")
+            << "Games.app/Galvorin3 copy.app/Contents/MacOS/Galvorin3" << "Games.app/Galvorin3 copy.app";
         QTest::newRow("the bundle itself") << game << game;
         QTest::newRow("another app itself") << "Other.app" << "Other.app";
         QTest::newRow("a file beside the bundle") << "Steam/Galvorin Everline/notes.txt"
@@ -234,6 +238,9 @@ private slots:
 
         QTemporaryDir root;
         writeFile(GameReport::executable(root.filePath("Steam/Galvorin Everline/Galvorin3.app")), "the game");
+        writeFile(GameReport::executable(root.filePath("Wrapper.app/Contents/Resources/Galvorin3 copy.app")), "game");
+        writeFile(GameReport::executable(root.filePath("Games.app/Galvorin3 copy.app")), "the game");
+        writeFile(root.filePath("Games.app/Contents/MacOS/Games"), "another app");
         QCOMPARE(GameReport::gameApp(root.filePath(dropped)), root.filePath(gameApp));
     }
 

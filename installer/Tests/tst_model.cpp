@@ -148,7 +148,10 @@ void ModelTest::newStepAndModel()
     const Installer& m = f.model;
     QCOMPARE(m.page(), Installer::Page::welcome);
     QVERIFY(m.requirements().isEmpty() && !m.checking());
-    QVERIFY(!m.gameApp() && !m.game() && !m.inspecting());
+    // Start-up looks for the game in the background, with nothing to find here.
+    QVERIFY(!m.gameApp() && !m.game() && m.inspecting());
+    QVERIFY(TestFolders::waitFor([&] { return !m.inspecting(); }));
+    QVERIFY(!m.gameApp() && !m.game());
     QVERIFY(!m.embeddedCheckout());
     QCOMPARE(m.codeDir(), f.platform.home + "/galvorin-everline-recomp");
     QVERIFY(m.installFFmpeg() && m.copyToApplications() && !m.translateAgain());

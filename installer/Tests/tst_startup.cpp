@@ -109,10 +109,17 @@ private:
 // stay under way for as long as the test wants.
 class DigestGate {
 public:
-    DigestGate()
+    // `seen` hears of every piece read, on the reading thread, before the piece is held.
+    explicit DigestGate(std::function<void(const QString& path, qint64 bytesSoFar)> seen = {})
     {
         // Shared with the readers, which may still be leaving the gate when it is gone.
-        setDigestReadObserver([state = m_state](const QString&, qint64) {
+        // A reading on the thread that made the gate is never held: nothing could release it.
+        setDigestReadObserver([state = m_state, seen, maker = QThread::currentThread()](const QString& path,
+                                                                                         qint64 bytesSoFar) {
+            if (seen)
+                seen(path, bytesSoFar);
+            if (QThread::currentThread() == maker)
+                return;
             QMutexLocker lock(&state->mutex);
             while (!state->open)
                 state->changed.wait(&state->mutex);
@@ -517,6 +524,112 @@ private slots:
                      "This folder has other things in it. Choose an empty folder, or a new one."));
     }
 
+    // Start-up reads no game on the GUI thread, and each copy once: the search's reading of a copy
+    // is its verification. The window can open while a reading is still held.
+    void startUpReadsEachCopyOnceInTheBackground_data()
+    {
+        QTest::addColumn<QString>("saved");          // "right", "wrong" or empty: not saved
+        QTest::addColumn<QStringList>("libraries");  // the releases in the Steam folder, then a library
+        QTest::addColumn<int>("answer");             // -1: the saved game; else the library
+        QTest::addColumn<bool>("matches");
+
+        QTest::newRow("the saved game") << "right" << QStringList{"right"} << -1 << true;
+        QTest::newRow("a saved game of another release") << "wrong" << QStringList{"right"} << -1 << false;
+        QTest::newRow("one copy in Steam") << "" << QStringList{"right"} << 0 << true;
+        QTest::newRow("one copy of another release in Steam") << "" << QStringList{"wrong"} << 0 << false;
+        QTest::newRow("another release, then the right one") << "" << QStringList{"wrong", "right"} << 1 << true;
+        QTest::newRow("two copies of another release") << "" << QStringList{"wrong", "wrong"} << 0 << false;
+    }
+
+    void startUpReadsEachCopyOnceInTheBackground()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QStringList, libraries);
+        QFETCH(int, answer);
+        QFETCH(bool, matches);
+
+        Sandbox sandbox;
+        FakePlatform& platform = *sandbox.platform;
+        const QString steam = platform.home + "/Library/Application Support/Steam";
+        QStringList bundles;
+        QByteArray list;
+        for (qsizetype i = 0; i < libraries.size(); ++i) {
+            const QString library = i == 0 ? steam : sandbox.path(QString("Volume %1").arg(i));
+            list += "\t\"path\"\t\"" + QFile::encodeName(library) + "\"\n";
+            bundles << library + "/steamapps/common/Galvorin Everline/Galvorin3.app";
+            makeGame(bundles.last(), libraries[i] == "right" ? gameBytes : otherRelease);
+        }
+        writeFile(steam + "/steamapps/libraryfolders.vdf", list);
+        const QString savedGame = sandbox.path("Saved/Galvorin3.app");
+        if (!saved.isEmpty()) {
+            makeGame(savedGame, saved == "right" ? gameBytes : otherRelease);
+            platform.defaults.insert("gameApp", savedGame);
+        }
+
+        struct Reads {
+            QMutex lock;
+            QMap<QString, int> count;  // readings begun, by file
+            int onTheGuiThread = 0;
+        };
+        auto reads = std::make_shared<Reads>();
+        QThread* const gui = QThread::currentThread();
+        std::optional<Installer> model;
+        {
+            // The game files are smaller than a piece: each reading is seen once.
+            DigestGate gate([reads, gui](const QString& path, qint64) {
+                QMutexLocker lock(&reads->lock);
+                ++reads->count[path];
+                if (QThread::currentThread() == gui)
+                    ++reads->onTheGuiThread;
+            });
+            model.emplace(platform, testSettings());
+            // Created while no reading can end: the window opens, the game page says "checking".
+            QVERIFY(model->inspecting());
+            QCOMPARE(model->game(), std::nullopt);
+            gate.release();
+            QVERIFY(waitFor([&] { return !model->inspecting(); }));
+            QVERIFY(waitFor([&] { return settled(*model); }));
+        }
+
+        const QString expected = answer < 0 ? savedGame : bundles[answer];
+        QCOMPARE(model->gameApp(), std::optional<QString>(expected));
+        QCOMPARE(model->game(), (GameReport{GameReport::executable(expected), true, matches}));
+        QCOMPARE(model->verificationsStarted(), 1);
+        QCOMPARE(reads->onTheGuiThread, 0);
+        for (auto it = reads->count.cbegin(); it != reads->count.cend(); ++it)
+            QVERIFY2(it.value() == 1, qPrintable(it.key() + " read more than once"));
+        QVERIFY(reads->count.contains(GameReport::executable(expected)));
+    }
+
+    // A game chosen while start-up still searches is the one kept, and the search ends unheard.
+    void choiceDuringTheSearchWins()
+    {
+        Sandbox sandbox;
+        FakePlatform& platform = *sandbox.platform;
+        const QString steam = platform.home + "/Library/Application Support/Steam";
+        const QString second = sandbox.path("Volume/steamapps/common/Galvorin Everline/Galvorin3.app");
+        makeGame(steamBundle(platform.home), otherRelease);
+        makeGame(second, gameBytes);
+        writeFile(steam + "/steamapps/libraryfolders.vdf",
+                  "\"path\" \"" + QFile::encodeName(sandbox.path("Volume")) + "\"\n");
+        const QString chosen = sandbox.path("Chosen/Galvorin3.app");
+        makeGame(chosen, otherRelease);
+
+        std::optional<Installer> model;
+        QList<std::optional<QString>> assigned;
+        {
+            DigestGate gate;  // the search's first reading is held
+            model.emplace(platform, testSettings());
+            connect(&*model, &Installer::gameAppChanged, this, [&] { assigned.append(model->gameApp()); });
+            model->setGameApp(chosen);
+            gate.release();
+            QVERIFY(waitFor([&] { return !model->inspecting(); }));
+            QVERIFY(waitFor([&] { return settled(*model); }));
+        }
+        QCOMPARE(assigned, QList<std::optional<QString>>{chosen});
+        QCOMPARE(model->game(), (GameReport{GameReport::executable(chosen), true, false}));
+    }
+
     void startUp_data()
     {
         QTest::addColumn<bool>("inCheckout");   // the installer runs from a checkout's build folder
@@ -584,21 +697,23 @@ private slots:
         const std::optional<QString> expectedGame = gameApp == "steam"   ? steamBundle(platform.home)
                                                     : gameApp == "saved" ? std::optional<QString>(saved)
                                                                          : std::nullopt;
-        QCOMPARE(model.gameApp(), expectedGame);
 
-        // One verification, in the background; no system check.
-        QCOMPARE(model.verificationsStarted(), expectedGame ? 1 : 0);
-        QCOMPARE(model.inspecting(), expectedGame.has_value());
+        // The game is looked for in the background; the game page says "checking" meanwhile.
+        QVERIFY(model.inspecting());
         QCOMPARE(model.game(), std::nullopt);
         QVERIFY(!model.checking());
         QCOMPARE(model.page(), Installer::Page::welcome);
 
+        // One verification; no system check.
         QVERIFY(waitFor([&] { return !model.inspecting(); }));
+        QVERIFY(waitFor([&] { return settled(model); }));
+        QCOMPARE(model.gameApp(), expectedGame);
         QCOMPARE(model.verificationsStarted(), expectedGame ? 1 : 0);
         if (expectedGame)
             QCOMPARE(model.game(), (GameReport{GameReport::executable(*expectedGame), true, matches}));
         else
             QCOMPARE(model.game(), std::nullopt);
+        QVERIFY(!model.checking());
 
         // Nothing written.
         QVERIFY(platform.defaultsWrites.isEmpty());

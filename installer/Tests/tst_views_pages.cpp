@@ -64,13 +64,6 @@ bool enter(DropZone& zone, const QMimeData* data)
     return event.isAccepted();
 }
 
-bool drop(DropZone& zone, const QMimeData* data)
-{
-    QDropEvent event(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&zone, &event);
-    return event.isAccepted();
-}
-
 }  // namespace
 
 class ViewsPagesTest : public QObject {
@@ -91,7 +84,6 @@ private slots:
     void steamHelpOpensOnClick();
     void dropZoneAcceptsFileURLsOnly_data();
     void dropZoneAcceptsFileURLsOnly();
-    void dropUsesTheFirstItemOnly();
     void optionsAreBoundToTheModel();
     void conditionalOptionsFollowTheModel_data();
     void conditionalOptionsFollowTheModel();
@@ -303,6 +295,12 @@ void ViewsPagesTest::gameStatus_data()
         << "The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows "
            "version, are different builds. If Steam shows an update for the game, let it finish, then choose the "
            "game again.";
+    QTest::newRow("a program the user may not read")
+        << true << G(GameReport{"/games/Galvorin3.app/Contents/MacOS/Galvorin3", false, false, true}) << false
+        << "result" << "Failed" << "You don't have permission to read this copy of the game."
+        << "The Galvorin3 program is inside it, but your account isn't allowed to read it. In the Finder, select "
+           "Galvorin3.app and choose File > Get Info. Under Sharing & Permissions, give yourself Read access, then "
+           "choose Apply to enclosed items from the menu at the bottom. Then choose the game again.";
     QTest::newRow("no game inside") << true << G(report(false, false)) << false << "result" << "Failed"
                                     << "That isn't the Mac version of Galvorin Everline."
                                     << "There's no Galvorin3 program inside it. Choose Galvorin3.app, or the folder "
@@ -402,28 +400,6 @@ void ViewsPagesTest::dropZoneAcceptsFileURLsOnly()
     QCoreApplication::sendEvent(&zone, &leave);
     QVERIFY(!zone.dropping());
     QCOMPARE(folder->icon().tint(), Tint::secondary);
-}
-
-void ViewsPagesTest::dropUsesTheFirstItemOnly()
-{
-    ViewsFixture f;
-    DropZone zone(f.installer);
-    const QString first = f.path("Steam/Galvorin3.app");
-    std::unique_ptr<QMimeData> data(files({first, f.path("Other/Galvorin3.app")}));
-    QVERIFY(enter(zone, data.get()));
-    QVERIFY(drop(zone, data.get()));
-    QVERIFY(!zone.dropping());
-    f.turn();
-    QCOMPARE(f.installer.gameApp(), std::optional<QString>(GameReport::gameApp(first)));
-
-    // A first item that is no file gives nothing, even when a later one is a file.
-    f.installer.setGameApp(std::nullopt);
-    f.settle();
-    std::unique_ptr<QMimeData> mixed(files({"https://example.org/x", f.path("Steam/Galvorin3.app")}));
-    QVERIFY(enter(zone, mixed.get()));
-    QVERIFY(drop(zone, mixed.get()));
-    f.turn();
-    QCOMPARE(f.installer.gameApp(), std::nullopt);
 }
 
 void ViewsPagesTest::optionsAreBoundToTheModel()

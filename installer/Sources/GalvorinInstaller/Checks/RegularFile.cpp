@@ -28,6 +28,25 @@ int open(const QString& path)
     return fd;
 }
 
+bool readingDenied(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status;
+    if (::stat(name.constData(), &status) != 0)
+        return errno == EACCES;  // a folder on the way may not be looked into
+    if (!S_ISREG(status.st_mode))
+        return false;
+    int fd;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
+}
+
 std::optional<QByteArray> read(const QString& path, qint64 limit)
 {
     const int fd = open(path);

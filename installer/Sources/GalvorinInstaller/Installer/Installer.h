@@ -160,6 +160,8 @@ signals:
 
 private:
     void restoreChoices();
+    void findGameAtStartup(const std::optional<QString>& saved);
+    void verifyGame(const QString& bundle, quint64 number);
     void startSystemCheck();
     void startSteps();
     void runStep(int index, int count);

@@ -71,10 +71,14 @@ void Installer::inspectGame()
         setInspecting(false);
         return;
     }
-    ++m_verificationsStarted;
     m_verificationStop = Cancellation::Source();
     setInspecting(true);
-    const QString bundle = *m_gameApp;
+    verifyGame(*m_gameApp, number);
+}
+
+void Installer::verifyGame(const QString& bundle, quint64 number)
+{
+    ++m_verificationsStarted;
     const QString digest = m_settings.gameDigest;
     m_checkPool->run(
         this, m_verificationStop,
@@ -83,6 +87,42 @@ void Installer::inspectGame()
             if (number != m_latestVerification)
                 return;
             setGame(report);
+            setInspecting(false);
+        });
+}
+
+void Installer::findGameAtStartup(const std::optional<QString>& saved)
+{
+    // Numbered as a verification, so that a game the user chooses meanwhile wins and stops it.
+    const quint64 number = ++m_latestVerification;
+    m_verificationStop = Cancellation::Source();
+    setInspecting(true);
+    const QString home = m_platform.homeFolder();
+    const QString digest = m_settings.gameDigest;
+    m_checkPool->run(
+        this, m_verificationStop,
+        [saved, home, digest](Cancellation::Token stop) -> std::optional<GameSearch> {
+            if (saved && FileLocation::exists(*saved))
+                return GameSearch{*saved, std::nullopt};
+            return GameReport::searchSteam(home, digest, stop);
+        },
+        [this, number](const std::optional<GameSearch>& found) {
+            if (number != m_latestVerification)
+                return;
+            if (!found) {
+                setInspecting(false);
+                return;
+            }
+            // The one verification of start-up: the search's own reading of the copy when it had
+            // to read it to choose, else a reading of its own.
+            m_gameApp = found->bundle;
+            emit gameAppChanged();
+            if (!found->report) {
+                verifyGame(found->bundle, number);
+                return;
+            }
+            ++m_verificationsStarted;
+            setGame(found->report);
             setInspecting(false);
         });
 }

@@ -28,10 +28,7 @@ void Installer::restoreChoices()
     else
         m_codeDir = FileLocation::appending(m_platform.homeFolder(), defaultCodeFolderName);
 
-    std::optional<QString> game = savedPath(m_platform, "gameApp");
-    if (!game || !FileLocation::exists(*game))
-        game = GameReport::findGame(m_platform.homeFolder(), m_settings.gameDigest);
-
-    // The one verification of start-up; with no game there is nothing to verify.
-    setGameApp(game);
+    // The saved game is looked at, or Steam searched, on the checks' pool, so that the window opens
+    // at once whatever the Steam folder holds; the game page says "checking" meanwhile.
+    findGameAtStartup(savedPath(m_platform, "gameApp"));
 }

@@ -78,23 +78,26 @@ void DropZone::dragLeaveEvent(QDragLeaveEvent* event)
 void DropZone::dropEvent(QDropEvent* event)
 {
     setDropping(false);
-    const QList<QUrl> urls = event->mimeData() ? event->mimeData()->urls() : QList<QUrl>();
-    if (urls.isEmpty()) {
+    QStringList locations;
+    if (event->mimeData()) {
+        for (const QUrl& url : event->mimeData()->urls()) {
+            if (url.isLocalFile())
+                locations.append(QDir::cleanPath(url.toLocalFile()));
+        }
+    }
+    if (locations.isEmpty()) {
         event->ignore();
         return;
     }
     event->acceptProposedAction();
-    // Only the first item counts. The drop is answered at once; the model hears of it on the next turn.
-    const QUrl first = urls.first();
-    if (!first.isLocalFile())
-        return;
-    const QString location = QDir::cleanPath(first.toLocalFile());
+    // The game may be any of the items. The drop is answered at once; the model hears of it on the
+    // next turn.
     QPointer<Installer> installer(&m_installer);
     QMetaObject::invokeMethod(
         &m_installer,
-        [installer, location] {
+        [installer, locations] {
             if (installer)
-                installer->setGameApp(GameReport::gameApp(location));
+                installer->setGameApp(GameReport::gameAppAmong(locations));
         },
         Qt::QueuedConnection);
 }

@@ -7,8 +7,8 @@
 class IconView;
 class QMimeData;
 
-// Where the game's bundle, or the folder it is in, can be dropped. Takes file URLs only, and of
-// several items only the first; highlighted while an acceptable drag hovers over it.
+// Where the game's bundle, or the folder it is in, can be dropped. Takes a drag that holds a file,
+// and of several items the game among them; highlighted while an acceptable drag hovers over it.
 class DropZone : public QWidget {
     Q_OBJECT
 

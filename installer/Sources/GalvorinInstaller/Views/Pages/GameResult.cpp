@@ -20,6 +20,8 @@ bool right(const GameReport& game)
 
 QString GameResult::headline(const GameReport& game)
 {
+    if (game.unreadable)
+        return tr("You don't have permission to read this copy of the game.");
     if (!game.found)
         return tr("That isn't the Mac version of Galvorin Everline.");
     if (!game.matches)
@@ -29,6 +31,11 @@ QString GameResult::headline(const GameReport& game)
 
 QString GameResult::explanation(const GameReport& game)
 {
+    if (game.unreadable)
+        return tr("The Galvorin3 program is inside it, but your account isn't allowed to read it. In the Finder, "
+                  "select Galvorin3.app and choose File > Get Info. Under Sharing & Permissions, give yourself "
+                  "Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the "
+                  "game again.");
     if (!game.found)
         return tr("There's no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.");
     if (!game.matches)
