@@ -7,6 +7,7 @@
 #include "Views/Controls/Button.h"
 #include "Views/Controls/Style.h"
 #include "Views/Pages/ContentView.h"
+#include "Views/Pages/DropZone.h"
 #include "Views/Pages/Sidebar.h"
 
 #include <QApplication>
@@ -86,6 +87,9 @@ QList<Pair> pairs()
         {"the focus ring", [](const QPalette& p) { return Style::focusRing(p); }, window, 3.0},
         {"an unchecked check box's outline", [](const QPalette& p) { return Style::controlOutline(p); }, window, 3.0},
         {"the progress bar's track", [](const QPalette& p) { return Style::controlOutline(p); }, window, 3.0},
+        {"the drop zone's dashes", [](const QPalette& p) { return DropZone::borderColor(false, p); }, window, 3.0},
+        {"the drop zone's dashes while dragging", [](const QPalette& p) { return DropZone::borderColor(true, p); },
+         window, 3.0},
     };
     for (Look look : {Look::plain, Look::filled, Look::borderless}) {
         const QString name = look == Look::plain ? "plain" : look == Look::filled ? "filled" : "borderless";

@@ -102,15 +102,18 @@ void DropZone::dropEvent(QDropEvent* event)
         Qt::QueuedConnection);
 }
 
+QColor DropZone::borderColor(bool dropping, const QPalette& palette)
+{
+    // The focus ring's shade of the accent, which stands out on a dark window too.
+    return dropping ? Style::focusRing(palette) : Style::controlOutline(palette);
+}
+
 void DropZone::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor color = Style::color(m_dropping ? Tint::accent : Tint::secondary, palette());
-    if (!m_dropping)
-        color.setAlphaF(color.alphaF() * 0.5);
     constexpr qreal lineWidth = 2;
-    QPen pen(color, lineWidth);
+    QPen pen(borderColor(m_dropping, palette()), lineWidth);
     // The pattern counts in line widths: 7 pt on, 7 pt off.
     pen.setDashPattern({7 / lineWidth, 7 / lineWidth});
     pen.setMiterLimit(10);

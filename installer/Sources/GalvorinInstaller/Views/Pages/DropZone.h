@@ -17,6 +17,9 @@ public:
 
     bool dropping() const { return m_dropping; }
     static bool acceptable(const QMimeData* data);
+    // The dashed border: the accent while something is dragged over it, otherwise a grey; both keep
+    // 3:1 against the window, as the parts of a control must.
+    static QColor borderColor(bool dropping, const QPalette& palette);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
