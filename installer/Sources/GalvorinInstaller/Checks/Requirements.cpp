@@ -1,7 +1,7 @@
 #include "Checks/Requirements.h"
 
 #include "Checks/FileLocation.h"
-#include "Checks/Probe.h"
+#include "Shell/Command.h"
 #include "Shell/Shell.h"
 
 #include <QCoreApplication>
@@ -55,11 +55,11 @@ Requirement osEntry(const Platform& platform)
             Requirement::State::missing};
 }
 
-Requirement toolsEntry(const ProbeOptions& options)
+Requirement toolsEntry(const Command::Options& options)
 {
     const QString title = Texts::tr("Apple's developer tools");
-    const bool installed = probe({"xcode-select", "-p"}, options).status == 0 ||
-                           probe({"xcrun", "--find", "clang"}, options).status == 0;
+    const bool installed = Command::run({"xcode-select", "-p"}, options).status == 0 ||
+                           Command::run({"xcrun", "--find", "clang"}, options).status == 0;
     if (installed)
         return {"clt", title, Texts::tr("Installed. Your Mac uses these to build the game."),
                 Requirement::State::ok};
@@ -67,10 +67,10 @@ Requirement toolsEntry(const ProbeOptions& options)
             Requirement::State::missing};
 }
 
-Requirement ffmpegEntry(const Platform& platform, const QString& homebrewSite, const ProbeOptions& options)
+Requirement ffmpegEntry(const Platform& platform, const QString& homebrewSite, const Command::Options& options)
 {
     const QString title = Texts::tr("FFmpeg, for the game's videos");
-    const CaptureResult found = probe({"pkg-config", "--exists", "libavcodec", "libavformat", "libavutil"}, options);
+    const CommandResult found = Command::run({"pkg-config", "--exists", "libavcodec", "libavformat", "libavutil"}, options);
     if (found.status == 0)
         return {"ffmpeg", title, Texts::tr("Installed."), Requirement::State::ok};
     if (Requirements::brew(platform))
@@ -105,13 +105,13 @@ std::optional<Requirement> diskEntry(const Platform& platform, const QString& co
 
 namespace Requirements {
 
-std::optional<PythonTool> python(const Platform& platform, const ProbeOptions& options)
+std::optional<PythonTool> python(const Platform& platform, const Command::Options& options)
 {
     for (const QString& candidate : platform.pythonCandidates()) {
         if (!isExecutableFile(candidate))
             continue;
-        const CaptureResult version =
-            probe({candidate, "-c", "import sys; print('%d.%d' % sys.version_info[:2])"}, options);
+        const CommandResult version =
+            Command::run({candidate, "-c", "import sys; print('%d.%d' % sys.version_info[:2])"}, options);
         if (version.status == 0)
             return PythonTool{candidate, version.output.trimmed()};
     }
@@ -137,7 +137,7 @@ std::optional<qint64> freeSpace(const Platform& platform, const QString& locatio
 }
 
 QList<Requirement> check(const Platform& platform, const QString& codeDir, const QString& homebrewSite,
-                         const ProbeOptions& options)
+                         const Command::Options& options)
 {
     QList<Requirement> list;
     list.append(macEntry(platform));
