@@ -232,8 +232,8 @@ void ShellStopTest::stoppedProcessTakesTheStop_data()
     // The script writes the pid to stop into `stopme`; the stopped process cleans up on SIGTERM.
     QTest::addColumn<QString>("script");
     QTest::newRow("a child is stopped")
-        << "( trap 'echo cleaned > cleaned; exit 0' TERM; echo $BASHPID > stopme; "
-           "while :; do sleep 0.05; done ) & wait";
+        << "bash -c 'trap \"echo cleaned > cleaned; exit 0\" TERM; echo $$ > stopme; "
+           "while :; do sleep 0.05; done' & wait";
     QTest::newRow("bash is stopped")
         << "trap 'echo cleaned > cleaned; exit 0' TERM; echo $$ > stopme; while :; do sleep 0.05; done";
 }
