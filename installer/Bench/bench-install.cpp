@@ -220,7 +220,7 @@ int main(int argc, char** argv)
     const QByteArray path = qgetenv("PATH");
     QTemporaryDir origin;
     qputenv("HOME", QFile::encodeName(origin.path()));
-    const CaptureResult made = TestFolders::makeSamplePort(origin.path());
+    const CommandResult made = TestFolders::makeSamplePort(origin.path());
     if (made.status != 0)
         fail("could not make the sample port: " + made.output);
     QByteArray digest = TestFolders::readFile(TestFolders::fixtures() + "/SampleGame/Galvorin3.sha256").trimmed();

@@ -204,7 +204,7 @@ void AppPlatformTest::preparedSandboxRehearsesTheSampleGame()
 {
     QTemporaryDir root;
     const QString sandbox = root.path() + "/sandbox";
-    CaptureResult made = Shell::capture({"bash", sandboxScript(), sandbox});
+    CommandResult made = TestFolders::run({"bash", sandboxScript(), sandbox});
     QVERIFY2(made.status == 0, qPrintable(made.output));
     QVERIFY(QFileInfo(sandbox + "/bin/ditto").isExecutable());
     QVERIFY(QFileInfo(sandbox + "/Applications").isDir());
@@ -223,13 +223,13 @@ void AppPlatformTest::preparedSandboxRehearsesTheSampleGame()
     }
     // The sample port's clone URL is a repository.
     const QString url = launch->settings.portURL;
-    const CaptureResult remote = Shell::capture({"git", "ls-remote", url, "main"});
+    const CommandResult remote = TestFolders::run({"git", "ls-remote", url, "main"});
     QVERIFY2(remote.status == 0 && !remote.output.isEmpty(), qPrintable(url + ": " + remote.output));
 
     // Made again, the sandbox keeps what it holds, the sample port's history included.
     TestFolders::writeFile(sandbox + "/sample/port/.git/kept", "x");
     TestFolders::writeFile(sandbox + "/home/galvorin-everline-recomp/kept", "x");
-    made = Shell::capture({"bash", sandboxScript(), sandbox});
+    made = TestFolders::run({"bash", sandboxScript(), sandbox});
     QVERIFY2(made.status == 0, qPrintable(made.output));
     QVERIFY(QFileInfo::exists(sandbox + "/sample/port/.git/kept"));
     QVERIFY(QFileInfo::exists(sandbox + "/home/galvorin-everline-recomp/kept"));
@@ -253,7 +253,7 @@ void AppPlatformTest::sandboxNotPrepared()
     const QString sandbox = root.path() + "/" + name;
     if (!something.isEmpty())
         TestFolders::writeFile(sandbox + "/" + something, "keep me");
-    const CaptureResult made = Shell::capture({"bash", sandboxScript(), sandbox});
+    const CommandResult made = TestFolders::run({"bash", sandboxScript(), sandbox});
     QVERIFY(made.status != 0);
     QVERIFY(!QFileInfo::exists(sandbox + "/home"));
     if (!something.isEmpty())
@@ -265,7 +265,7 @@ void AppPlatformTest::desktopMachineIsUnames()
 {
     QTemporaryDir root;
     DesktopPlatform platform(std::make_unique<QSettings>(root.path() + "/d.ini", QSettings::IniFormat));
-    const CaptureResult uname = Shell::capture({"uname", "-m"});
+    const CommandResult uname = TestFolders::run({"uname", "-m"});
     QCOMPARE(uname.status, 0);
     QCOMPARE(platform.machineName(), uname.output.trimmed());
     QCOMPARE(platform.macOSMajorVersion(), std::nullopt);

@@ -4,7 +4,7 @@
 
 #include "Checks/Digest.h"
 #include "Checks/GameReport.h"
-#include "Checks/Probe.h"
+#include "Shell/Command.h"
 #include "TestFolders.h"
 
 #include <QCryptographicHash>
@@ -271,7 +271,7 @@ private slots:
         if (command == QStringList{"PIDFILE"})
             command = hanging(pidFile);
 
-        const CaptureResult result = probe(command, {std::chrono::milliseconds(limit), {}});
+        const CommandResult result = Command::run(command, {std::chrono::milliseconds(limit), {}});
 
         QCOMPARE(result.status, status);
         if (status != 127)
@@ -289,8 +289,8 @@ private slots:
         QTemporaryDir root;
         const QString pidFile = root.filePath("pid");
         Cancellation::Source stop;
-        QFuture<CaptureResult> result = QtConcurrent::run(
-            [&] { return probe(hanging(pidFile), {std::chrono::minutes(10), stop.token()}); });
+        QFuture<CommandResult> result = QtConcurrent::run(
+            [&] { return Command::run(hanging(pidFile), {std::chrono::minutes(10), stop.token()}); });
         QVERIFY(TestFolders::waitFor([&] { return !readFile(pidFile).trimmed().isEmpty(); }));
         const pid_t sleeper = pid_t(readFile(pidFile).trimmed().toInt());
         QVERIFY(!result.isFinished());

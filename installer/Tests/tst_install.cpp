@@ -41,9 +41,9 @@ QString executableOf(const QString& bundle)
     return bundle + "/Contents/MacOS/Galvorin3";
 }
 
-CaptureResult git(const QString& folder, const QStringList& arguments)
+CommandResult git(const QString& folder, const QStringList& arguments)
 {
-    return Shell::capture(QStringList{"git", "-C", folder} + arguments);
+    return TestFolders::run(QStringList{"git", "-C", folder} + arguments);
 }
 
 QString shortHead(const QString& folder, const QString& revision = "HEAD")
@@ -63,7 +63,7 @@ void commitChange(const QString& folder, const QString& file, const QByteArray& 
 
 bool copyFolder(const QString& from, const QString& to)
 {
-    return Shell::capture({"cp", "-R", from, to}).status == 0;
+    return TestFolders::run({"cp", "-R", from, to}).status == 0;
 }
 
 QString readLink(const QString& path)
@@ -95,7 +95,7 @@ QList<qint64> processTree(qint64 root)
     while (!toVisit.isEmpty()) {
         const qint64 id = toVisit.takeLast();
         found.append(id);
-        const CaptureResult children = Shell::capture({"pgrep", "-P", QString::number(id)});
+        const CommandResult children = TestFolders::run({"pgrep", "-P", QString::number(id)});
         for (const QString& child : children.output.split('\n', Qt::SkipEmptyParts))
             toVisit.append(child.toLongLong());
     }
@@ -105,7 +105,7 @@ QList<qint64> processTree(qint64 root)
 bool processIsGone(qint64 id)
 {
     // A zombie has ended; only its parent has not looked yet.
-    const QString state = Shell::capture({"ps", "-o", "stat=", "-p", QString::number(id)}).output.trimmed();
+    const QString state = TestFolders::run({"ps", "-o", "stat=", "-p", QString::number(id)}).output.trimmed();
     return state.isEmpty() || state.startsWith('Z');
 }
 
@@ -178,7 +178,7 @@ void InstallTest::initTestCase()
     m_originalPath = qgetenv("PATH");
     QVERIFY(m_shared.isValid());
     qputenv("HOME", QFile::encodeName(m_shared.path()));
-    const CaptureResult made = TestFolders::makeSamplePort(m_shared.path());
+    const CommandResult made = TestFolders::makeSamplePort(m_shared.path());
     QVERIFY2(made.status == 0, qPrintable(made.output));
     m_sharedPortURL = "file://" + m_shared.path() + "/port";
     m_digest = QString::fromLatin1(TestFolders::readFile(TestFolders::fixtures() + "/SampleGame/Galvorin3.sha256"));
@@ -254,7 +254,7 @@ QString InstallTest::shimDefault(const QString& key) const
 QString InstallTest::ownSamplePort()
 {
     const QString out = m_root->path() + "/origin";
-    const CaptureResult made = TestFolders::makeSamplePort(out);
+    const CommandResult made = TestFolders::makeSamplePort(out);
     if (made.status != 0)
         qWarning("%s", qPrintable(made.output));
     m_settings.portURL = "file://" + out + "/port";
@@ -334,7 +334,7 @@ void InstallTest::firstAndSecondInstall()
     const QString copied = m_platform->applications + '/' + appName;
     QCOMPARE(installer->installedApp(), copied);
     QVERIFY(QFileInfo(copied + "/Contents/MacOS/GalvorinEverlineRecomp").isExecutable());
-    QCOMPARE(Shell::capture({copied + "/Contents/MacOS/GalvorinEverlineRecomp"}).status, 0);
+    QCOMPARE(TestFolders::run({copied + "/Contents/MacOS/GalvorinEverlineRecomp"}).status, 0);
     QVERIFY(!installer->log().filter(QRegularExpression("^UNSUPPORTED")).size());
     QVERIFY(!installer->log().filter("Successfully installed capstone-0.1.0 lief-0.1.0").isEmpty());
 
@@ -584,11 +584,11 @@ void InstallTest::hostilePythonPathIsOnlyText()
     runSteps(*installer, {Step::Kind::python});
     QCOMPARE(installer->failure(), std::nullopt);
     const QString version =
-        Shell::capture({"/usr/bin/python3", "-c", "import sys; print('%d.%d' % sys.version_info[:2])"})
+        TestFolders::run({"/usr/bin/python3", "-c", "import sys; print('%d.%d' % sys.version_info[:2])"})
             .output.trimmed();
     QCOMPARE(installer->log().value(1), "Making .venv from " + folder + "/python3 (Python " + version + ")");
     QVERIFY(!installer->log().filter("Successfully installed").isEmpty());
-    QCOMPARE(Shell::capture({m_codeDir + "/.venv/bin/python3", "-c", "import capstone, lief"}).status, 0);
+    QCOMPARE(TestFolders::run({m_codeDir + "/.venv/bin/python3", "-c", "import capstone, lief"}).status, 0);
     QVERIFY(!QFile::exists(m_codeDir + "/canary"));
 
     // Once there, the environment is used as it is.

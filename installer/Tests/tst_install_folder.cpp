@@ -38,9 +38,9 @@ const QString colon = QStringLiteral("The build can't work in a folder whose pat
 const QString internetMessage =
     QStringLiteral("Couldn't reach the internet. Check your Wi-Fi, then click Try Again.");
 
-CaptureResult git(const QString& folder, const QStringList& arguments)
+CommandResult git(const QString& folder, const QStringList& arguments)
 {
-    return Shell::capture(QStringList{"git", "-C", folder} + arguments);
+    return TestFolders::run(QStringList{"git", "-C", folder} + arguments);
 }
 
 QString head(const QString& folder)
@@ -58,7 +58,7 @@ void commitFile(const QString& folder, const QString& file, const QByteArray& te
 
 bool copyFolder(const QString& from, const QString& to)
 {
-    return Shell::capture({"cp", "-R", from, to}).status == 0;
+    return TestFolders::run({"cp", "-R", from, to}).status == 0;
 }
 
 // A port on 127.0.0.1 that takes connections and never says a word: the kernel completes them in
@@ -94,7 +94,7 @@ void killTree(qint64 root)
         const qint64 id = toVisit.takeLast();
         found.append(id);
         ::kill(pid_t(id), SIGSTOP);  // nothing of it moves on while the rest is looked for
-        const CaptureResult children = Shell::capture({"pgrep", "-P", QString::number(id)});
+        const CommandResult children = TestFolders::run({"pgrep", "-P", QString::number(id)});
         for (const QString& child : children.output.split('\n', Qt::SkipEmptyParts))
             toVisit.append(child.toLongLong());
     }
@@ -166,7 +166,7 @@ void InstallFolderTest::initTestCase()
     m_originalPath = qgetenv("PATH");
     QVERIFY(m_shared.isValid());
     qputenv("HOME", QFile::encodeName(m_shared.path()));
-    const CaptureResult made = TestFolders::makeSamplePort(m_shared.path());
+    const CommandResult made = TestFolders::makeSamplePort(m_shared.path());
     QVERIFY2(made.status == 0, qPrintable(made.output));
     m_sharedPortURL = "file://" + m_shared.path() + "/port";
 }
@@ -226,7 +226,7 @@ bool InstallFolderTest::runCode(Installer& installer)
 QString InstallFolderTest::ownSamplePort()
 {
     const QString out = m_root->path() + "/origin";
-    const CaptureResult made = TestFolders::makeSamplePort(out);
+    const CommandResult made = TestFolders::makeSamplePort(out);
     if (made.status != 0)
         qWarning("%s", qPrintable(made.output));
     m_settings.portURL = "file://" + out + "/port";
@@ -276,7 +276,7 @@ void InstallFolderTest::anotherProjectIsNeverChanged()
     QCOMPARE(git(upstream, {"init", "-q", "-b", "main"}).status, 0);
     commitFile(upstream, "keep.txt", "my own file\n");
     const QString home = m_root->path() + "/project";
-    QCOMPARE(Shell::capture({"git", "clone", "-q", upstream, home}).status, 0);
+    QCOMPARE(TestFolders::run({"git", "clone", "-q", upstream, home}).status, 0);
     commitFile(upstream, "keep.txt", "a newer version of my own file\n");
     if (userDid == "delete")
         QVERIFY(QFile::remove(home + "/keep.txt"));
@@ -543,7 +543,7 @@ void InstallFolderTest::folderRefusedUpFront()
     QFETCH(QString, problem);
     m_codeDir = m_root->path() + '/' + parent + '/' + portFolderName;
     if (checkout)
-        QCOMPARE(Shell::capture({"git", "clone", "-q", "--recurse-submodules", m_sharedPortURL, m_codeDir}).status, 0);
+        QCOMPARE(TestFolders::run({"git", "clone", "-q", "--recurse-submodules", m_sharedPortURL, m_codeDir}).status, 0);
 
     auto installer = makeInstaller();
     QCOMPARE(installer->codeDirProblem(), std::optional<QString>(problem));

@@ -61,8 +61,13 @@ QString general(Step::Kind kind)
 
 bool processGroupIsGone(qint64 group)
 {
-    // pgrep leaves out zombies, which have ended and only wait for a parent to look.
-    return Shell::capture({"pgrep", "-g", QString::number(group)}).status == 1;
+    // pgrep lists zombies too, which have ended and only wait for a parent to look.
+    const QString listed = TestFolders::run({"pgrep", "-g", QString::number(group)}).output;
+    for (const QString& pid : listed.split('\n', Qt::SkipEmptyParts)) {
+        if (TestFolders::processRuns(pid.toLongLong()))
+            return false;
+    }
+    return true;
 }
 
 // The lines of the log file's last run, after its header.
@@ -194,7 +199,7 @@ void InstallResumeTest::initTestCase()
     QVERIFY(!m_realGit.isEmpty() && !m_realCC.isEmpty());
     QVERIFY(m_shared.isValid());
     qputenv("HOME", QFile::encodeName(m_shared.path()));
-    const CaptureResult made = TestFolders::makeSamplePort(m_shared.path());
+    const CommandResult made = TestFolders::makeSamplePort(m_shared.path());
     QVERIFY2(made.status == 0, qPrintable(made.output));
     m_portURL = "file://" + m_shared.path() + "/port";
     m_digest = QString::fromLatin1(TestFolders::readFile(TestFolders::fixtures() + "/SampleGame/Galvorin3.sha256"))
@@ -278,7 +283,7 @@ void InstallResumeTest::useBuiltCodeFolder()
         m_codeDir = codeDir;
     }
     QVERIFY(QDir().mkpath(QFileInfo(m_codeDir).absolutePath()));
-    QCOMPARE(Shell::capture({"cp", "-a", m_builtCodeDir, m_codeDir}).status, 0);
+    QCOMPARE(TestFolders::run({"cp", "-a", m_builtCodeDir, m_codeDir}).status, 0);
 }
 
 // What the build tools step reads: the port's requirements and its wheels.
@@ -286,7 +291,7 @@ void InstallResumeTest::useRequirementsOnly()
 {
     QVERIFY(QDir().mkpath(m_codeDir));
     QVERIFY(QFile::copy(m_shared.path() + "/port/requirements.txt", m_codeDir + "/requirements.txt"));
-    QCOMPARE(Shell::capture({"cp", "-R", m_shared.path() + "/port/wheels", m_codeDir + "/wheels"}).status, 0);
+    QCOMPARE(TestFolders::run({"cp", "-R", m_shared.path() + "/port/wheels", m_codeDir + "/wheels"}).status, 0);
 }
 
 // A script that says it has come to `name`, waits until the test lets it go, then goes on.
@@ -370,8 +375,8 @@ void InstallResumeTest::stopWhilePipIsUnpackedThenTryAgain()
     setSteps(*installer, {Step::Kind::python});
     installer->run();
     QVERIFY(waitForSignal("unpacking"));
-    QCOMPARE(Shell::capture({m_codeDir + "/.venv/bin/python3", "-c", "import pip"}).status, 0);
-    QVERIFY(Shell::capture({m_codeDir + "/.venv/bin/python3", "-m", "pip", "--version"}).status != 0);
+    QCOMPARE(TestFolders::run({m_codeDir + "/.venv/bin/python3", "-c", "import pip"}).status, 0);
+    QVERIFY(TestFolders::run({m_codeDir + "/.venv/bin/python3", "-m", "pip", "--version"}).status != 0);
     installer->job()->stop();
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(installer->failure(), Installer::stopMessage);
@@ -385,7 +390,7 @@ void InstallResumeTest::stopWhilePipIsUnpackedThenTryAgain()
     QVERIFY2(installer->failure() == std::nullopt, qPrintable(log.join('\n')));
     QVERIFY(log.value(1).startsWith("Making .venv from /usr/bin/python3"));
     QVERIFY(!log.filter("Successfully installed").isEmpty());
-    QCOMPARE(Shell::capture({m_codeDir + "/.venv/bin/python3", "-c", "import capstone, lief"}).status, 0);
+    QCOMPARE(TestFolders::run({m_codeDir + "/.venv/bin/python3", "-c", "import capstone, lief"}).status, 0);
 }
 
 void InstallResumeTest::finishedEnvironmentIsReused_data()
@@ -395,8 +400,8 @@ void InstallResumeTest::finishedEnvironmentIsReused_data()
 
     QTest::newRow("as finished") << Prepare([](const QString&) {}) << false;
     QTest::newRow("finished, and pip gone since") << Prepare([](const QString& codeDir) {
-        QCOMPARE(Shell::capture({"bash", "-c", "rm -rf .venv/lib/python3*/site-packages/pip"}, codeDir).status, 0);
-        QVERIFY(Shell::capture({codeDir + "/.venv/bin/python3", "-c", "import pip"}).status != 0);
+        QCOMPARE(TestFolders::run({"bash", "-c", "rm -rf .venv/lib/python3*/site-packages/pip"}, codeDir).status, 0);
+        QVERIFY(TestFolders::run({codeDir + "/.venv/bin/python3", "-c", "import pip"}).status != 0);
     }) << false;
     // Whole to look at, but nothing says that its making came to an end.
     QTest::newRow("made by a run that did not finish") << Prepare([](const QString& codeDir) {
@@ -428,7 +433,7 @@ void InstallResumeTest::finishedEnvironmentIsReused()
     QCOMPARE(log.value(1).startsWith("Making .venv from "), madeAgain);
     if (!madeAgain)
         QCOMPARE(log.mid(1), QStringList{"capstone and lief are installed"});
-    QCOMPARE(Shell::capture({m_codeDir + "/.venv/bin/python3", "-c", "import capstone, lief"}).status, 0);
+    QCOMPARE(TestFolders::run({m_codeDir + "/.venv/bin/python3", "-c", "import capstone, lief"}).status, 0);
 }
 
 void InstallResumeTest::secondInstallerRunsNothing_data()
@@ -516,7 +521,7 @@ void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
     if (marked)
         environment.insert(mark.section('=', 0, 0), mark.section('=', 1));
     leftover.setProcessEnvironment(environment);
-    leftover.start("setsid", {"bash", "-c",
+    leftover.start("python3", {"-c", TestFolders::inNewSession, "bash", "-c",
                               onTerm + "while :; do echo more >> build/leftover.txt; sleep 0.02; done &\n"
                                        "while :; do sleep 0.02; done\n"});
     QVERIFY(leftover.waitForStarted());

@@ -99,7 +99,7 @@ bool isGone(qint64 pid)
     if (::kill(static_cast<pid_t>(pid), 0) != 0)
         return true;
     // A zombie is dead; only its parent has not asked for its status yet.
-    return Shell::capture({"ps", "-o", "stat=", "-p", QString::number(pid)}).output.trimmed().startsWith('Z');
+    return TestFolders::run({"ps", "-o", "stat=", "-p", QString::number(pid)}).output.trimmed().startsWith('Z');
 }
 
 // Descriptors of this process that a child would inherit.
@@ -156,7 +156,7 @@ private slots:
     void exitStatus_data();
     void exitStatus();
     void launchFailure();
-    void stopEndsTheTreeDeepestFirst();
+    void stopSignalsTheGroupAtOnce();
     void stopWithoutARunningProcessSendsNothing();
     void grandchildOutputAfterBashExited();
     void jobsDoNotShareDescriptors();
@@ -306,7 +306,7 @@ void ShellTest::launchFailure()
     QVERIFY(!job.isRunning());
 }
 
-void ShellTest::stopEndsTheTreeDeepestFirst()
+void ShellTest::stopSignalsTheGroupAtOnce()
 {
     // bash -> make -> two compilers -> one sleep each; every process below bash writes
     // "<its pid> <its parent's pid>" to `tree`.
@@ -338,25 +338,18 @@ void ShellTest::stopEndsTheTreeDeepestFirst()
 
     takeSignalsSent();
     job.stop();
+    // On the calling thread, before anything walks the tree: one SIGTERM to bash's whole group.
     const QList<QPair<qint64, int>> sent = takeSignalsSent();
     QVERIFY(job.stopped());
-
-    QList<qint64> order;
-    for (const auto& [pid, signal] : sent) {
-        QCOMPARE(signal, SIGTERM);
-        order.append(pid);
-    }
-    QCOMPARE(QSet<qint64>(order.cbegin(), order.cend()), tree);
-    QCOMPARE(order.size(), tree.size());
-    QCOMPARE(order.last(), bash);
-    for (const auto& [child, parent] : edges)
-        QVERIFY2(order.indexOf(child) < order.indexOf(parent),
-                 qPrintable(QStringLiteral("%1 signalled after its parent %2").arg(child).arg(parent)));
+    QCOMPARE(sent, (QList<QPair<qint64, int>>{{-bash, SIGTERM}}));
 
     QVERIFY(ended(outcome));
     QVERIFY(*outcome->status != 0);
     for (const qint64 pid : tree)
         QVERIFY2(TestFolders::waitFor([pid] { return isGone(pid); }, 5000), qPrintable(QString::number(pid)));
+    // They all took the SIGTERM: nothing needed the kill.
+    for (const auto& [pid, signal] : takeSignalsSent())
+        QVERIFY2(signal != SIGKILL, qPrintable(QString::number(pid)));
 }
 
 void ShellTest::stopWithoutARunningProcessSendsNothing()
@@ -526,8 +519,8 @@ void ShellTest::capture()
     QFETCH(QString, output);
     ScopedEnvironment environment;
     environment.set("GIT_TERMINAL_PROMPT", "1");
-    const CaptureResult result =
-        Shell::capture(arguments, inFolder ? std::optional(m_dir.path()) : std::nullopt);
+    const CommandResult result =
+        TestFolders::run(arguments, inFolder ? std::optional(m_dir.path()) : std::nullopt);
     QCOMPARE(result.status, status);
     QCOMPARE(result.output, output);
 }
@@ -537,7 +530,7 @@ void ShellTest::captureOfChildlessProcess()
     QProcess sleeper;
     sleeper.start("sleep", {"30"});
     QVERIFY(sleeper.waitForStarted());
-    const CaptureResult result = Shell::capture({"pgrep", "-P", QString::number(sleeper.processId())});
+    const CommandResult result = TestFolders::run({"pgrep", "-P", QString::number(sleeper.processId())});
     sleeper.kill();
     sleeper.waitForFinished();
     QCOMPARE(result.status, 1);
@@ -546,14 +539,14 @@ void ShellTest::captureOfChildlessProcess()
 
 void ShellTest::captureOfUnknownCommand()
 {
-    const CaptureResult result = Shell::capture({"galvorin-no-such-command"});
+    const CommandResult result = TestFolders::run({"galvorin-no-such-command"});
     QCOMPARE(result.status, 127);
     QVERIFY2(result.output.contains("galvorin-no-such-command"), qPrintable(result.output));
 }
 
 void ShellTest::captureInMissingFolder()
 {
-    const CaptureResult result = Shell::capture({"true"}, m_dir.filePath("missing"));
+    const CommandResult result = TestFolders::run({"true"}, m_dir.filePath("missing"));
     QCOMPARE(result.status, -1);
     QVERIFY(!result.output.isEmpty());
 }
@@ -578,7 +571,7 @@ void ShellTest::quoted()
     QFETCH(QString, quoted);
     QCOMPARE(Shell::quoted(text), quoted);
     // bash reads the quoted form back as the text itself.
-    const CaptureResult echoed = Shell::capture({"bash", "-c", "printf %s " + Shell::quoted(text)});
+    const CommandResult echoed = TestFolders::run({"bash", "-c", "printf %s " + Shell::quoted(text)});
     QCOMPARE(echoed.status, 0);
     QCOMPARE(echoed.output, text);
 }

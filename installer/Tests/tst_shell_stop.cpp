@@ -25,8 +25,8 @@ struct Seen {
 // the commands it runs itself (ps) carry the mark too; they do not count.
 QList<Seen> survivors(const QByteArray& mark, qint64 group)
 {
-    const CaptureResult listing =
-        Shell::capture({"ps", "eww", "-A", "-o", "pid=,ppid=,pgid=,stat=,command="});
+    const CommandResult listing =
+        TestFolders::run({"ps", "eww", "-A", "-o", "pid=,ppid=,pgid=,stat=,command="});
     const qint64 self = QCoreApplication::applicationPid();
     QList<Seen> result;
     for (const QString& line : listing.output.split('\n', Qt::SkipEmptyParts)) {
@@ -99,7 +99,16 @@ private slots:
     void quitRightAfterStop();
     void stopLeavesTimeToCleanUp();
     void pipeHeldByAnUnknownProcessIsGivenUp();
+    void stoppedProcessTakesTheStop_data();
+    void stoppedProcessTakesTheStop();
+    void endsOnlyOnceNothingOfItLives();
 };
+
+// Runs the command after it in a session of its own, as setsid would.
+static QString inASessionOfItsOwn()
+{
+    return "python3 -c " + Shell::quoted(TestFolders::inNewSession) + ' ';
+}
 
 void ShellStopTest::stopEndsEveryProcess_data()
 {
@@ -111,9 +120,9 @@ void ShellStopTest::stopEndsEveryProcess_data()
     QTest::newRow("left the tree, holds the pipe") << "( sleep 1000 & ); sleep 1000" << 2;
     QTest::newRow("bash has ended, a leftover holds the pipe") << "( sleep 1000 & ); exit 0" << 1;
     QTest::newRow("left the group, holds the pipe, ignores SIGTERM")
-        << "( trap '' TERM; exec setsid sleep 1000 & ); sleep 1000" << 2;
+        << "( trap '' TERM; exec " + inASessionOfItsOwn() + "sleep 1000 & ); sleep 1000" << 2;
     QTest::newRow("left the group without the pipe, ignores SIGTERM")
-        << "( trap '' TERM; exec setsid sleep 1000 </dev/null >/dev/null 2>&1 & ); sleep 1000" << 2;
+        << "( trap '' TERM; exec " + inASessionOfItsOwn() + "sleep 1000 </dev/null >/dev/null 2>&1 & ); sleep 1000" << 2;
 }
 
 void ShellStopTest::stopEndsEveryProcess()
@@ -198,7 +207,7 @@ void ShellStopTest::pipeHeldByAnUnknownProcessIsGivenUp()
     Job job;
     QObject context;
     std::optional<int> status;
-    job.run("( exec setsid env -u GALVORIN_JOB -u GALVORIN_STOP_TEST sleep 1000 & echo $! > unknown ); "
+    job.run("( exec " + inASessionOfItsOwn() + "env -u GALVORIN_JOB -u GALVORIN_STOP_TEST sleep 1000 & echo $! > unknown ); "
             "sleep 1000",
             dir.path(), &context, [](const QList<OutputLine>&) {}, [&status](int code) { status = code; });
     const QString unknownFile = dir.filePath("unknown");
@@ -216,6 +225,68 @@ void ShellStopTest::pipeHeldByAnUnknownProcessIsGivenUp()
     QVERIFY(ended);
     QVERIFY(unknownLived);  // so the pipe was given up on, not let go
     QVERIFY(!job.isRunning());
+}
+
+void ShellStopTest::stoppedProcessTakesTheStop_data()
+{
+    // The script writes the pid to stop into `stopme`; the stopped process cleans up on SIGTERM.
+    QTest::addColumn<QString>("script");
+    QTest::newRow("a child is stopped")
+        << "bash -c 'trap \"echo cleaned > cleaned; exit 0\" TERM; echo $$ > stopme; "
+           "while :; do sleep 0.05; done' & wait";
+    QTest::newRow("bash is stopped")
+        << "trap 'echo cleaned > cleaned; exit 0' TERM; echo $$ > stopme; while :; do sleep 0.05; done";
+}
+
+void ShellStopTest::stoppedProcessTakesTheStop()
+{
+    QFETCH(QString, script);
+    const Mark mark;
+    QTemporaryDir dir;
+    Job job;
+    QObject context;
+    std::optional<int> status;
+    job.run(script, dir.path(), &context, [](const QList<OutputLine>&) {}, [&status](int code) { status = code; });
+    const QString pidFile = dir.filePath("stopme");
+    QVERIFY(TestFolders::waitFor([&] { return TestFolders::readFile(pidFile).endsWith('\n'); }));
+    const auto stopped = static_cast<pid_t>(TestFolders::readFile(pidFile).trimmed().toLongLong());
+    QVERIFY(stopped > 0);
+    QCOMPARE(TestFolders::run({"kill", "-STOP", QString::number(stopped)}).status, 0);
+    QVERIFY(TestFolders::waitFor([&] {
+        const QString state = TestFolders::run({"ps", "-o", "stat=", "-p", QString::number(stopped)}).output;
+        return state.trimmed().startsWith('T');
+    }));
+
+    QElapsedTimer sinceStop;
+    sinceStop.start();
+    job.stop();
+    QVERIFY2(TestFolders::waitFor([&] { return status.has_value(); }, 10000), "the job did not end");
+    QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed()) + " ms"));
+    QCOMPARE(TestFolders::readFile(dir.filePath("cleaned")), QByteArray("cleaned\n"));
+}
+
+void ShellStopTest::endsOnlyOnceNothingOfItLives()
+{
+    // A process that left the tree and ignores SIGTERM: the job ends only after the kill has ended it,
+    // so that nothing of it runs beside what comes next.
+    const Mark mark;
+    QTemporaryDir dir;
+    Job job;
+    QObject context;
+    std::optional<int> status;
+    QList<Seen> aliveAtTheEnd;
+    job.run("nohup bash -c 'trap \"\" TERM; sleep 100' >/dev/null 2>&1 & disown; sleep 100", dir.path(), &context,
+            [](const QList<OutputLine>&) {}, [&](int code) {
+                aliveAtTheEnd = survivors(mark.entry(), -1);
+                status = code;
+            });
+    QVERIFY(TestFolders::waitFor([&] {
+        const QList<Seen> seen = survivors(mark.entry(), -1);
+        return std::count_if(seen.cbegin(), seen.cend(), [](const Seen& s) { return s.sleep; }) == 2;
+    }, 20000));
+    job.stop();
+    QVERIFY2(TestFolders::waitFor([&] { return status.has_value(); }, 10000), "the job did not end");
+    QVERIFY2(aliveAtTheEnd.isEmpty(), qPrintable("still running at the end: " + described(aliveAtTheEnd)));
 }
 
 int main(int argc, char** argv)

@@ -7,6 +7,10 @@
 #include <QTest>
 #include <csignal>
 
+#if defined(__APPLE__)
+#include <sys/sysctl.h>
+#endif
+
 namespace TestFolders {
 
 QString fixtures()
@@ -49,9 +53,18 @@ bool waitFor(const std::function<bool()>& condition, int milliseconds)
     return true;
 }
 
-CaptureResult makeSamplePort(const QString& folder)
+CommandResult run(const QStringList& arguments, const std::optional<QString>& folder)
 {
-    return Shell::capture({"bash", fixtures() + "/make-sample-port.sh", folder});
+    Command::Options options;
+    options.limit = std::chrono::minutes(10);
+    options.bound = qsizetype(64) << 20;
+    options.folder = folder;
+    return Command::run(arguments, options);
+}
+
+CommandResult makeSamplePort(const QString& folder)
+{
+    return run({"bash", fixtures() + "/make-sample-port.sh", folder});
 }
 
 void isolateTools(const QString& home, const QByteArray& moreGitConfig)
@@ -71,13 +84,23 @@ void isolateTools(const QString& home, const QByteArray& moreGitConfig)
 
 bool processRuns(qint64 pid)
 {
+#if defined(__APPLE__)
+    // kill(pid, 0) succeeds for a zombie too; the table tells it apart.
+    int mib[4] = {CTL_KERN, KERN_PROC, KERN_PROC_PID, static_cast<int>(pid)};
+    kinfo_proc process{};
+    size_t size = sizeof process;
+    if (sysctl(mib, 4, &process, &size, nullptr, 0) != 0 || size < sizeof process)
+        return false;
+    return process.kp_proc.p_pid == pid && process.kp_proc.p_stat != SZOMB;
+#else
     QFile stat(QString("/proc/%1/stat").arg(pid));
     if (stat.open(QIODevice::ReadOnly)) {
         const QByteArray line = stat.readAll();
         const qsizetype end = line.lastIndexOf(')');
         return end >= 0 && line.size() > end + 2 && line[end + 2] != 'Z';
     }
-    return ::kill(static_cast<pid_t>(pid), 0) == 0;
+    return false;
+#endif
 }
 
 }  // namespace TestFolders

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Shell/Command.h"
 #include "Shell/Shell.h"
 
 #include <QByteArray>
@@ -18,13 +19,20 @@ QByteArray readFile(const QString& path);
 // Spins the event loop until `condition` holds or `milliseconds` pass; answers whether it held.
 bool waitFor(const std::function<bool()>& condition, int milliseconds = 30000);
 
+// Runs a command of a test's own to its end (a long limit, a large bound), stdout and stderr merged.
+CommandResult run(const QStringList& arguments, const std::optional<QString>& folder = std::nullopt);
+
 // Makes the sample port's git repositories in `folder`; the port is `folder`/port.
-CaptureResult makeSamplePort(const QString& folder);
+CommandResult makeSamplePort(const QString& folder);
 
 // Makes `home` the home of the tools the install runs: git and pip read nothing of the real user's
 // (git only this home's config, with `moreGitConfig` after the standard lines; pip only the port's
 // own wheels).
 void isolateTools(const QString& home, const QByteArray& moreGitConfig = {});
+
+// A python3 program that runs its arguments as a command in a session (and process group) of its
+// own, as the setsid command would; a Mac has python3 but no setsid.
+inline constexpr char inNewSession[] = "import os, sys; os.setsid(); os.execvp(sys.argv[1], sys.argv[1:])";
 
 // Whether the process runs; one that has ended and waits for its parent to look no longer does.
 bool processRuns(qint64 pid);

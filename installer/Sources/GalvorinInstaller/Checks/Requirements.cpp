@@ -1,7 +1,7 @@
 #include "Checks/Requirements.h"
 
 #include "Checks/FileLocation.h"
-#include "Checks/Probe.h"
+#include "Shell/Command.h"
 #include "Shell/Shell.h"
 
 #include <QCoreApplication>
@@ -58,16 +58,16 @@ Requirement osEntry(const Platform& platform)
 // On a Mac without the developer tools, xcrun, git, make, cc and /usr/bin/python3 are stubs that
 // open Apple's install dialog when run, so the check asks xcode-select alone, and only a folder it
 // names that is there counts: the one thing that may ask for the dialog is the user's button.
-bool developerToolsInstalled(const ProbeOptions& options)
+bool developerToolsInstalled(const Command::Options& options)
 {
-    const CaptureResult selected = probe({"xcode-select", "-p"}, options);
+    const CommandResult selected = Command::run({"xcode-select", "-p"}, options);
     if (selected.status != 0)
         return false;
     const QString folder = selected.output.section('\n', 0, 0).trimmed();
     return folder.startsWith('/') && QFileInfo(folder).isDir();
 }
 
-Requirement toolsEntry(const ProbeOptions& options)
+Requirement toolsEntry(const Command::Options& options)
 {
     const QString title = Texts::tr("Apple's developer tools");
     if (developerToolsInstalled(options))
@@ -77,10 +77,10 @@ Requirement toolsEntry(const ProbeOptions& options)
             Requirement::State::missing};
 }
 
-Requirement ffmpegEntry(const Platform& platform, const QString& homebrewSite, const ProbeOptions& options)
+Requirement ffmpegEntry(const Platform& platform, const QString& homebrewSite, const Command::Options& options)
 {
     const QString title = Texts::tr("FFmpeg, for the game's videos");
-    const CaptureResult found = probe({"pkg-config", "--exists", "libavcodec", "libavformat", "libavutil"}, options);
+    const CommandResult found = Command::run({"pkg-config", "--exists", "libavcodec", "libavformat", "libavutil"}, options);
     if (found.status == 0)
         return {"ffmpeg", title, Texts::tr("Installed."), Requirement::State::ok};
     if (Requirements::brew(platform))
@@ -115,13 +115,13 @@ std::optional<Requirement> diskEntry(const Platform& platform, const QString& co
 
 namespace Requirements {
 
-std::optional<PythonTool> python(const Platform& platform, const ProbeOptions& options)
+std::optional<PythonTool> python(const Platform& platform, const Command::Options& options)
 {
     for (const QString& candidate : platform.pythonCandidates()) {
         if (!isExecutableFile(candidate))
             continue;
-        const CaptureResult version =
-            probe({candidate, "-c", "import sys; print('%d.%d' % sys.version_info[:2])"}, options);
+        const CommandResult version =
+            Command::run({candidate, "-c", "import sys; print('%d.%d' % sys.version_info[:2])"}, options);
         if (version.status == 0)
             return PythonTool{candidate, version.output.trimmed()};
     }
@@ -147,7 +147,7 @@ std::optional<qint64> freeSpace(const Platform& platform, const QString& locatio
 }
 
 QList<Requirement> check(const Platform& platform, const QString& codeDir, const QString& homebrewSite,
-                         const ProbeOptions& options)
+                         const Command::Options& options)
 {
     QList<Requirement> list;
     list.append(macEntry(platform));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Checks/Probe.h"
+#include "Shell/Command.h"
 #include "Checks/Requirement.h"
 #include "Shell/Platform.h"
 
@@ -24,10 +24,10 @@ inline const QStringList brewCandidates{QStringLiteral("/opt/homebrew/bin/brew")
                                         QStringLiteral("/usr/local/bin/brew")};
 
 // Every probe below runs within the options' time limit; one that is ended counts as failed.
-std::optional<PythonTool> python(const Platform& platform, const ProbeOptions& options = {});
+std::optional<PythonTool> python(const Platform& platform, const Command::Options& options = {});
 std::optional<QString> brew(const Platform& platform);
 std::optional<qint64> freeSpace(const Platform& platform, const QString& location);
 QList<Requirement> check(const Platform& platform, const QString& codeDir,
-                         const QString& homebrewSite, const ProbeOptions& options = {});
+                         const QString& homebrewSite, const Command::Options& options = {});
 
 }  // namespace Requirements

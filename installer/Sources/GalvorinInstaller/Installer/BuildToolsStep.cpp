@@ -80,7 +80,7 @@ void ffmpeg(Installer& installer, int index, Installer::Completion done)
     // Off the GUI thread: a pkg-config that waits on a slow disk must not freeze the window.
     installer.probeInBackground(
         {"pkg-config", "--exists", "libavcodec", "libavformat", "libavutil"},
-        [&installer, index, done, skip, brew = *brew](const CaptureResult& found) {
+        [&installer, index, done, skip, brew = *brew](const CommandResult& found) {
             if (found.status == 0) {
                 skip(Installer::tr("Already installed"));
                 done(true);

@@ -1,7 +1,7 @@
 #include "Installer/Installer.h"
 
 #include "Checks/CodeFolder.h"
-#include "Installer/ProcessGroup.h"
+#include "Shell/Leftovers.h"
 #include "Installer/RunLock.h"
 
 #include <QMetaObject>
@@ -78,9 +78,10 @@ void Installer::run()
     m_activity = m_platform.beginActivity(activityOptions, activityReason);
     // A script whose installer was killed may still be writing in the folder: it ends first.
     const std::optional<RunLock::Leftover> leftover = m_runLock->leftover();
-    if (leftover && ProcessGroup::isRunning(leftover->group, leftover->mark)) {
-        append(tr("Ending what an earlier install left running"));
-        ProcessGroup::end(leftover->group, leftover->mark, this, [this] { startSteps(); });
+    if (leftover) {
+        Leftovers::end(
+            leftover->group, leftover->mark, this,
+            [this] { append(tr("Ending what an earlier install left running")); }, [this] { startSteps(); });
         return;
     }
     startSteps();

@@ -88,7 +88,7 @@ public:
     void checkRequirements();
     // Runs a short command off the GUI thread with the probes' time limit; `done` gets its result
     // on this thread.
-    void probeInBackground(const QStringList& arguments, std::function<void(const CaptureResult&)> done);
+    void probeInBackground(const QStringList& arguments, std::function<void(const CommandResult&)> done);
     bool canInstallFFmpeg() const;
     void inspectGame();
     void chooseGame();

@@ -1,7 +1,7 @@
 #include "Installer/Installer.h"
 
 #include "Checks/CheckPool.h"
-#include "Checks/Probe.h"
+#include "Shell/Command.h"
 #include "Checks/CodeFolder.h"
 #include "Checks/FileLocation.h"
 #include "Checks/Requirements.h"
@@ -42,11 +42,11 @@ void Installer::startSystemCheck()
         });
 }
 
-void Installer::probeInBackground(const QStringList& arguments, std::function<void(const CaptureResult&)> done)
+void Installer::probeInBackground(const QStringList& arguments, std::function<void(const CommandResult&)> done)
 {
     const std::chrono::milliseconds limit = m_settings.probeTimeLimit;
     m_checkPool->run(
-        this, {}, [arguments, limit](Cancellation::Token stop) { return probe(arguments, {limit, stop}); },
+        this, {}, [arguments, limit](Cancellation::Token stop) { return Command::run(arguments, {limit, stop}); },
         std::move(done));
 }
 

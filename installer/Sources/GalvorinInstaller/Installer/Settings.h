@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Checks/Probe.h"
+#include "Shell/Command.h"
 
 #include <QString>
 #include <chrono>
@@ -14,7 +14,7 @@ struct Settings {
     // a server that stops answering fails instead of hanging. Not read from the environment.
     int gitLowSpeedLimit = 1000;
     int gitLowSpeedTime = 60;
-    std::chrono::milliseconds probeTimeLimit = ::probeTimeLimit;  // each probe of the system check
+    std::chrono::milliseconds probeTimeLimit = Command::defaultTimeLimit;  // each probe of the system check
 
     static Settings compiled();
 };

@@ -1,6 +1,7 @@
 #include "Shell/Job.h"
 
-#include "Shell/Processes.h"
+#include "Shell/ProcessEnding.h"
+#include "Shell/ProcessTable.h"
 #include "Shell/Shell.h"
 #include "Shell/Spawn.h"
 
@@ -30,11 +31,12 @@ namespace {
 constexpr int maxBatchesInFlight = 4;
 constexpr size_t readChunk = 65536;
 
-// What a Stop has not ended by then is killed; what a kill has not let go of the pipe by the end of
-// the last sweep is given up on, so that the job always ends.
-constexpr std::chrono::seconds killDelay{5};
-constexpr std::chrono::milliseconds sweepInterval{250};
-constexpr int killSweeps = 8;
+// After the kill: how many sweeps may still find something, and after how many sweeps that find
+// nothing a pipe still held (by a process nothing tells from a stranger) is given up on. Then the
+// job ends whatever is left, so that it always ends.
+constexpr int killSweeps = 40;
+constexpr int sweepsBeforeGivingUpThePipe = 5;
+constexpr std::chrono::milliseconds sweep{ProcessEnding::sweepMilliseconds};
 
 // The variable that marks every process of a job, inherited even by those that leave its tree
 // and its process group.
@@ -46,14 +48,17 @@ struct Job::State {
     std::atomic<pid_t> pid{-1};
     std::atomic<bool> launched{false};
     std::atomic<bool> stopped{false};
-    std::atomic<bool> forcing{false};  // the kill after a Stop is on its way
+    std::atomic<bool> forcing{false};  // the ending after a Stop is on its way
+    std::atomic<bool> ended{false};    // the end is on its way to the caller
     QByteArray mark;                   // "GALVORIN_JOB=<unique>", fixed before launch
 
-    // Held while signalling by pid or group and while reaping bash: an unreaped bash keeps its pid
-    // and its group's id from being reused, so no signal can reach a stranger.
+    // Guards the fields below. Held while bash's group is signalled and while bash is reaped: an
+    // unreaped bash keeps its pid and its group's id from being given out again, so no signal to
+    // them can reach a stranger. Never held across a wait or a read of the process table.
     std::mutex endMutex;
     std::condition_variable endChanged;
-    std::atomic<bool> ended{false};  // the pipe is closed and bash is reaped
+    bool reaped = false;   // bash has ended and is reaped
+    bool settled = false;  // after a Stop: nothing of the job is known to live, or the kill gave up
 
     int wake[2] = {-1, -1};  // a byte here makes the reader give up on the pipe
 
@@ -138,6 +143,8 @@ private:
     QObject* m_relay;
     std::shared_ptr<const QPointer<QObject>> m_context;  // read on the context's thread only
 };
+
+int reap(Job::State& state, pid_t pid);
 
 bool isContinuation(char byte)
 {
@@ -296,17 +303,13 @@ void Job::run(const QString& script, const QString& folder, QObject* context, Li
         splitter.finish(rest);
         if (!rest.isEmpty())
             delivery.post([onLines, rest] { onLines(rest); });
-        // Waits for bash to end without reaping it, then reaps it where no signal can be on its way.
-        siginfo_t info{};
-        while (waitid(P_PID, pid, &info, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+        const int status = reap(*state, pid);
+        // A stopped run ends only when nothing of it lives, so that nothing runs beside the next.
+        if (state->stopped) {
+            std::unique_lock lock(state->endMutex);
+            state->endChanged.wait(lock, [&state] { return state->settled; });
         }
-        int status = 0;
-        {
-            std::lock_guard lock(state->endMutex);
-            status = waitForExit(pid);
-            state->ended = true;
-        }
-        state->endChanged.notify_all();
+        state->ended = true;
         delivery.postLast([onEnd, status] { onEnd(status); });
     }).detach();
 }
@@ -318,104 +321,93 @@ bool Job::isRunning() const
 
 namespace {
 
-// The identifiers that a pgrep command lists.
-QList<qint64> listed(const QStringList& pgrep)
+// Bash's status once it has ended. It is reaped only with the lock held and never waited for with it
+// held: a stopped bash (a Mac's waitid reports those too) must not hold up a Stop.
+int reap(Job::State& state, pid_t pid)
 {
-    QList<qint64> result;
-    for (const QString& piece : Shell::capture(pgrep).output.split('\n', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int id = piece.toInt(&ok);
-        if (ok)
-            result.append(id);
-    }
-    return result;
-}
-
-// The script's process tree, every process after its parent.
-QList<qint64> treeOf(qint64 root)
-{
-    QList<qint64> toVisit{root};
-    QList<qint64> visited;
-    while (!toVisit.isEmpty()) {
-        const qint64 id = toVisit.takeLast();
-        visited.append(id);
-        toVisit += listed({"pgrep", "-P", QString::number(id)});
-    }
-    return visited;
-}
-
-// The tree deepest first, bash last, then the rest of bash's group and what carries the mark
-// elsewhere. All are found before the first signal: SIGTERM goes to each process found rather than
-// to the group at once, which would also end the commands of a script's own clean-up on SIGTERM.
-// Called with endMutex held and bash not reaped.
-void signalEverything(const Job::State& state, int signal)
-{
-    const pid_t bash = state.pid;
-    if (bash <= 0)  // kill(-1) would reach every process of the user
-        return;
-    const QList<qint64> tree = treeOf(bash);
-    QList<qint64> others = listed({"pgrep", "-g", QString::number(bash)}) + Processes::marked(state.mark);
-    others.removeIf([&tree](qint64 pid) { return tree.contains(pid); });
-    for (qsizetype i = tree.size() - 1; i >= 0; --i)
-        ::kill(static_cast<pid_t>(tree[i]), signal);
-    if (signal == SIGKILL)
-        ::kill(-bash, SIGKILL);
-    for (const qint64 pid : others)
-        ::kill(static_cast<pid_t>(pid), signal);
-}
-
-// Ends, by their mark, the processes that outlive a job that has ended.
-void killMarked(const QByteArray& mark)
-{
-    for (int sweep = 0; sweep < killSweeps; ++sweep) {
-        const QList<qint64> left = Processes::marked(mark);
-        if (left.isEmpty())
-            return;
-        for (const qint64 pid : left)
-            ::kill(static_cast<pid_t>(pid), SIGKILL);
-        std::this_thread::sleep_for(sweepInterval);
+    for (;;) {
+        siginfo_t info{};
+        if (waitid(P_PID, pid, &info, WEXITED | WNOWAIT) != 0) {
+            if (errno == EINTR)
+                continue;
+            std::lock_guard lock(state.endMutex);
+            state.reaped = true;
+            return waitForExit(pid);
+        }
+        if (info.si_code == CLD_EXITED || info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED) {
+            int status = -1;
+            {
+                std::lock_guard lock(state.endMutex);
+                status = waitForExit(pid);
+                state.reaped = true;
+            }
+            state.endChanged.notify_all();
+            return status;
+        }
+        std::this_thread::sleep_for(sweep);
     }
 }
 
-// The kills under way. A program that quits right after a Stop (the quit guard does) waits for them
-// on its way out, so that what ignored the Stop does not outlive it.
-std::mutex forcesMutex;
-std::condition_variable forcesChanged;
-int forcesUnderWay = 0;
-constexpr std::chrono::seconds longestForce{20};
-
-void waitForForces()
-{
-    std::unique_lock lock(forcesMutex);
-    forcesChanged.wait_for(lock, longestForce, [] { return forcesUnderWay == 0; });
-}
-
-// Runs once per job from its first Stop.
+// Runs once per job from its first Stop, off the GUI thread. Bash's group had SIGTERM at once; the
+// group is continued, and the first read of the table finds what left the group (other groups, the marked) for the same.
+// What has not ended by the kill delay is killed, each sweep from one read of the table.
 void force(const std::shared_ptr<Job::State>& state)
 {
-    const auto deadline = std::chrono::steady_clock::now() + killDelay;
-    std::unique_lock lock(state->endMutex);
-    if (state->endChanged.wait_until(lock, deadline, [&] { return state->ended.load(); })) {
-        lock.unlock();
-        // A process that closed its output and ignores SIGTERM outlives the job: it has until the
-        // deadline, as the others had.
-        while (std::chrono::steady_clock::now() < deadline && !Processes::marked(state->mark).isEmpty())
-            std::this_thread::sleep_for(sweepInterval);
-        killMarked(state->mark);
-        return;
+    const pid_t bash = state->pid;
+    {
+        // A stopped process takes the SIGTERM only once it is continued.
+        std::lock_guard lock(state->endMutex);
+        if (!state->reaped)
+            ::kill(-bash, SIGCONT);
     }
-    for (int sweep = 0; sweep < killSweeps && !state->ended; ++sweep) {
-        signalEverything(*state, SIGKILL);
-        state->endChanged.wait_for(lock, sweepInterval, [&] { return state->ended.load(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ProcessEnding::killDelayMilliseconds);
+    bool first = true;
+    for (;;) {
+        const QList<ProcessEntry> left = ProcessTable::read(state->mark).ofJob(bash);
+        std::unique_lock lock(state->endMutex);
+        if (first) {
+            // Not to the group's members again: a clean-up the script runs on SIGTERM is left alone.
+            for (const ProcessEntry& process : left) {
+                if (process.group != bash)
+                    ProcessEnding::terminate(process.pid);
+            }
+            first = false;
+        }
+        if (left.isEmpty() && state->reaped) {
+            state->settled = true;
+            lock.unlock();
+            state->endChanged.notify_all();
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            break;
+        state->endChanged.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now() + sweep));
     }
-    if (!state->ended) {
-        const char byte = 0;
-        [[maybe_unused]] const ssize_t written = write(state->wake[1], &byte, 1);
-        // Bounded: a reader whose lines nobody takes any more (the program is quitting) never ends.
-        state->endChanged.wait_for(lock, killDelay, [&] { return state->ended.load(); });
+    int emptySweeps = 0;
+    for (int round = 0; round < killSweeps; ++round) {
+        const QList<ProcessEntry> left = ProcessTable::read(state->mark).ofJob(bash);
+        std::unique_lock lock(state->endMutex);
+        if (!state->reaped)
+            ::kill(-bash, SIGKILL);
+        for (const ProcessEntry& process : left)
+            ::kill(static_cast<pid_t>(process.pid), SIGKILL);
+        if (left.isEmpty() && state->reaped)
+            break;
+        // Everything found is gone, yet bash is not reaped: the pipe is held by what nothing finds.
+        if (left.isEmpty() && ++emptySweeps == sweepsBeforeGivingUpThePipe) {
+            const char byte = 0;
+            [[maybe_unused]] const ssize_t written = write(state->wake[1], &byte, 1);
+        }
+        state->endChanged.wait_for(lock, sweep);
     }
-    lock.unlock();
-    killMarked(state->mark);
+    {
+        std::lock_guard lock(state->endMutex);
+        state->settled = true;
+    }
+    state->endChanged.notify_all();
+    // The reader may still wait for the pipe (the program is quitting and nobody takes its lines).
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(state->wake[1], &byte, 1);
 }
 
 }  // namespace
@@ -426,27 +418,14 @@ void Job::stop()
     if (!isRunning())
         return;
     {
+        // At once and on the caller's thread: one signal to the group. The rest goes off this thread.
         std::lock_guard lock(m_state->endMutex);
-        if (m_state->ended)
-            return;
-        signalEverything(*m_state, SIGTERM);
+        if (!m_state->reaped)
+            ::kill(-m_state->pid, SIGTERM);
     }
     if (m_state->forcing.exchange(true))
         return;
-    static std::once_flag registered;
-    std::call_once(registered, [] { std::atexit(waitForForces); });
-    {
-        std::lock_guard lock(forcesMutex);
-        ++forcesUnderWay;
-    }
-    std::thread([state = m_state] {
-        force(state);
-        {
-            std::lock_guard lock(forcesMutex);
-            --forcesUnderWay;
-        }
-        forcesChanged.notify_all();
-    }).detach();
+    ProcessEnding::inBackground([state = m_state] { force(state); });
 }
 
 bool Job::stopped() const

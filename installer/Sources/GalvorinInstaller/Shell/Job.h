@@ -33,13 +33,15 @@ public:
     void run(const QString& script, const QString& folder, QObject* context, LinesHandler onLines,
              EndHandler onEnd);
 
-    // Sends SIGTERM to the script's whole process tree, deepest processes first, bash last, then to
-    // bash's process group and to every other process that carries the job's mark. What has not
-    // ended 5 seconds after the first Stop is killed; a pipe still held after that is given up on,
-    // so the job always ends. Returns without waiting; may be called again, at any time.
+    // Sends SIGTERM and SIGCONT to bash's process group at once; off the calling thread, the same to
+    // the processes of the tree that left the group and to every other process that carries the
+    // job's mark. What has not ended 5 seconds after the first Stop is killed; a pipe still held
+    // after that is given up on, so the job always ends. A stopped job ends only once nothing of it
+    // is known to live. Returns without waiting; may be called again, at any time.
     void stop();
     bool stopped() const;
-    // From the launch until the pipe is closed and bash is reaped.
+    // From the launch until the end is on its way: the pipe is closed, bash is reaped and, after a
+    // Stop, nothing of the job is known to live.
     bool isRunning() const;
     // Bash's, which is also the id of the job's process group.
     qint64 processId() const;

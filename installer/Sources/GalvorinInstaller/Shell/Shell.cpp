@@ -1,9 +1,5 @@
 #include "Shell/Shell.h"
 
-#include "Shell/Spawn.h"
-
-#include <unistd.h>
-
 namespace Shell {
 
 QProcessEnvironment environment()
@@ -28,26 +24,6 @@ QProcessEnvironment environment()
                              "GIT_ALTERNATE_OBJECT_DIRECTORIES", "GIT_COMMON_DIR", "GIT_NAMESPACE"})
         env.remove(name);
     return env;
-}
-
-CaptureResult capture(const QStringList& arguments, const std::optional<QString>& folder)
-{
-    SpawnedProcess process = spawnWithPipe("/usr/bin/env", arguments, environment(), folder, false);
-    if (process.pid < 0)
-        return {-1, process.error};
-
-    QByteArray bytes;
-    char chunk[16384];
-    for (;;) {
-        const ssize_t count = read(process.readFd, chunk, sizeof chunk);
-        if (count > 0)
-            bytes.append(chunk, count);
-        else if (count == 0 || errno != EINTR)
-            break;
-    }
-    close(process.readFd);
-    const int status = waitForExit(process.pid);
-    return {status, QString::fromUtf8(bytes)};
 }
 
 QString quoted(const QString& text)

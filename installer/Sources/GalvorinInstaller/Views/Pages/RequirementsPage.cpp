@@ -204,7 +204,7 @@ void RequirementsPage::askForTools()
     // The command only asks macOS to show its own dialog; off the GUI thread all the same, since a
     // system that is slow to answer must not freeze the window.
     m_installer.probeInBackground({QStringLiteral("xcode-select"), QStringLiteral("--install")},
-                                  [](const CaptureResult&) {});
+                                  [](const CommandResult&) {});
     m_askedForTools = true;
     // Later, not here: the rows are built anew, and the button being clicked is one of them.
     m_refresh->request();
