@@ -14,7 +14,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
