@@ -4,6 +4,7 @@
 // icons, the progress bar, disclosures, the sidebar and texts; Copy Details answers; bulleted tips
 // wrap under their text.
 
+#include "AccessibilityEvents.h"
 #include "ViewsFixture.h"
 
 #include "Icon/IconView.h"
@@ -475,13 +476,28 @@ void ViewsAccessTest::disclosuresAreButtonsThatExpand()
     QVERIFY(!state.checkable);
     QVERIFY(!state.checked);
 
-    // Pressed the way a screen reader presses it.
+    // Pressed the way a screen reader presses it; the reader is told the section opened.
+    AccessibilityEvents events;
+    QVERIFY(AccessibilityEvents::listening());
     QVERIFY(reader->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     state = reader->state();
     QVERIFY(state.expanded);
     QVERIFY(!state.collapsed);
     QVERIFY(!state.checked);
+    auto toldOpen = [&] {
+        QList<bool> told;
+        for (const AccessibilityEvents::Heard& h : events.heard(QAccessible::StateChanged, button)) {
+            if (h.changed.expanded && h.changed.collapsed)
+                told << h.state.expanded;
+        }
+        return told;
+    };
+    QCOMPARE(toldOpen(), QList<bool>{true});
+    // Closed again with a click: told once more, now collapsed.
+    button->click();
+    QVERIFY(!reader->state().expanded);
+    QCOMPARE(toldOpen(), (QList<bool>{true, false}));
 }
 
 void ViewsAccessTest::sidebarSaysTheCurrentPage()

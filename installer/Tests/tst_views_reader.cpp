@@ -3,9 +3,9 @@
 // failure are told; each page reads once, top to bottom; the step rows keep their height when the
 // details open.
 
+#include "AccessibilityEvents.h"
 #include "ViewsFixture.h"
 
-#include "Views/Controls/Accessible.h"
 #include "Views/Pages/ContentView.h"
 #include "Views/Pages/InstallPage.h"
 #include "Views/Pages/LogView.h"
@@ -14,7 +14,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -90,52 +89,6 @@ QList<Step> eightSteps()
             step(Step::Kind::copy, "Put it in your Applications folder", Step::State::waiting)};
 }
 
-// Every event the views send a reader, for as long as it lives. Qt hands events to its own update
-// handler only while a platform reader is active, which offscreen it never is.
-class Listener {
-public:
-    struct Heard {
-        QAccessible::Event type;
-        QPointer<QObject> object;
-        QString name;
-        QAccessible::Role role;
-    };
-
-    Listener()
-    {
-        s_heard = &m_heard;
-        Accessible::setWitness(&Listener::handle);
-    }
-    ~Listener()
-    {
-        Accessible::setWitness(nullptr);
-        s_heard = nullptr;
-    }
-    QList<Heard> heard(QAccessible::Event type) const
-    {
-        QList<Heard> found;
-        for (const Heard& h : m_heard) {
-            if (h.type == type)
-                found.append(h);
-        }
-        return found;
-    }
-    void clear() { m_heard.clear(); }
-
-private:
-    static void handle(QAccessibleEvent* event)
-    {
-        if (!s_heard)
-            return;
-        QAccessibleInterface* face = event->accessibleInterface();
-        s_heard->append({event->type(), event->object(), face ? face->text(QAccessible::Name) : QString(),
-                         face ? face->role() : QAccessible::NoRole});
-    }
-
-    static inline QList<Heard>* s_heard = nullptr;
-    QList<Heard> m_heard;
-};
-
 // What a reader reads of a page, top to bottom: each thing it stops at, by its role and name.
 QString roleName(QAccessible::Role role)
 {
@@ -192,6 +145,7 @@ private slots:
     void aDisabledDefaultButtonGetsTheFocusBack();
     void aControlThatGoesHandsTheFocusOn();
     void aDialogGivesTheFocusBack();
+    void aNewPageIsToldByItsTitle_data();
     void aNewPageIsToldByItsTitle();
     void aFailureIsAnAlert();
     void eachPageReadsOnceTopToBottom_data();
@@ -320,32 +274,66 @@ void ViewsReaderTest::aDialogGivesTheFocusBack()
     QCOMPARE(focusName(), QString("changeCodeFolderButton"));
 }
 
+void ViewsReaderTest::aNewPageIsToldByItsTitle_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("title");
+    // Pressed with the keyboard where the press itself opens the page; else the model moves on.
+    QTest::newRow("requirements, Continue") << int(Page::requirements) << "continueButton" << false << int(Page::game)
+                                            << "Where's your game?";
+    QTest::newRow("game, Continue") << int(Page::game) << "continueButton" << false << int(Page::options)
+                                    << "Ready to install";
+    QTest::newRow("options, then install") << int(Page::options) << "" << false << int(Page::install)
+                                           << "Installing…";
+    QTest::newRow("options, then a failed install") << int(Page::options) << "" << true << int(Page::install)
+                                                    << "The install stopped";
+    QTest::newRow("install, then finish") << int(Page::install) << "" << false << int(Page::finish) << "All done!";
+}
+
 void ViewsReaderTest::aNewPageIsToldByItsTitle()
 {
+    QFETCH(int, from);
+    QFETCH(QString, pressed);
+    QFETCH(bool, failed);
+    QFETCH(int, to);
+    QFETCH(QString, title);
     ViewsFixture f;
     putGame(f, true);
-    f.installer.setPage(Page::requirements);
+    f.installer.setCodeDir(f.path("code"));
+    f.installer.setRequirements(metRequirements());
+    f.installer.setSteps(eightSteps());
+    f.installer.setInstalledApp(f.path("Applications/GalvorinEverlineRecomp.app"));
+    f.installer.setPage(static_cast<Page>(from));
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
-    f.installer.setRequirements(metRequirements());
     f.turn();
-    tabTo("continueButton");
-    space();
+    AccessibilityEvents reader;
+    QVERIFY(AccessibilityEvents::listening());
+
+    if (failed)
+        f.installer.setFailure(QStringLiteral("It broke."));
+    if (pressed.isEmpty()) {
+        f.installer.setPage(static_cast<Page>(to));
+    } else {
+        tabTo(qPrintable(pressed));
+        reader.clear();
+        space();
+    }
     f.turn();
-    QCOMPARE(f.installer.page(), Page::game);
-    // The focus comes to the new page, which Qt tells a reader as the focus's move: the page,
-    // named by its title.
+    QCOMPARE(f.installer.page(), static_cast<Page>(to));
+    // The focus's move is what a reader says: the last one lands on the new page, named by its title.
+    const QList<AccessibilityEvents::Heard> moves = reader.heard(QAccessible::Focus);
+    QVERIFY(!moves.isEmpty());
+    const AccessibilityEvents::Heard& last = moves.last();
+    QCOMPARE(last.object.data(), static_cast<QObject*>(view.page()));
+    QCOMPARE(last.role, QAccessible::Pane);
+    QCOMPARE(last.name, title);
+    QVERIFY(last.state.focused);
     QCOMPARE(QApplication::focusWidget(), view.page());
-    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(view.page());
-    QCOMPARE(page->role(), QAccessible::Pane);
-    QCOMPARE(page->text(QAccessible::Name), QString("Where's your game?"));
-    // Its title changes with the install's state.
-    f.installer.setSteps(eightSteps());
-    f.installer.setFailure(QStringLiteral("It broke."));
-    f.installer.setPage(Page::install);
-    f.turn();
-    QCOMPARE(QAccessible::queryAccessibleInterface(view.page())->text(QAccessible::Name), QString("The install stopped"));
 }
 
 void ViewsReaderTest::aFailureIsAnAlert()
@@ -358,12 +346,13 @@ void ViewsReaderTest::aFailureIsAnAlert()
     view.resize(780, 540);
     activate(view);
     f.turn();
-    Listener reader;
+    AccessibilityEvents reader;
+    QVERIFY(AccessibilityEvents::listening());
     const QString sentence = QStringLiteral("Something went wrong while doing \"build the game\". Click Try Again.");
     f.installer.setRunning(false);
     f.installer.setFailure(sentence);
     f.turn();
-    const QList<Listener::Heard> alerts = reader.heard(QAccessible::Alert);
+    const QList<AccessibilityEvents::Heard> alerts = reader.heard(QAccessible::Alert);
     QCOMPARE(alerts.size(), 1);
     QCOMPARE(alerts.first().role, QAccessible::AlertMessage);
     QCOMPARE(alerts.first().name, sentence);
@@ -379,6 +368,7 @@ void ViewsReaderTest::aFailureIsAnAlert()
     f.installer.setFailure(sentence);
     f.turn();
     QCOMPARE(reader.heard(QAccessible::Alert).size(), 1);
+    QCOMPARE(reader.heard(QAccessible::Alert).first().name, sentence);
 }
 
 void ViewsReaderTest::eachPageReadsOnceTopToBottom_data()

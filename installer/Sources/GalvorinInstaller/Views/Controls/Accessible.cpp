@@ -136,15 +136,6 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     return nullptr;
 }
 
-Accessible::Witness witness = nullptr;
-
-void send(QAccessibleEvent& event)
-{
-    if (witness)
-        witness(&event);
-    QAccessible::updateAccessibility(&event);
-}
-
 // Qt makes a widget's interface as soon as the widget says its name, which may be before it was
 // marked; dropped, the next one asked for is the one the mark calls for.
 void forgetInterface(QWidget* widget)
@@ -199,12 +190,7 @@ void setAlert(QWidget* box, QLabel* message)
 void tellAlert(QWidget* box)
 {
     QAccessibleEvent event(box, QAccessible::Alert);
-    send(event);
-}
-
-void setWitness(Witness seeing)
-{
-    witness = seeing;
+    QAccessible::updateAccessibility(&event);
 }
 
 void setRole(QWidget* widget, QAccessible::Role role)
@@ -229,7 +215,7 @@ void setExpanded(QAbstractButton* button, bool expanded)
     changed.expanded = true;
     changed.collapsed = true;
     QAccessibleStateChangeEvent event(button, changed);
-    send(event);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace Accessible

@@ -25,10 +25,6 @@ void setPage(QWidget* page, QLabel* title);
 // A box that stands for a message the user must hear at once; the reader is told it when `tell`.
 void setAlert(QWidget* box, QLabel* message);
 void tellAlert(QWidget* box);
-// Sees every event sent through tellAlert and setExpanded as well as the platform's reader does;
-// there where Qt has no reader running (offscreen), the only one who hears them.
-using Witness = void (*)(QAccessibleEvent* event);
-void setWitness(Witness witness);
 // A button that opens and closes a section; tells a screen reader when that changes.
 void setExpanded(QAbstractButton* button, bool expanded);
 
