@@ -22,8 +22,7 @@ MainWindow::MainWindow(Installer& installer, AppDelegate& delegate, bool rehears
 
 QString MainWindow::title(bool rehearsal)
 {
-    const QString title = tr("Galvorin Everline for Apple Silicon");
-    return rehearsal ? title + tr(" (rehearsal)") : title;
+    return rehearsal ? tr("Galvorin Everline for Apple Silicon (rehearsal)") : tr("Galvorin Everline for Apple Silicon");
 }
 
 QString MainWindow::frameText(const QRect& frame)

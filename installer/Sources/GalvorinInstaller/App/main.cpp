@@ -1,9 +1,11 @@
 #include "App/AppDelegate.h"
+#include "App/Language.h"
 #include "App/Launch.h"
 #include "App/MainWindow.h"
 #include "Installer/Installer.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -21,9 +23,18 @@ int main(int argc, char* argv[])
 
     // The platform and the one model live as long as the process and are never torn down: a
     // script stopped by the quit guard may still hand its last lines to the model while it ends.
+    // Before the model, whose texts are made in the window's language. QLocale::uiLanguages()
+    // follows the Mac's list of preferred languages, and LANGUAGE elsewhere.
+    const std::optional<QString> language = Language::bestFor(QLocale::system().uiLanguages());
+    const bool translated = language && Language::use(*language);
+    if (!translated)
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
     Platform& platform = *launch->platform.release();
     AppDelegate delegate(platform);
     auto* installer = new Installer(platform, launch->settings);
+    if (translated)
+        installer->setWindowLanguage(Language::describe(*language));
 
     delegate.applicationWillFinishLaunching();
     MainWindow window(*installer, delegate, launch->rehearsal);

@@ -4,6 +4,7 @@
 #include "Views/Controls/Accessible.h"
 #include "Views/Controls/Button.h"
 #include "Views/Controls/Coalescer.h"
+#include "Views/Controls/ModelText.h"
 #include "Views/Pages/LogView.h"
 #include "Views/Controls/PageTitle.h"
 #include "Views/Controls/ProgressBar.h"
@@ -34,7 +35,7 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
       m_progressBar(new ProgressBar),
       m_progressText(Style::label({}, TextStyle::callout, Tint::secondary)),
       m_stepLayout(new QVBoxLayout),
-      m_detailsToggle(new Button(tr("Show details"), Button::Look::borderless, Button::Size::regular)),
+      m_detailsToggle(new Button(InstallPage::tr("Show details"), Button::Look::borderless, Button::Size::regular)),
       m_logPanel(new RoundedBox(6, Style::textBackground)),
       m_log(new LogView(installer)),
       m_spacer(new QWidget)
@@ -47,7 +48,7 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     failure->setContentsMargins(12, 12, 12, 12);
     failure->setSpacing(8);
     auto* warning = new IconView(Icon("exclamationmark.triangle.fill", Tint::orange), Style::pointSize(TextStyle::body));
-    warning->setMeaning(tr("Warning"));
+    warning->setMeaning(InstallPage::tr("Warning"));
     failure->addWidget(warning, 0, Qt::AlignTop);
     failure->addWidget(m_failureText, 1);
 
@@ -135,7 +136,7 @@ void InstallPage::refresh()
     const std::optional<QString>& failure = m_installer.failure();
     m_title->setText(failure ? tr("The install stopped") : tr("Installing…"));
     m_failureBox->setVisible(failure.has_value());
-    m_failureText->setText(failure.value_or(QString()));
+    m_failureText->setText(ModelText::shown(failure.value_or(QString())));
     m_progressBlock->setVisible(!failure);
     const double overall = m_installer.overallProgress();
     m_progressBar->setValue(overall);
