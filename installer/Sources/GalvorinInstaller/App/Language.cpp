@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -31,10 +32,17 @@ QChar accented(QChar c)
     return at < 0 ? c : marked[at];
 }
 
-// Installed once and kept: the application holds the translators by pointer.
+// The window's language's translators; the application holds them by pointer.
+std::vector<std::unique_ptr<QTranslator>>& installed()
+{
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
 void install(std::unique_ptr<QTranslator> translator)
 {
-    QCoreApplication::installTranslator(translator.release());
+    QCoreApplication::installTranslator(translator.get());
+    installed().push_back(std::move(translator));
 }
 
 }  // namespace
@@ -72,15 +80,25 @@ std::optional<QString> Language::bestFor(const QStringList& preferred)
     return std::nullopt;
 }
 
+void Language::useEnglish()
+{
+    for (const std::unique_ptr<QTranslator>& translator : installed())
+        QCoreApplication::removeTranslator(translator.get());
+    installed().clear();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
 bool Language::use(const QString& name)
 {
     if (name == pseudo) {
+        useEnglish();
         install(std::make_unique<PseudoTranslator>());
         return true;
     }
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(ours.arg(name)))
         return false;
+    useEnglish();
     install(std::move(translator));
     // Qt's own texts (the buttons of its dialogs, the menus of a text field): the copy built in,
     // else the Qt this runs with.

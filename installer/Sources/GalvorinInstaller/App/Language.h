@@ -23,10 +23,12 @@ public:
     // texts as they are.
     static std::optional<QString> bestFor(const QStringList& preferred);
 
-    // Makes `name` (a shipped language, or `pseudo`) the window's language: installs its
-    // translators into the application and makes its locale the default, so that numbers follow
-    // it. False, and nothing changed, for a language that is not shipped.
+    // Makes `name` (a shipped language, or `pseudo`) the window's language in place of the one
+    // before: installs its translators into the application and makes its locale the default, so
+    // that numbers follow it. False, and nothing changed, for a language that is not shipped.
     static bool use(const QString& name);
+    // The texts as they are, and English numbers.
+    static void useEnglish();
 
     // The window's language in English words, for whoever reads Copy Details: "German (de)".
     static QString describe(const QString& name);

@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     const std::optional<QString> language = Language::bestFor(QLocale::system().uiLanguages());
     const bool translated = language && Language::use(*language);
     if (!translated)
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Language::useEnglish();
 
     Platform& platform = *launch->platform.release();
     AppDelegate delegate(platform);
