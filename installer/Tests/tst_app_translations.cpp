@@ -192,7 +192,9 @@ private slots:
     {
         QFETCH(QString, source);
         const QString pseudo = Language::pseudoText(source);
-        QVERIFY2(pseudo.size() >= source.size() * 1.4, qPrintable(pseudo));
+        // What shows: tags take no room.
+        const auto shown = [](QString text) { return text.remove(QRegularExpression("<[^>]*>")); };
+        QVERIFY2(shown(pseudo).size() >= shown(source).size() * 1.4, qPrintable(pseudo));
         QCOMPARE(placeholders(pseudo), placeholders(source));
         QCOMPARE(addresses(pseudo), addresses(source));
         QVERIFY2(pseudo != source && pseudo.contains(QRegularExpression("[áéïöü]")) == source.contains(QRegularExpression("[aeiou]")),
