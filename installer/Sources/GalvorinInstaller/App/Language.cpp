@@ -152,6 +152,14 @@ QString Language::pseudoText(const QString& source)
         result += accented(c);
         ++letters;
     }
-    const int padding = int(std::ceil(letters * 0.4));
-    return "[" + result + " " + QString(padding, '~') + "]";
+    // The padding in short words, as a longer language's text would break: a long run of one
+    // word is no test of a layout.
+    int padding = int(std::ceil(letters * 0.4));
+    QString tail;
+    while (padding > 0) {
+        const int word = std::min(padding, 6);
+        tail += ' ' + QString(word, '~');
+        padding -= word;
+    }
+    return "[" + result + tail + "]";
 }
