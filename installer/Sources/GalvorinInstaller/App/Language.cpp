@@ -110,6 +110,15 @@ bool Language::use(const QString& name)
     return true;
 }
 
+QString Language::useTheUsersLanguage(const QStringList& preferred)
+{
+    const std::optional<QString> language = bestFor(preferred);
+    if (language && use(*language))
+        return describe(*language);
+    useEnglish();
+    return {};
+}
+
 QString Language::describe(const QString& name)
 {
     if (name == pseudo)

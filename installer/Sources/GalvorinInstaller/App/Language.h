@@ -30,6 +30,10 @@ public:
     // The texts as they are, and English numbers.
     static void useEnglish();
 
+    // At start: makes the best shipped language for `preferred` the window's language, English
+    // when none fits, and answers it in English words for Copy Details (empty for English).
+    static QString useTheUsersLanguage(const QStringList& preferred);
+
     // The window's language in English words, for whoever reads Copy Details: "German (de)".
     static QString describe(const QString& name);
 

@@ -21,20 +21,16 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    // The platform and the one model live as long as the process and are never torn down: a
-    // script stopped by the quit guard may still hand its last lines to the model while it ends.
     // Before the model, whose texts are made in the window's language. QLocale::uiLanguages()
     // follows the Mac's list of preferred languages, and LANGUAGE elsewhere.
-    const std::optional<QString> language = Language::bestFor(QLocale::system().uiLanguages());
-    const bool translated = language && Language::use(*language);
-    if (!translated)
-        Language::useEnglish();
+    const QString language = Language::useTheUsersLanguage(QLocale::system().uiLanguages());
 
+    // The platform and the one model live as long as the process and are never torn down: a
+    // script stopped by the quit guard may still hand its last lines to the model while it ends.
     Platform& platform = *launch->platform.release();
     AppDelegate delegate(platform);
     auto* installer = new Installer(platform, launch->settings);
-    if (translated)
-        installer->setWindowLanguage(Language::describe(*language));
+    installer->setWindowLanguage(language);
 
     delegate.applicationWillFinishLaunching();
     MainWindow window(*installer, delegate, launch->rehearsal);
