@@ -269,6 +269,8 @@ private slots:
              "ページでIssueとして投稿してください。", "再試行"});
         row("ja finish", "ja", State::finish, {"すべて完了！", "Finderに表示"});
         // English is the texts as they are.
+        row("en stopped", "en", State::stopped,
+            {"You stopped the install. Click Try Again to pick up where it left off."});
         row("en failed", "en", State::failed,
             {"Something went wrong while doing \"build the game (the longest step)\". Click Try Again. If it fails "
              "again, click Copy Details and send them to whoever is helping you, or post them in an issue on the "

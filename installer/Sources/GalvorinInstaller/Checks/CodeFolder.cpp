@@ -37,12 +37,13 @@ std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& 
     if (path.startsWith(disks)) {
         const QString disk = path.mid(disks.size()).section('/', 0, 0);
         if (!disk.isEmpty() && !FileLocation::exists(disks + disk))
-            return englishText(QT_TRANSLATE_NOOP("Installer", "The disk this folder is on isn't connected. Connect it, or choose another "
-                             "folder."));
+            return englishText(QT_TRANSLATE_NOOP("Installer", "The disk this folder is on isn't connected. "
+                                                              "Connect it, or choose another folder."));
     }
     // The tools split their search paths at colons, so even a checkout cannot build there.
     if (codeDir.contains(':'))
-        return englishText(QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has a colon in it."));
+        return englishText(
+            QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has a colon in it."));
     if (isCheckout(codeDir))
         return std::nullopt;
     if (FileLocation::exists(codeDir)) {
@@ -52,10 +53,12 @@ std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& 
             QDir(codeDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& entry : entries) {
             if (entry != ".DS_Store")
-                return englishText(QT_TRANSLATE_NOOP("Installer", "This folder has other things in it. Choose an empty folder, or a new one."));
+                return englishText(QT_TRANSLATE_NOOP(
+                    "Installer", "This folder has other things in it. Choose an empty folder, or a new one."));
         }
     }
     if (codeDir.contains(' '))
-        return englishText(QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has spaces in it."));
+        return englishText(
+            QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has spaces in it."));
     return std::nullopt;
 }

@@ -71,7 +71,8 @@ QString Installer::diagnose(const Step& step) const
     if (has("could not resolve host") || has("failed to connect") || has("network is unreachable") ||
         has("operation too slow") ||
         (has("connection") && touchesTheNetwork(step.kind)))
-        return englishText(QT_TRANSLATE_NOOP("Installer", "Couldn't reach the internet. Check your Wi-Fi, then click Try Again."));
+        return englishText(
+            QT_TRANSLATE_NOOP("Installer", "Couldn't reach the internet. Check your Wi-Fi, then click Try Again."));
     if (has("no space left"))
         return englishText(QT_TRANSLATE_NOOP("Installer", "Your Mac ran out of storage space. Free up some "
                                                           "space (about 4 GB), then click Try Again."));

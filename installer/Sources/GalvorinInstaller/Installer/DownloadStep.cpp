@@ -118,20 +118,23 @@ namespace StepScripts {
 // the window shows translated.
 QString anotherProjectSentence()
 {
-    return englishText(QT_TRANSLATE_NOOP("Installer", "This folder is inside another git project, so the installer won't change it. "
-                         "Choose an empty folder, or a new one."));
+    return englishText(QT_TRANSLATE_NOOP("Installer", "This folder is inside another git project, so the "
+                                                      "installer won't change it. Choose an empty folder, or a "
+                                                      "new one."));
 }
 
 QString noHistorySentence()
 {
-    return englishText(QT_TRANSLATE_NOOP("Installer", "This folder has the port's files but not their git history, so the installer "
-                         "can't update them. Choose an empty folder, or a new one."));
+    return englishText(QT_TRANSLATE_NOOP("Installer", "This folder has the port's files but not their git "
+                                                      "history, so the installer can't update them. Choose an "
+                                                      "empty folder, or a new one."));
 }
 
 QString unreadableHistorySentence()
 {
-    return englishText(QT_TRANSLATE_NOOP("Installer", "This folder's git history can't be read, so the installer can't update it. "
-                         "Choose an empty folder, or a new one."));
+    return englishText(QT_TRANSLATE_NOOP("Installer", "This folder's git history can't be read, so the "
+                                                      "installer can't update it. Choose an empty folder, or a "
+                                                      "new one."));
 }
 
 QString downloadFolder(const QString& codeDir)

@@ -44,18 +44,18 @@ void Installer::startInstall()
 
     // The titles stay in English in the model: the log names each step by its title.
     QList<Step> list;
-    list.append(newStep(Step::Kind::code, isCheckout(m_codeDir)
-                                              ? englishText(QT_TRANSLATE_NOOP("Installer", "Download the rest of the port"))
-                                              : englishText(QT_TRANSLATE_NOOP("Installer", "Download the port"))));
-    list.append(newStep(Step::Kind::python, englishText(QT_TRANSLATE_NOOP("Installer", "Set up the build tools"))));
+    const auto add = [&list](Step::Kind kind, const char* title) { list.append(newStep(kind, englishText(title))); };
+    add(Step::Kind::code, isCheckout(m_codeDir) ? QT_TRANSLATE_NOOP("Installer", "Download the rest of the port")
+                                                : QT_TRANSLATE_NOOP("Installer", "Download the port"));
+    add(Step::Kind::python, QT_TRANSLATE_NOOP("Installer", "Set up the build tools"));
     if (m_installFFmpeg && canInstallFFmpeg())
-        list.append(newStep(Step::Kind::ffmpeg, englishText(QT_TRANSLATE_NOOP("Installer", "Install FFmpeg, for the videos"))));
-    list.append(newStep(Step::Kind::config, englishText(QT_TRANSLATE_NOOP("Installer", "Connect to your game"))));
-    list.append(newStep(Step::Kind::translate, englishText(QT_TRANSLATE_NOOP("Installer", "Convert the game"))));
-    list.append(newStep(Step::Kind::compile, englishText(QT_TRANSLATE_NOOP("Installer", "Build the game (the longest step)"))));
-    list.append(newStep(Step::Kind::app, englishText(QT_TRANSLATE_NOOP("Installer", "Make the app"))));
+        add(Step::Kind::ffmpeg, QT_TRANSLATE_NOOP("Installer", "Install FFmpeg, for the videos"));
+    add(Step::Kind::config, QT_TRANSLATE_NOOP("Installer", "Connect to your game"));
+    add(Step::Kind::translate, QT_TRANSLATE_NOOP("Installer", "Convert the game"));
+    add(Step::Kind::compile, QT_TRANSLATE_NOOP("Installer", "Build the game (the longest step)"));
+    add(Step::Kind::app, QT_TRANSLATE_NOOP("Installer", "Make the app"));
     if (m_copyToApplications)
-        list.append(newStep(Step::Kind::copy, englishText(QT_TRANSLATE_NOOP("Installer", "Put it in your Applications folder"))));
+        add(Step::Kind::copy, QT_TRANSLATE_NOOP("Installer", "Put it in your Applications folder"));
 
     setSteps(list);
     clearLog();

@@ -35,6 +35,7 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
       m_progressBar(new ProgressBar),
       m_progressText(Style::label({}, TextStyle::callout, Tint::secondary)),
       m_stepLayout(new QVBoxLayout),
+      // Named with its class: lupdate loses the class in this constructor's initializers.
       m_detailsToggle(new Button(InstallPage::tr("Show details"), Button::Look::borderless, Button::Size::regular)),
       m_logPanel(new RoundedBox(6, Style::textBackground)),
       m_log(new LogView(installer)),
