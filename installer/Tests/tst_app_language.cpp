@@ -240,7 +240,7 @@ private slots:
         row("de options", "de", State::options,
             {"Bereit zur Installation", "Spiel in meinen Ordner „Programme“ legen", "Code-Ordner", "Installieren"});
         row("de code folder problem", "de", State::codeFolderProblem,
-            {"Der Build funktioniert nicht in einem Ordner, dessen Pfad Leerzeichen enthält."});
+            {"In einem Ordner, dessen Pfad Leerzeichen enthält, lässt sich das Spiel nicht bauen."});
         row("de installing", "de", State::installing,
             {"Wird installiert …", "Port herunterladen", "Spiel bauen (der längste Schritt)",
              "In den Ordner „Programme“ legen", "Details ausblenden", "Stoppen"});

@@ -111,6 +111,31 @@ private slots:
         QCOMPARE(files, expected);
     }
 
+    // The Mac's own panels (the folder chooser) speak the window's language only when the bundle
+    // says it has it.
+    void macBundleListsEveryLanguage()
+    {
+        QFile plist(QStringLiteral(GALVORIN_TESTS_DIR "/../Sources/GalvorinInstaller/App/Mac/Info.plist.in"));
+        QVERIFY(plist.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(plist.readAll());
+        const QRegularExpression array(QStringLiteral("<key>CFBundleLocalizations</key>\\s*<array>(.*?)</array>"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch found = array.match(text);
+        QVERIFY(found.hasMatch());
+        QStringList listed;
+        const QRegularExpression entry(QStringLiteral("<string>([^<]*)</string>"));
+        for (auto it = entry.globalMatch(found.captured(1)); it.hasNext();)
+            listed.append(it.next().captured(1));
+        // Apple's names: a script where Apple names one, a hyphen before a region.
+        const QMap<QString, QString> appleName{{"pt_BR", "pt-BR"}, {"zh_CN", "zh-Hans"}};
+        QStringList expected{"en"};
+        for (const QString& language : Language::shipped())
+            expected.append(appleName.value(language, language));
+        listed.sort();
+        expected.sort();
+        QCOMPARE(listed, expected);
+    }
+
     void everyTextIsTranslated_data()
     {
         QTest::addColumn<QString>("file");

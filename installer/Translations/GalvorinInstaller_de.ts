@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
-        <translation>Der Port funktioniert nur mit der Steam-Version für Mac (von Movra). Kopien aus anderen Stores und die Windows-Version sind andere Builds. Zeigt Steam ein Update für das Spiel an, lass es fertig laden und wähle das Spiel dann erneut.</translation>
+        <translation>Der Port funktioniert nur mit der Steam-Version für Mac (von Movra). Kopien aus anderen Stores und die Windows-Version sind andere Fassungen. Zeigt Steam ein Update für das Spiel an, lass es fertig laden und wähle das Spiel dann erneut.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>Der Build funktioniert nicht in einem Ordner, dessen Pfad einen Doppelpunkt enthält.</translation>
+        <translation>In einem Ordner, dessen Pfad einen Doppelpunkt enthält, lässt sich das Spiel nicht bauen.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>Der Build funktioniert nicht in einem Ordner, dessen Pfad Leerzeichen enthält.</translation>
+        <translation>In einem Ordner, dessen Pfad Leerzeichen enthält, lässt sich das Spiel nicht bauen.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>

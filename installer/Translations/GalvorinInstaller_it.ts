@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
-        <translation>Il port funziona solo con la versione Steam per Mac (di Movra). Le copie di altri negozi e la versione Windows sono build diverse. Se Steam mostra un aggiornamento del gioco, lascialo finire e poi scegli di nuovo il gioco.</translation>
+        <translation>Il port funziona solo con la versione Steam per Mac (di Movra). Le copie di altri negozi e la versione Windows sono compilazioni diverse. Se Steam mostra un aggiornamento del gioco, lascialo finire e poi scegli di nuovo il gioco.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>La build non può funzionare in una cartella il cui percorso contiene i due punti.</translation>
+        <translation>Non è possibile compilare in una cartella il cui percorso contiene i due punti.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>La build non può funzionare in una cartella il cui percorso contiene spazi.</translation>
+        <translation>Non è possibile compilare in una cartella il cui percorso contiene spazi.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
@@ -345,7 +345,7 @@
     </message>
     <message>
         <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Qualcosa è andato storto durante il passaggio “Prepara gli strumenti di build”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+        <translation>Qualcosa è andato storto durante il passaggio “Prepara gli strumenti di compilazione”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>Set up the build tools</source>
-        <translation>Prepara gli strumenti di build</translation>
+        <translation>Prepara gli strumenti di compilazione</translation>
     </message>
     <message>
         <source>Install FFmpeg, for the videos</source>
@@ -678,7 +678,7 @@
     </message>
     <message>
         <source>Build</source>
-        <translation>Build</translation>
+        <translation>Compilazione</translation>
     </message>
     <message>
         <source>Done</source>
