@@ -22,7 +22,7 @@ install_dependencies() {
     done
     return
   fi
-  local wanted="qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libssl-dev python3-venv git make gcc g++ cmake ninja-build pkg-config procps ${EXTRA_PACKAGES:-}"
+  local wanted="qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-wqy-microhei libgl-dev libssl-dev python3-venv git make gcc g++ cmake ninja-build pkg-config procps ${EXTRA_PACKAGES:-}"
   local missing="" package
   for package in $wanted; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||

@@ -1,10 +1,12 @@
 // Renders every page of the window in its main states, in light and in dark appearance, to PNG
-// files: snapshots OUTDIR [SCALE]. The model is put into each state through its own setters, on a
-// simulated Mac whose files live in a temporary folder.
+// files: snapshots OUTDIR [SCALE] [--language NAME], in English or in the language named. The model
+// is put into each state through its own setters, on a simulated Mac whose files live in a
+// temporary folder.
 
 #include "FakePlatform.h"
 #include "TestFolders.h"
 
+#include "App/Language.h"
 #include "Installer/Installer.h"
 #include "Views/Controls/Style.h"
 #include "Views/Pages/ContentView.h"
@@ -26,21 +28,28 @@ namespace {
 const QString gameBundle = QStringLiteral(
     "/Users/alex/Library/Application Support/Steam/steamapps/common/Galvorin Everline/Galvorin3.app");
 
+// As the system check makes them, in the window's language.
+QString checkText(const char* english)
+{
+    return QCoreApplication::translate("Requirements", english);
+}
+
 QList<Requirement> requirements(bool toolsMissing)
 {
     return {
-        {"mac", "A Mac with an Apple chip", "Yours has one.", Requirement::State::ok},
-        {"os", "macOS 14 Sonoma or newer", "You have macOS 15.", Requirement::State::ok},
+        {"mac", checkText("A Mac with an Apple chip"), checkText("Yours has one."), Requirement::State::ok},
+        {"os", checkText("macOS 14 Sonoma or newer"), checkText("You have macOS %1.").arg(15), Requirement::State::ok},
         toolsMissing
-            ? Requirement{"clt", "Apple's developer tools", "Free from Apple. Your Mac uses them to build the game.",
+            ? Requirement{"clt", checkText("Apple's developer tools"),
+                          checkText("Free from Apple. Your Mac uses them to build the game."),
                           Requirement::State::missing}
-            : Requirement{"clt", "Apple's developer tools", "Installed. Your Mac uses these to build the game.",
-                          Requirement::State::ok},
-        {"ffmpeg", "FFmpeg, for the game's videos",
-         "Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the "
-         "game runs, but its videos stay black and silent.",
+            : Requirement{"clt", checkText("Apple's developer tools"),
+                          checkText("Installed. Your Mac uses these to build the game."), Requirement::State::ok},
+        {"ffmpeg", checkText("FFmpeg, for the game's videos"),
+         checkText("Not installed yet. The installer can add it with Homebrew (an option on a later page). Without "
+                   "it the game runs, but its videos stay black and silent."),
          Requirement::State::warning},
-        {"disk", "Storage space", "123 GB free. Enough.", Requirement::State::ok},
+        {"disk", checkText("Storage space"), checkText("%1 GB free. Enough.").arg(123), Requirement::State::ok},
     };
 }
 
@@ -70,7 +79,8 @@ QList<Step> steps(Step::State translate, Step::State compile)
              translate == Step::State::running ? "1,220 of 4,096 functions" : QString(), 0.3,
              translate == Step::State::running ? 75 : -1),
         step(Step::Kind::compile, "Build the game (the longest step)", compile,
-             compiling ? "412 of 1,024 files" : QString(), 0.4, compiling ? 263 : -1),
+             compiling ? Installer::tr("%1 of %n files", nullptr, 1024).arg(412) : QString(), 0.4,
+             compiling ? 263 : -1),
         step(Step::Kind::app, "Make the app", Step::State::waiting),
         step(Step::Kind::copy, "Put it in your Applications folder", Step::State::waiting),
     };
@@ -302,9 +312,22 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList arguments = QApplication::arguments();
+    QStringList arguments = QApplication::arguments();
+    // --language NAME: a shipped language ("de", "pt_BR") or the pseudo-language ("pseudo").
+    const qsizetype option = arguments.indexOf("--language");
+    if (option >= 0) {
+        const QString language = arguments.value(option + 1);
+        if (!Language::use(language)) {
+            QTextStream(stderr) << "snapshots: no language " << language << "; there are "
+                                << Language::shipped().join(' ') << " and " << Language::pseudo << "\n";
+            return 2;
+        }
+        arguments.remove(option, std::min<qsizetype>(2, arguments.size() - option));
+    } else {
+        Language::useEnglish();
+    }
     if (arguments.size() < 2 || arguments.size() > 3) {
-        QTextStream(stderr) << "usage: snapshots OUTDIR [SCALE]\n";
+        QTextStream(stderr) << "usage: snapshots OUTDIR [SCALE] [--language NAME]\n";
         return 2;
     }
     const QString out = arguments[1];
@@ -333,7 +356,6 @@ int main(int argc, char** argv)
             shot.before(installer, platform);
 
             ContentView view(installer);
-            view.setWindowTitle("Galvorin Everline for Apple Silicon");
             view.resize(780, 540);
             view.show();
             QApplication::processEvents();

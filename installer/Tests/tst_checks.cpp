@@ -135,8 +135,8 @@ private slots:
         m_path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(m_shims.path()) + ':' + m_path);
 
-        // Every decimal below must keep its full stop in a German locale.
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        // A German system with the window in English: every decimal below keeps its full stop.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}) {
             if (std::setlocale(LC_ALL, name))
                 break;
@@ -279,6 +279,40 @@ private slots:
         QTest::newRow("5.5 GB: a tie") << qint64(5'500'000'000) << ok << "6 GB free. Enough.";
         QTest::newRow("1.45 GB") << qint64(1'450'000'000) << warning
                                  << "Only 1.4 GB free. It needs about 4 GB: delete some things first.";
+    }
+
+    // The decimal mark is the window's language's, the rounding still printf's.
+    void diskEntryInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QLocale>("window");
+        QTest::addColumn<qint64>("freeBytes");
+        QTest::addColumn<QString>("detail");
+
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale japanese(QLocale::Japanese, QLocale::Japan);
+        QTest::newRow("German, a tie") << german << qint64(2'250'000'000)
+                                       << "Only 2,2 GB free. It needs about 4 GB: delete some things first.";
+        QTest::newRow("French") << french << qint64(3'999'999'999)
+                                << "Only 4,0 GB free. It needs about 4 GB: delete some things first.";
+        QTest::newRow("Japanese") << japanese << qint64(1'450'000'000)
+                                  << "Only 1.4 GB free. It needs about 4 GB: delete some things first.";
+        QTest::newRow("German, no decimals") << german << qint64(123'456'789'012) << "123 GB free. Enough.";
+    }
+
+    void diskEntryInTheWindowsLanguage()
+    {
+        QFETCH(QLocale, window);
+        QFETCH(qint64, freeBytes);
+        QFETCH(QString, detail);
+
+        QLocale::setDefault(window);
+        const auto back = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        QTemporaryDir root;
+        FakePlatform platform(root.path());
+        platform.freeBytes = freeBytes;
+        const QList<Requirement> list = Requirements::check(platform, platform.home, site);
+        QCOMPARE(list.last().detail, detail);
     }
 
     void diskEntry()

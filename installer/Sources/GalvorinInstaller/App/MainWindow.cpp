@@ -22,8 +22,9 @@ MainWindow::MainWindow(Installer& installer, AppDelegate& delegate, bool rehears
 
 QString MainWindow::title(bool rehearsal)
 {
-    const QString title = tr("Galvorin Everline for Apple Silicon");
-    return rehearsal ? title + tr(" (rehearsal)") : title;
+    // Whole titles: a language may not put the rehearsal's mark at the end.
+    return rehearsal ? tr("Galvorin Everline for Apple Silicon (rehearsal)")
+                     : tr("Galvorin Everline for Apple Silicon");
 }
 
 QString MainWindow::frameText(const QRect& frame)

@@ -1,9 +1,11 @@
 #include "App/AppDelegate.h"
+#include "App/Language.h"
 #include "App/Launch.h"
 #include "App/MainWindow.h"
 #include "Installer/Installer.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -19,11 +21,16 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    // Before the model, whose texts are made in the window's language. QLocale::uiLanguages()
+    // follows the Mac's list of preferred languages, and LANGUAGE elsewhere.
+    const QString language = Language::useTheUsersLanguage(QLocale::system().uiLanguages());
+
     // The platform and the one model live as long as the process and are never torn down: a
     // script stopped by the quit guard may still hand its last lines to the model while it ends.
     Platform& platform = *launch->platform.release();
     AppDelegate delegate(platform);
     auto* installer = new Installer(platform, launch->settings);
+    installer->setWindowLanguage(language);
 
     delegate.applicationWillFinishLaunching();
     MainWindow window(*installer, delegate, launch->rehearsal);

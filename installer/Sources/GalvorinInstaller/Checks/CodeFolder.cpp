@@ -1,15 +1,11 @@
 #include "Checks/CodeFolder.h"
 
+#include "Checks/EnglishText.h"
 #include "Checks/FileLocation.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 namespace {
-
-struct Texts {
-    Q_DECLARE_TR_FUNCTIONS(CodeFolder)
-};
 
 }  // namespace
 
@@ -41,26 +37,28 @@ std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& 
     if (path.startsWith(disks)) {
         const QString disk = path.mid(disks.size()).section('/', 0, 0);
         if (!disk.isEmpty() && !FileLocation::exists(disks + disk))
-            return Texts::tr("The disk this folder is on isn't connected. Connect it, or choose another "
-                             "folder.");
+            return englishText(QT_TRANSLATE_NOOP("Installer", "The disk this folder is on isn't connected. "
+                                                              "Connect it, or choose another folder."));
     }
     // The tools split their search paths at colons, so even a checkout cannot build there.
     if (codeDir.contains(':'))
-        return Texts::tr("The build can't work in a folder whose path has a colon in it.");
+        return englishText(
+            QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has a colon in it."));
     if (isCheckout(codeDir))
         return std::nullopt;
     if (FileLocation::exists(codeDir)) {
         if (!FileLocation::isFolder(codeDir))
-            return Texts::tr("There is a file with that name.");
+            return englishText(QT_TRANSLATE_NOOP("Installer", "There is a file with that name."));
         const QStringList entries =
             QDir(codeDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& entry : entries) {
             if (entry != ".DS_Store")
-                return Texts::tr(
-                    "This folder has other things in it. Choose an empty folder, or a new one.");
+                return englishText(QT_TRANSLATE_NOOP(
+                    "Installer", "This folder has other things in it. Choose an empty folder, or a new one."));
         }
     }
     if (codeDir.contains(' '))
-        return Texts::tr("The build can't work in a folder whose path has spaces in it.");
+        return englishText(
+            QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has spaces in it."));
     return std::nullopt;
 }

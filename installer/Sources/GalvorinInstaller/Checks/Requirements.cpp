@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <charconv>
 
@@ -17,14 +18,16 @@ struct Texts {
 
 constexpr qint64 neededBytes = 4'000'000'000;
 
-// printf's fixed notation in the C locale: a full stop whatever the user's locale, and ties rounded
-// on the exact binary value as printf does (Qt's own formatting rounds them up).
+// printf's fixed notation, ties rounded on the exact binary value as printf does (Qt's own
+// formatting rounds them up), written with the decimal mark of the window's language: "4.0" in
+// English, "4,0" in German.
 QString fixed(double value, int precision)
 {
     char text[64];
     const std::to_chars_result end =
         std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, precision);
-    return QString::fromLatin1(text, end.ptr - text);
+    QString digits = QString::fromLatin1(text, end.ptr - text);
+    return digits.replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 bool isExecutableFile(const QString& path)

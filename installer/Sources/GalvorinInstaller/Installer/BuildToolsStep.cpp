@@ -1,3 +1,4 @@
+#include "Checks/EnglishText.h"
 #include "Checks/Requirements.h"
 #include "Installer/StepParsers.h"
 #include "Installer/StepScripts.h"
@@ -55,8 +56,8 @@ void buildTools(Installer& installer, int index, Installer::Completion done)
 {
     const std::optional<PythonTool> python = Requirements::python(installer.platform());
     if (!python) {
-        installer.setFailure(Installer::tr(
-            "Apple's developer tools are missing. Go back to Requirements and install them."));
+        installer.setFailure(englishText(QT_TRANSLATE_NOOP(
+            "Installer", "Apple's developer tools are missing. Go back to Requirements and install them.")));
         done(false);
         return;
     }

@@ -53,6 +53,12 @@ QString compiledFile(const QString& line, qsizetype at)
     return line.mid(from, to - from);
 }
 
+// In the plural form the total takes in the window's language; plain digits, as in English.
+QString filesNote(int compiled, int total)
+{
+    return Installer::tr("%1 of %n files", nullptr, total).arg(compiled);
+}
+
 }  // namespace
 
 int Installer::objectsToBuild() const
@@ -84,7 +90,7 @@ void CompileProgress::operator()(const QString& line, Step& step)
     }
     ++m_compiled;
     step.progress = std::min(1.0, double(m_compiled) / m_total);
-    step.note = Installer::tr("%1 of %2 files").arg(std::min(m_compiled, m_total)).arg(m_total);
+    step.note = filesNote(std::min(m_compiled, m_total), m_total);
 }
 
 }  // namespace StepParsers
@@ -108,7 +114,7 @@ void compile(Installer& installer, int index, Installer::Completion done)
         installer.updateStep(index, [compiled, total](Step& step) {
             step.progress = double(compiled) / total;
             if (compiled > 0)
-                step.note = Installer::tr("%1 of %2 files").arg(compiled).arg(total);
+                step.note = filesNote(compiled, total);
         });
     }
     installer.sh(StepScripts::compile(processors), std::nullopt, index,

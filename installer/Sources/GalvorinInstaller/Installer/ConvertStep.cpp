@@ -90,7 +90,7 @@ void convert(Installer& installer, int index, Installer::Completion done)
             step.state = Step::State::skipped;
             step.note = Installer::tr("Already converted from this copy of the game");
         });
-        installer.append(Installer::tr("The translation is up to date: skipped."));
+        installer.append(QStringLiteral("The translation is up to date: skipped."));
         done(true);
         return;
     }

@@ -1,10 +1,12 @@
 #include "Checks/CodeFolder.h"
+#include "Checks/EnglishText.h"
 #include "Checks/FileLocation.h"
 #include "Installer/StepParsers.h"
 #include "Installer/StepScripts.h"
 #include "Installer/StepWork.h"
 #include "Shell/Shell.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
@@ -82,14 +84,19 @@ QString folderCheck()
 const QString submoduleLine =
     QStringLiteral("git -c advice.detachedHead=false submodule update --init --progress framework\n");
 
+// One whole note for each part of the download and each repository, so that a language can order
+// its words as it needs.
 struct ProgressRow {
     const char* prefix;
-    const char* label;
+    const char* port;
+    const char* engine;
 };
 
 const ProgressRow progressRows[] = {
-    {"Receiving objects:", QT_TRANSLATE_NOOP("Installer", "Downloading")},
-    {"Resolving deltas:", QT_TRANSLATE_NOOP("Installer", "Unpacking")},
+    {"Receiving objects:", QT_TRANSLATE_NOOP("Installer", "Downloading the port: %1%"),
+     QT_TRANSLATE_NOOP("Installer", "Downloading the game engine: %1%")},
+    {"Resolving deltas:", QT_TRANSLATE_NOOP("Installer", "Unpacking the port: %1%"),
+     QT_TRANSLATE_NOOP("Installer", "Unpacking the game engine: %1%")},
 };
 
 QString trimmedOfSpacesAndTabs(const QString& text)
@@ -107,22 +114,27 @@ QString trimmedOfSpacesAndTabs(const QString& text)
 
 namespace StepScripts {
 
+// In English: the script prints them, the log keeps them, and a refusal becomes the failure, which
+// the window shows translated.
 QString anotherProjectSentence()
 {
-    return Installer::tr("This folder is inside another git project, so the installer won't change it. "
-                         "Choose an empty folder, or a new one.");
+    return englishText(QT_TRANSLATE_NOOP("Installer", "This folder is inside another git project, so the "
+                                                      "installer won't change it. Choose an empty folder, or a "
+                                                      "new one."));
 }
 
 QString noHistorySentence()
 {
-    return Installer::tr("This folder has the port's files but not their git history, so the installer "
-                         "can't update them. Choose an empty folder, or a new one.");
+    return englishText(QT_TRANSLATE_NOOP("Installer", "This folder has the port's files but not their git "
+                                                      "history, so the installer can't update them. Choose an "
+                                                      "empty folder, or a new one."));
 }
 
 QString unreadableHistorySentence()
 {
-    return Installer::tr("This folder's git history can't be read, so the installer can't update it. "
-                         "Choose an empty folder, or a new one.");
+    return englishText(QT_TRANSLATE_NOOP("Installer", "This folder's git history can't be read, so the "
+                                                      "installer can't update it. Choose an empty folder, or a "
+                                                      "new one."));
 }
 
 QString downloadFolder(const QString& codeDir)
@@ -185,9 +197,7 @@ void DownloadProgress::operator()(const QString& line, Step& step)
         const QString rest = line.mid(at + cloning.size());
         const QString folder = rest.left(rest.indexOf('\''));  // to the end when there is no quote
         const QStringList pieces = folder.split('/', Qt::SkipEmptyParts);
-        m_subject = !pieces.isEmpty() && pieces.last() == "framework"
-                        ? Installer::tr("the game engine")
-                        : Installer::tr("the port");
+        m_engine = !pieces.isEmpty() && pieces.last() == "framework";
     }
     for (const ProgressRow& row : progressRows) {
         const QLatin1String prefix(row.prefix);
@@ -202,8 +212,7 @@ void DownloadProgress::operator()(const QString& line, Step& step)
         // Only whole numbers that fit: outside that range the conversion is undefined.
         if (!ok || !(whole >= -0x1p63 && whole < 0x1p63))
             continue;
-        step.note = QStringLiteral("%1 %2: %3%")
-                        .arg(Installer::tr(row.label), m_subject)
+        step.note = QCoreApplication::translate("Installer", m_engine ? row.engine : row.port)
                         .arg(static_cast<qint64>(whole));
     }
 }

@@ -1,6 +1,7 @@
 #include "Installer/Installer.h"
 
 #include "Checks/CodeFolder.h"
+#include "Checks/EnglishText.h"
 #include "Shell/Leftovers.h"
 #include "Installer/RunLock.h"
 
@@ -41,18 +42,20 @@ void Installer::startInstall()
     if (!m_embeddedCheckout)
         m_platform.setDefaultsString("codeDir", m_codeDir);
 
+    // The titles stay in English in the model: the log names each step by its title.
     QList<Step> list;
-    list.append(newStep(Step::Kind::code, isCheckout(m_codeDir) ? tr("Download the rest of the port")
-                                                                : tr("Download the port")));
-    list.append(newStep(Step::Kind::python, tr("Set up the build tools")));
+    const auto add = [&list](Step::Kind kind, const char* title) { list.append(newStep(kind, englishText(title))); };
+    add(Step::Kind::code, isCheckout(m_codeDir) ? QT_TRANSLATE_NOOP("Installer", "Download the rest of the port")
+                                                : QT_TRANSLATE_NOOP("Installer", "Download the port"));
+    add(Step::Kind::python, QT_TRANSLATE_NOOP("Installer", "Set up the build tools"));
     if (m_installFFmpeg && canInstallFFmpeg())
-        list.append(newStep(Step::Kind::ffmpeg, tr("Install FFmpeg, for the videos")));
-    list.append(newStep(Step::Kind::config, tr("Connect to your game")));
-    list.append(newStep(Step::Kind::translate, tr("Convert the game")));
-    list.append(newStep(Step::Kind::compile, tr("Build the game (the longest step)")));
-    list.append(newStep(Step::Kind::app, tr("Make the app")));
+        add(Step::Kind::ffmpeg, QT_TRANSLATE_NOOP("Installer", "Install FFmpeg, for the videos"));
+    add(Step::Kind::config, QT_TRANSLATE_NOOP("Installer", "Connect to your game"));
+    add(Step::Kind::translate, QT_TRANSLATE_NOOP("Installer", "Convert the game"));
+    add(Step::Kind::compile, QT_TRANSLATE_NOOP("Installer", "Build the game (the longest step)"));
+    add(Step::Kind::app, QT_TRANSLATE_NOOP("Installer", "Make the app"));
     if (m_copyToApplications)
-        list.append(newStep(Step::Kind::copy, tr("Put it in your Applications folder")));
+        add(Step::Kind::copy, QT_TRANSLATE_NOOP("Installer", "Put it in your Applications folder"));
 
     setSteps(list);
     clearLog();
@@ -68,7 +71,7 @@ void Installer::run()
     if (!m_runLock)
         m_runLock = std::make_unique<RunLock>();
     if (m_runLock->take(m_codeDir) == RunLock::Result::heldByAnother) {
-        setFailure(tr("Another installer is working in this folder."));
+        setFailure(englishText(QT_TRANSLATE_NOOP("Installer", "Another installer is working in this folder.")));
         return;
     }
     setRunning(true);
@@ -81,7 +84,8 @@ void Installer::run()
     if (leftover) {
         Leftovers::end(
             leftover->group, leftover->mark, this,
-            [this] { append(tr("Ending what an earlier install left running")); }, [this] { startSteps(); });
+            [this] { append(englishText(QT_TRANSLATE_NOOP("Installer", "Ending what an earlier install left running"))); },
+            [this] { startSteps(); });
         return;
     }
     startSteps();

@@ -95,7 +95,7 @@ void Installer::append(const QString& line, bool progress)
         if (file)
             encodeInPieces(QStringView(line).first(kept), file, false);
         const qsizetype more = encodeInPieces(QStringView(line).sliced(kept), file, true);
-        shown = line.left(kept) + tr("… (%1 more characters in the log file)").arg(more);
+        shown = line.left(kept) + QStringLiteral("… (%1 more characters in the log file)").arg(more);
     }
     m_logCharacters += shown.size();
     if (m_lastWasProgress && !m_log.isEmpty()) {
@@ -127,9 +127,9 @@ void Installer::logRunEnd()
     if (m_failure)
         logRunEnd(*m_failure);
     else if (m_installedApp)
-        logRunEnd(tr("The install is done: the app is at %1.").arg(*m_installedApp));
+        logRunEnd(QStringLiteral("The install is done: the app is at %1.").arg(*m_installedApp));
     else
-        logRunEnd(tr("The install is done."));
+        logRunEnd(QStringLiteral("The install is done."));
 }
 
 void Installer::logRunEnd(const QString& line)
@@ -154,7 +154,11 @@ void Installer::clearLog()
 void Installer::copyDetails()
 {
     const qsizetype from = std::max<qsizetype>(0, m_log.size() - detailsLines);
-    const QString text = "Galvorin Mac Installer: " + m_failure.value_or(QString()) + "\n\n" +
-                         m_log.mid(from).join('\n');
+    // In English, for whoever helps; a window in another language is named, since its user quotes
+    // what they saw in their own words.
+    QString text = "Galvorin Mac Installer: " + m_failure.value_or(QString()) + "\n";
+    if (!m_windowLanguage.isEmpty())
+        text += "The window is in " + m_windowLanguage + ".\n";
+    text += '\n' + m_log.mid(from).join('\n');
     m_platform.setClipboardText(text);
 }

@@ -40,8 +40,9 @@ public:
 
     static constexpr std::uint64_t activityOptions = 0x00FFFFFF;
     static inline const QString activityReason = QStringLiteral("Building Galvorin Everline");
-    static inline const QString stopMessage =
-        QStringLiteral("You stopped the install. Click Try Again to pick up where it left off.");
+    // In English, as the log file and Copy Details keep it; the window shows it translated.
+    static inline const QString stopMessage = QString::fromUtf8(QT_TRANSLATE_NOOP(
+        "Installer", "You stopped the install. Click Try Again to pick up where it left off."));
 
     // Restores the user's last choices and starts one verification of the game.
     explicit Installer(Platform& platform, Settings settings = Settings::compiled(),
@@ -82,6 +83,10 @@ public:
     bool lastWasProgress() const { return m_lastWasProgress; }
     bool logIsOpen() const { return m_logHandle != nullptr; }
     int verificationsStarted() const { return m_verificationsStarted; }  // counted for the tests
+    // The language the window shows, in English words ("German (de)"), which Copy Details names;
+    // empty for English.
+    const QString& windowLanguage() const { return m_windowLanguage; }
+    void setWindowLanguage(const QString& description) { m_windowLanguage = description; }
 
     // Operations
     bool requirementsMet() const;
@@ -210,6 +215,7 @@ private:
     quint64 m_logFirstSerial = 0;
     quint64 m_logLastLineRevision = 0;
     QString m_logURL;
+    QString m_windowLanguage;
 
     // Last, so that it ends first: no check outlives the fields it reports to.
     std::unique_ptr<CheckPool> m_checkPool;

@@ -14,10 +14,9 @@ namespace StepParsers {
 class DownloadProgress {
 public:
     void operator()(const QString& line, Step& step);
-    const QString& subject() const { return m_subject; }
 
 private:
-    QString m_subject = QStringLiteral("the port");
+    bool m_engine = false;  // the framework's clone, after the port's
 };
 
 // Homebrew's fetching and pouring lines, shown as they are.

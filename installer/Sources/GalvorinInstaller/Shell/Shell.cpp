@@ -16,6 +16,9 @@ QProcessEnvironment environment()
     env.insert("PIP_DISABLE_PIP_VERSION_CHECK", "1");
     env.insert("GIT_TERMINAL_PROMPT", "0");
     env.insert("HOMEBREW_NO_ENV_HINTS", "1");
+    // The tools answer in English whatever languages the user reads (gettext puts LANGUAGE before
+    // the locale): the parsers and the diagnosis read git's English, and so does whoever helps.
+    env.insert("LANGUAGE", "en");
     // Nothing may wait for a password window that nobody sees.
     env.remove("GIT_ASKPASS");
     env.remove("SSH_ASKPASS");

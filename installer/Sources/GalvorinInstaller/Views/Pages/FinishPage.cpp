@@ -17,8 +17,9 @@ QString FinishPage::whereItIs(const QString& installedApp)
 {
     const QString folder = FileLocation::removingLastComponent(installedApp);
     if (folder.endsWith(QLatin1String("/Applications")))
-        return tr("Galvorin Everline is in your Applications folder, as GalvorinEverlineRecomp. Open it from there "
-                  "or from Launchpad any time.");
+        return tr("Galvorin Everline is in your Applications folder, as %1. Open it from there or from Launchpad "
+                  "any time.")
+            .arg(QStringLiteral("GalvorinEverlineRecomp"));
     return tr("Galvorin Everline is ready. It's in %1.").arg(folder);
 }
 
@@ -48,11 +49,11 @@ FinishPage::FinishPage(Installer& installer, QWidget* parent)
     tips->setSpacing(8);
     tips->addWidget(Style::label(tr("Good to know"), Style::font(TextStyle::callout, QFont::DemiBold)));
     for (const QString& tip :
-         {tr("• Set the resolution and full screen in the game's own graphics menu."),
-          tr("• Controllers work: connect one before or while the game runs. Xbox controllers rumble too."),
-          tr("• fn+F12 shows or hides a performance overlay."),
-          tr("• The app is built from your copy of the game, so it's for you only: please don't share it.")})
-        tips->addWidget(new BulletLine(tip, TextStyle::callout));
+         {tr("Set the resolution and full screen in the game's own graphics menu."),
+          tr("Controllers work: connect one before or while the game runs. Xbox controllers rumble too."),
+          tr("fn+F12 shows or hides a performance overlay."),
+          tr("The app is built from your copy of the game, so it's for you only: please don't share it.")})
+        tips->addWidget(new BulletLine(QStringLiteral("• ") + tip, TextStyle::callout));
 
     auto* reveal = new Button(tr("Show in Finder"), Button::Look::plain, Button::Size::regular);
     reveal->setObjectName("showInFinderButton");

@@ -4,6 +4,7 @@
 #include "Views/Controls/Accessible.h"
 #include "Views/Controls/Button.h"
 #include "Views/Controls/Coalescer.h"
+#include "Views/Controls/ModelText.h"
 #include "Views/Pages/LogView.h"
 #include "Views/Controls/PageTitle.h"
 #include "Views/Controls/ProgressBar.h"
@@ -35,7 +36,7 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
       m_progressText(Style::label({}, TextStyle::callout, Tint::secondary)),
       m_stepList(new QWidget),
       m_stepLayout(new QVBoxLayout(m_stepList)),
-      m_detailsToggle(new Button(tr("Show details"), Button::Look::borderless, Button::Size::regular)),
+      m_detailsToggle(new Button(InstallPage::tr("Show details"), Button::Look::borderless, Button::Size::regular)),
       m_logPanel(new RoundedBox(6, Style::textBackground)),
       m_log(new LogView(installer)),
       m_spacer(new QWidget)
@@ -48,7 +49,7 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     failure->setContentsMargins(12, 12, 12, 12);
     failure->setSpacing(8);
     auto* warning = new IconView(Icon("exclamationmark.triangle.fill", Tint::orange), Style::pointSize(TextStyle::body));
-    warning->setMeaning(tr("Warning"));
+    warning->setMeaning(InstallPage::tr("Warning"));
     failure->addWidget(warning, 0, Qt::AlignTop);
     failure->addWidget(m_failureText, 1);
     // One alert that says the sentence, which is then not read again as a text inside it.
@@ -143,7 +144,7 @@ void InstallPage::refresh()
     const std::optional<QString>& failure = m_installer.failure();
     m_title->setText(failure ? tr("The install stopped") : tr("Installing…"));
     m_failureBox->setVisible(failure.has_value());
-    m_failureText->setText(failure.value_or(QString()));
+    m_failureText->setText(ModelText::shown(failure.value_or(QString())));
     // A failure that comes while the page is shown is told at once, each time it comes.
     if (failure && failure != m_toldFailure && m_built)
         Accessible::tellAlert(m_failureBox);

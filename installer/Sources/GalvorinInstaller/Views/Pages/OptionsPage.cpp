@@ -5,6 +5,7 @@
 #include "Views/Controls/Coalescer.h"
 #include "Views/Controls/Disclosure.h"
 #include "Views/Controls/ElidedLabel.h"
+#include "Views/Controls/ModelText.h"
 #include "Views/Controls/PageTitle.h"
 #include "Views/Controls/Style.h"
 
@@ -120,7 +121,7 @@ void OptionsPage::refresh()
     const std::optional<QString> problem = m_installer.codeDirProblem();
     // A problem may lie in any part of the path (a space in "My Games"): then it is shown whole.
     m_codeDir->setWrapped(problem.has_value());
-    m_problem->setText(problem.value_or(QString()));
+    m_problem->setText(ModelText::shown(problem.value_or(QString())));
     m_problem->setVisible(problem.has_value());
 }
 

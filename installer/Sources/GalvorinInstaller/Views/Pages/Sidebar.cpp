@@ -67,7 +67,8 @@ Sidebar::Sidebar(Installer& installer, QWidget* parent)
     for (Installer::Page page : Installer::allPages()) {
         Row row;
         row.dot = new SidebarDot;
-        row.label = Style::label(label(page), Style::TextStyle::body, Tint::secondary, Style::Wrap::none);
+        // Wrapped between words, so that a longer language's label is never cut.
+        row.label = Style::label(label(page), Style::TextStyle::body, Tint::secondary);
         auto* line = new QHBoxLayout;
         line->setContentsMargins(0, 6, 0, 6);
         line->setSpacing(10);

@@ -2,6 +2,7 @@
 
 #include "Icon/IconView.h"
 #include "Views/Controls/ElidedLabel.h"
+#include "Views/Controls/ModelText.h"
 #include "Views/Controls/Spinner.h"
 #include "Views/Controls/Style.h"
 #include "Views/Controls/TimeLabel.h"
@@ -57,7 +58,7 @@ StepRow::StepRow(const Step& step, QWidget* parent)
       m_step(step),
       m_icon(new IconView(stateIcon(step.state), Style::pointSize(TextStyle::body))),
       m_spinner(new Spinner(13)),
-      m_title(Style::label(step.title, TextStyle::body, Tint::primary, Style::Wrap::none)),
+      m_title(Style::label(ModelText::shown(step.title), TextStyle::body, Tint::primary, Style::Wrap::none)),
       m_note(new ElidedLabel(step.note, Style::font(TextStyle::callout), Tint::secondary, Qt::ElideRight)),
       m_time(new TimeLabel(Style::font(TextStyle::callout), Tint::secondary))
 {
@@ -118,7 +119,7 @@ void StepRow::refresh()
         m_icon->setMeaning(meaning(m_step.state));
     }
 
-    m_title->setText(m_step.title);
+    m_title->setText(ModelText::shown(m_step.title));
     m_title->setFont(Style::font(TextStyle::body, running ? QFont::DemiBold : QFont::Normal));
     Style::setTint(m_title, m_step.state == Step::State::waiting ? Tint::secondary : Tint::primary);
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The model keeps the texts that reach the log file and Copy Details (the failure, the step titles,
+// the code folder's problem) in English; the window shows them in the user's language.
+namespace ModelText {
+
+// `english` translated when it is one of the model's known texts, as it is otherwise.
+QString shown(const QString& english);
+
+}  // namespace ModelText

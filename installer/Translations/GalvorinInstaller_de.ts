@@ -1,0 +1,753 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Stop installing?</source>
+        <translation>Installation abbrechen?</translation>
+    </message>
+    <message>
+        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <translation>Das Spiel ist noch nicht fertig. Wenn du jetzt beendest, öffne das Installationsprogramm später wieder – es macht dort weiter, wo es aufgehört hat.</translation>
+    </message>
+    <message>
+        <source>Keep Installing</source>
+        <translation>Weiter installieren</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Fortfahren</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Copy Details</source>
+        <translation>Details kopieren</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Kopiert</translation>
+    </message>
+</context>
+<context>
+    <name>DropZone</name>
+    <message>
+        <source>Drag Galvorin3.app here</source>
+        <translation>Galvorin3.app hierher ziehen</translation>
+    </message>
+    <message>
+        <source>or Choose…</source>
+        <translation>oder auswählen …</translation>
+    </message>
+</context>
+<context>
+    <name>FinishPage</name>
+    <message>
+        <source>Galvorin Everline is in your Applications folder, as %1. Open it from there or from Launchpad any time.</source>
+        <translation>Galvorin Everline liegt jetzt im Ordner „Programme“, als %1. Du kannst es jederzeit dort oder im Launchpad öffnen.</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline is ready. It&apos;s in %1.</source>
+        <translation>Galvorin Everline ist bereit. Es liegt in %1.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Play Galvorin Everline</source>
+        <translation>Galvorin Everline spielen</translation>
+    </message>
+    <message>
+        <source>Good to know</source>
+        <translation>Gut zu wissen</translation>
+    </message>
+    <message>
+        <source>Set the resolution and full screen in the game&apos;s own graphics menu.</source>
+        <translation>Auflösung und Vollbild stellst du im Grafikmenü des Spiels selbst ein.</translation>
+    </message>
+    <message>
+        <source>Controllers work: connect one before or while the game runs. Xbox controllers rumble too.</source>
+        <translation>Controller funktionieren: Schließ einen vor dem Start oder während des Spiels an. Xbox-Controller vibrieren auch.</translation>
+    </message>
+    <message>
+        <source>fn+F12 shows or hides a performance overlay.</source>
+        <translation>fn+F12 blendet eine Leistungsanzeige ein oder aus.</translation>
+    </message>
+    <message>
+        <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
+        <translation>Die App wird aus deiner Kopie des Spiels gebaut und ist nur für dich: Bitte gib sie nicht weiter.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Im Finder anzeigen</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>Alles fertig!</translation>
+    </message>
+</context>
+<context>
+    <name>GamePage</name>
+    <message>
+        <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
+        <translation>Klicke in Steam in deiner Bibliothek mit der rechten Maustaste auf Galvorin Everline, dann auf „Verwalten“ und „Lokale Dateien durchsuchen“. Dann öffnet sich der Ordner mit Galvorin3.app. Ist das Spiel noch nicht installiert, installiere es zuerst in Steam auf diesem Mac.</translation>
+    </message>
+    <message>
+        <source>Where does Steam put it?</source>
+        <translation>Wo legt Steam es ab?</translation>
+    </message>
+    <message>
+        <source>Where&apos;s your game?</source>
+        <translation>Wo ist dein Spiel?</translation>
+    </message>
+    <message>
+        <source>The installer looks in your Steam libraries for Galvorin3.app. If it didn&apos;t find it, drag the game in, or the folder it&apos;s in.</source>
+        <translation>Das Installationsprogramm sucht Galvorin3.app in deinen Steam-Bibliotheken. Wurde es nicht gefunden, zieh das Spiel oder seinen Ordner hierher.</translation>
+    </message>
+    <message>
+        <source>Checking the game…</source>
+        <translation>Spiel wird geprüft …</translation>
+    </message>
+</context>
+<context>
+    <name>GameResult</name>
+    <message>
+        <source>That isn&apos;t the Mac version of Galvorin Everline.</source>
+        <translation>Das ist nicht die Mac-Version von Galvorin Everline.</translation>
+    </message>
+    <message>
+        <source>This is a different version of the game.</source>
+        <translation>Das ist eine andere Version des Spiels.</translation>
+    </message>
+    <message>
+        <source>Found it! This is the right version of the game.</source>
+        <translation>Gefunden! Das ist die richtige Version des Spiels.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
+        <translation>Darin ist kein Galvorin3-Programm. Wähle Galvorin3.app oder den Ordner, in den Steam es installiert hat.</translation>
+    </message>
+    <message>
+        <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
+        <translation>Der Port funktioniert nur mit der Steam-Version für Mac (von Movra). Kopien aus anderen Stores und die Windows-Version sind andere Fassungen. Zeigt Steam ein Update für das Spiel an, lass es fertig laden und wähle das Spiel dann erneut.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>Icon</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour, then what the symbol shows</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline logo</source>
+        <translation>Logo von Galvorin Everline</translation>
+    </message>
+    <message>
+        <source>check mark</source>
+        <translation>Häkchen</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>warning sign</source>
+        <translation>Warnzeichen</translation>
+    </message>
+    <message>
+        <source>empty circle</source>
+        <translation>leerer Kreis</translation>
+    </message>
+    <message>
+        <source>cloud</source>
+        <translation>Wolke</translation>
+    </message>
+    <message>
+        <source>game controller</source>
+        <translation>Gamecontroller</translation>
+    </message>
+    <message>
+        <source>Wi-Fi signal</source>
+        <translation>WLAN-Symbol</translation>
+    </message>
+    <message>
+        <source>internal drive</source>
+        <translation>interne Festplatte</translation>
+    </message>
+    <message>
+        <source>power plug</source>
+        <translation>Netzstecker</translation>
+    </message>
+    <message>
+        <source>thumbs up</source>
+        <translation>Daumen hoch</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>chevron pointing right</source>
+        <translation>Pfeil nach rechts</translation>
+    </message>
+    <message>
+        <source>chevron pointing down</source>
+        <translation>Pfeil nach unten</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>seal with a check mark</source>
+        <translation>Siegel mit Häkchen</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>türkis</translation>
+    </message>
+</context>
+<context>
+    <name>InstallPage</name>
+    <message>
+        <source>%1% done</source>
+        <translation>%1 % erledigt</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Details ausblenden</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Details einblenden</translation>
+    </message>
+    <message>
+        <source>The install stopped</source>
+        <translation>Die Installation wurde angehalten</translation>
+    </message>
+    <message>
+        <source>Installing…</source>
+        <translation>Wird installiert …</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Wird gestoppt …</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>The disk this folder is on isn&apos;t connected. Connect it, or choose another folder.</source>
+        <translation>Das Laufwerk mit diesem Ordner ist nicht angeschlossen. Schließ es an oder wähle einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
+        <translation>In einem Ordner, dessen Pfad einen Doppelpunkt enthält, lässt sich das Spiel nicht bauen.</translation>
+    </message>
+    <message>
+        <source>There is a file with that name.</source>
+        <translation>Es gibt bereits eine Datei mit diesem Namen.</translation>
+    </message>
+    <message>
+        <source>This folder has other things in it. Choose an empty folder, or a new one.</source>
+        <translation>In diesem Ordner liegen schon andere Dinge. Wähle einen leeren oder einen neuen Ordner.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
+        <translation>In einem Ordner, dessen Pfad Leerzeichen enthält, lässt sich das Spiel nicht bauen.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
+        <translation>Die Entwicklertools von Apple fehlen. Geh zurück zu „Voraussetzungen“ und installiere sie.</translation>
+    </message>
+    <message>
+        <source>Homebrew isn&apos;t installed</source>
+        <translation>Homebrew ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>Bereits installiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files</source>
+        <translation>
+            <numerusform>%1 von %n Datei</numerusform>
+            <numerusform>%1 von %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Already converted from this copy of the game</source>
+        <translation>Bereits aus dieser Kopie des Spiels umgewandelt</translation>
+    </message>
+    <message>
+        <source>About a minute</source>
+        <translation>Etwa eine Minute</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Beim Schritt „Port herunterladen“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Beim Schritt „Rest des Ports herunterladen“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Beim Schritt „Build-Werkzeuge einrichten“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Beim Schritt „FFmpeg für die Videos installieren“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;connect to your game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Beim Schritt „Mit deinem Spiel verbinden“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;convert the game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Beim Schritt „Spiel umwandeln“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Beim Schritt „Spiel bauen (der längste Schritt)“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;make the app&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Beim Schritt „App erstellen“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Beim Schritt „In den Ordner ‚Programme‘ legen“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
+        <translation>Keine Verbindung zum Internet. Prüfe dein WLAN und klicke dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
+        <translation>Auf deinem Mac ist kein Speicherplatz mehr frei. Schaffe etwas Platz (etwa 4 GB) und klicke dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
+        <translation>Die Entwicklertools von Apple funktionieren nicht. Geh zurück zu „Voraussetzungen“ und installiere sie erneut.</translation>
+    </message>
+    <message>
+        <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
+        <translation>Deine Kopie des Spiels ist eine andere Version als die, für die dieser Port gemacht ist. Geh zurück zu „Dein Spiel“ und wähle die Steam-Version von Galvorin Everline für Mac.</translation>
+    </message>
+    <message>
+        <source>Downloading the port: %1%</source>
+        <translation>Port wird geladen: %1 %</translation>
+    </message>
+    <message>
+        <source>Downloading the game engine: %1%</source>
+        <translation>Spiel-Engine wird geladen: %1 %</translation>
+    </message>
+    <message>
+        <source>Unpacking the port: %1%</source>
+        <translation>Port wird entpackt: %1 %</translation>
+    </message>
+    <message>
+        <source>Unpacking the game engine: %1%</source>
+        <translation>Spiel-Engine wird entpackt: %1 %</translation>
+    </message>
+    <message>
+        <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
+        <translation>Dieser Ordner liegt in einem anderen Git-Projekt, deshalb ändert das Installationsprogramm ihn nicht. Wähle einen leeren oder einen neuen Ordner.</translation>
+    </message>
+    <message>
+        <source>This folder has the port&apos;s files but not their git history, so the installer can&apos;t update them. Choose an empty folder, or a new one.</source>
+        <translation>Dieser Ordner enthält die Dateien des Ports, aber nicht ihren Git-Verlauf, deshalb kann das Installationsprogramm sie nicht aktualisieren. Wähle einen leeren oder einen neuen Ordner.</translation>
+    </message>
+    <message>
+        <source>This folder&apos;s git history can&apos;t be read, so the installer can&apos;t update it. Choose an empty folder, or a new one.</source>
+        <translation>Der Git-Verlauf dieses Ordners kann nicht gelesen werden, deshalb kann das Installationsprogramm ihn nicht aktualisieren. Wähle einen leeren oder einen neuen Ordner.</translation>
+    </message>
+    <message>
+        <source>Download the rest of the port</source>
+        <translation>Rest des Ports herunterladen</translation>
+    </message>
+    <message>
+        <source>Download the port</source>
+        <translation>Port herunterladen</translation>
+    </message>
+    <message>
+        <source>Set up the build tools</source>
+        <translation>Build-Werkzeuge einrichten</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, for the videos</source>
+        <translation>FFmpeg für die Videos installieren</translation>
+    </message>
+    <message>
+        <source>Connect to your game</source>
+        <translation>Mit deinem Spiel verbinden</translation>
+    </message>
+    <message>
+        <source>Convert the game</source>
+        <translation>Spiel umwandeln</translation>
+    </message>
+    <message>
+        <source>Build the game (the longest step)</source>
+        <translation>Spiel bauen (der längste Schritt)</translation>
+    </message>
+    <message>
+        <source>Make the app</source>
+        <translation>App erstellen</translation>
+    </message>
+    <message>
+        <source>Put it in your Applications folder</source>
+        <translation>In den Ordner „Programme“ legen</translation>
+    </message>
+    <message>
+        <source>Another installer is working in this folder.</source>
+        <translation>In diesem Ordner arbeitet schon ein anderes Installationsprogramm.</translation>
+    </message>
+    <message>
+        <source>Ending what an earlier install left running</source>
+        <translation>Was eine frühere Installation noch laufen ließ, wird beendet</translation>
+    </message>
+    <message>
+        <source>You stopped the install. Click Try Again to pick up where it left off.</source>
+        <translation>Du hast die Installation gestoppt. Klicke auf „Erneut versuchen“, um dort weiterzumachen, wo sie aufgehört hat.</translation>
+    </message>
+    <message>
+        <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
+        <translation>Wähle Galvorin3.app, das Spiel, das Steam installiert hat (oder den Ordner, in dem es liegt).</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
+        <translation>Wähle, wohin der Code des Ports kommt. Darin wird ein Ordner namens galvorin-everline-recomp angelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <translation>Galvorin Everline für Apple Silicon (Probelauf)</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Apple Silicon</source>
+        <translation>Galvorin Everline für Apple Silicon</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPage</name>
+    <message>
+        <source>Put the game in my Applications folder</source>
+        <translation>Spiel in meinen Ordner „Programme“ legen</translation>
+    </message>
+    <message>
+        <source>So you can open it from Launchpad or the Applications folder, like any app.</source>
+        <translation>So kannst du es wie jede App im Launchpad oder im Ordner „Programme“ öffnen.</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, so the game&apos;s videos play</source>
+        <translation>FFmpeg installieren, damit die Videos des Spiels laufen</translation>
+    </message>
+    <message>
+        <source>Adds FFmpeg with Homebrew. Without it, the videos stay black and silent.</source>
+        <translation>Fügt FFmpeg mit Homebrew hinzu. Ohne bleiben die Videos schwarz und stumm.</translation>
+    </message>
+    <message>
+        <source>Convert the game again, even if it was converted before</source>
+        <translation>Spiel erneut umwandeln, auch wenn es schon umgewandelt wurde</translation>
+    </message>
+    <message>
+        <source>Code folder</source>
+        <translation>Code-Ordner</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Ändern …</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Ready to install</source>
+        <translation>Bereit zur Installation</translation>
+    </message>
+    <message>
+        <source>Click Install to start. You can use your Mac for other things while it works.</source>
+        <translation>Klicke auf „Installieren“, um zu starten. Du kannst deinen Mac in der Zwischenzeit für andere Dinge nutzen.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBar</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>Requirements</name>
+    <message>
+        <source>A Mac with an Apple chip</source>
+        <translation>Ein Mac mit Apple Chip</translation>
+    </message>
+    <message>
+        <source>Yours has one.</source>
+        <translation>Deiner hat einen.</translation>
+    </message>
+    <message>
+        <source>Sorry: this only works on Macs with an Apple chip (M1 or newer).</source>
+        <translation>Leider funktioniert das nur auf Macs mit Apple Chip (M1 oder neuer).</translation>
+    </message>
+    <message>
+        <source>macOS 14 Sonoma or newer</source>
+        <translation>macOS 14 Sonoma oder neuer</translation>
+    </message>
+    <message>
+        <source>This isn&apos;t macOS.</source>
+        <translation>Das ist kein macOS.</translation>
+    </message>
+    <message>
+        <source>You have macOS %1.</source>
+        <translation>Du hast macOS %1.</translation>
+    </message>
+    <message>
+        <source>You have macOS %1. Update it in System Settings, General, Software Update.</source>
+        <translation>Du hast macOS %1. Aktualisiere es unter „Systemeinstellungen“ &gt; „Allgemein“ &gt; „Softwareupdate“.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools</source>
+        <translation>Entwicklertools von Apple</translation>
+    </message>
+    <message>
+        <source>Installed. Your Mac uses these to build the game.</source>
+        <translation>Installiert. Dein Mac braucht sie, um das Spiel zu bauen.</translation>
+    </message>
+    <message>
+        <source>Free from Apple. Your Mac uses them to build the game.</source>
+        <translation>Kostenlos von Apple. Dein Mac braucht sie, um das Spiel zu bauen.</translation>
+    </message>
+    <message>
+        <source>FFmpeg, for the game&apos;s videos</source>
+        <translation>FFmpeg, für die Videos des Spiels</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Installiert.</translation>
+    </message>
+    <message>
+        <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
+        <translation>Noch nicht installiert. Das Installationsprogramm kann es mit Homebrew hinzufügen (eine Option auf einer späteren Seite). Ohne läuft das Spiel, aber seine Videos bleiben schwarz und stumm.</translation>
+    </message>
+    <message>
+        <source>Not installed. Without it the game runs, but its videos stay black and silent. It&apos;s optional: to add it, install Homebrew from %1, then open this installer again.</source>
+        <translation>Nicht installiert. Ohne läuft das Spiel, aber seine Videos bleiben schwarz und stumm. Es ist optional: Um es hinzuzufügen, installiere Homebrew von %1 und öffne dieses Installationsprogramm dann erneut.</translation>
+    </message>
+    <message>
+        <source>Storage space</source>
+        <translation>Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
+        <translation>Nur %1 GB frei. Es braucht etwa 4 GB: Lösche zuerst ein paar Dinge.</translation>
+    </message>
+    <message>
+        <source>%1 GB free. Enough.</source>
+        <translation>%1 GB frei. Das reicht.</translation>
+    </message>
+</context>
+<context>
+    <name>RequirementsPage</name>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Fehlt</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Your Mac is ready. Click Continue.</source>
+        <translation>Dein Mac ist bereit. Klicke auf „Fortfahren“.</translation>
+    </message>
+    <message>
+        <source>Checking your Mac</source>
+        <translation>Dein Mac wird geprüft</translation>
+    </message>
+    <message>
+        <source>Install Developer Tools</source>
+        <translation>Entwicklertools installieren</translation>
+    </message>
+    <message>
+        <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
+        <translation>Gleich erscheint ein Fenster von Apple. Klicke auf „Installieren“ und dann auf „Akzeptieren“. Der Download dauert etwa 5 bis 15 Minuten. Lass dieses Fenster offen: Es merkt von selbst, wenn sie fertig sind.</translation>
+    </message>
+    <message>
+        <source>Waiting for the developer tools…</source>
+        <translation>Warten auf die Entwicklertools …</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Voraussetzungen</translation>
+    </message>
+    <message>
+        <source>Your Game</source>
+        <translation>Dein Spiel</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Bauen</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>%1, step %2 of %3</source>
+        <translation>%1, Schritt %2 von %3</translation>
+    </message>
+</context>
+<context>
+    <name>Spinner</name>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+</context>
+<context>
+    <name>StepRow</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Wartet</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <translation>Spiele Galvorin Everline auf deinem Mac mit Apple Silicon</translation>
+    </message>
+    <message>
+        <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
+        <translation>Die Mac-Version von Galvorin Everline aus dem Jahr 2013 ist eine 32-Bit-App für Intel, und das heutige macOS kann sie nicht mehr öffnen. Dieses Installationsprogramm baut sie neu, damit sie nativ auf deinem Mac läuft. Es erledigt die ganze Arbeit, du beantwortest nur ein paar Fragen.</translation>
+    </message>
+    <message>
+        <source>You&apos;ll need:</source>
+        <translation>Du brauchst:</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Mac, installed through Steam</source>
+        <translation>Galvorin Everline für Mac, installiert über Steam</translation>
+    </message>
+    <message>
+        <source>An internet connection</source>
+        <translation>Eine Internetverbindung</translation>
+    </message>
+    <message>
+        <source>About 4 GB of free storage space</source>
+        <translation>Etwa 4 GB freien Speicherplatz</translation>
+    </message>
+    <message>
+        <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>
+        <translation>Etwas Zeit. Die erste Installation dauert oft 10 bis 20 Minuten, also lass deinen Mac am Strom</translation>
+    </message>
+    <message>
+        <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
+        <translation>Warum so lange? Dein Mac baut das Spiel aus deiner eigenen Kopie neu. Vom Spiel wird nichts heruntergeladen, deshalb musst du es auch besitzen.</translation>
+    </message>
+</context>
+</TS>

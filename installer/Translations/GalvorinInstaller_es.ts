@@ -1,0 +1,753 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Stop installing?</source>
+        <translation>¿Detener la instalación?</translation>
+    </message>
+    <message>
+        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <translation>El juego aún no está listo. Si sales ahora, vuelve a abrir el instalador más tarde y continuará donde lo dejó.</translation>
+    </message>
+    <message>
+        <source>Keep Installing</source>
+        <translation>Seguir instalando</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Copy Details</source>
+        <translation>Copiar detalles</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+</context>
+<context>
+    <name>DropZone</name>
+    <message>
+        <source>Drag Galvorin3.app here</source>
+        <translation>Arrastra Galvorin3.app aquí</translation>
+    </message>
+    <message>
+        <source>or Choose…</source>
+        <translation>o elegir…</translation>
+    </message>
+</context>
+<context>
+    <name>FinishPage</name>
+    <message>
+        <source>Galvorin Everline is in your Applications folder, as %1. Open it from there or from Launchpad any time.</source>
+        <translation>Galvorin Everline está en tu carpeta Aplicaciones, con el nombre %1. Ábrelo desde allí o desde Launchpad cuando quieras.</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline is ready. It&apos;s in %1.</source>
+        <translation>Galvorin Everline está listo. Está en %1.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Play Galvorin Everline</source>
+        <translation>Jugar a Galvorin Everline</translation>
+    </message>
+    <message>
+        <source>Good to know</source>
+        <translation>Conviene saber</translation>
+    </message>
+    <message>
+        <source>Set the resolution and full screen in the game&apos;s own graphics menu.</source>
+        <translation>Ajusta la resolución y la pantalla completa en el propio menú de gráficos del juego.</translation>
+    </message>
+    <message>
+        <source>Controllers work: connect one before or while the game runs. Xbox controllers rumble too.</source>
+        <translation>Los mandos funcionan: conecta uno antes o durante la partida. Los mandos de Xbox también vibran.</translation>
+    </message>
+    <message>
+        <source>fn+F12 shows or hides a performance overlay.</source>
+        <translation>fn+F12 muestra u oculta un indicador de rendimiento.</translation>
+    </message>
+    <message>
+        <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
+        <translation>La app se crea a partir de tu copia del juego, así que es solo para ti: no la compartas, por favor.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Mostrar en Finder</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>¡Todo listo!</translation>
+    </message>
+</context>
+<context>
+    <name>GamePage</name>
+    <message>
+        <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
+        <translation>En Steam, haz clic derecho en Galvorin Everline en tu biblioteca y luego en Administrar y Ver archivos locales. Se abrirá la carpeta que contiene Galvorin3.app. Si el juego aún no está instalado, instálalo primero con Steam en este Mac.</translation>
+    </message>
+    <message>
+        <source>Where does Steam put it?</source>
+        <translation>¿Dónde lo guarda Steam?</translation>
+    </message>
+    <message>
+        <source>Where&apos;s your game?</source>
+        <translation>¿Dónde está tu juego?</translation>
+    </message>
+    <message>
+        <source>The installer looks in your Steam libraries for Galvorin3.app. If it didn&apos;t find it, drag the game in, or the folder it&apos;s in.</source>
+        <translation>El instalador busca Galvorin3.app en tus bibliotecas de Steam. Si no lo ha encontrado, arrastra aquí el juego o la carpeta que lo contiene.</translation>
+    </message>
+    <message>
+        <source>Checking the game…</source>
+        <translation>Comprobando el juego…</translation>
+    </message>
+</context>
+<context>
+    <name>GameResult</name>
+    <message>
+        <source>That isn&apos;t the Mac version of Galvorin Everline.</source>
+        <translation>Esta no es la versión para Mac de Galvorin Everline.</translation>
+    </message>
+    <message>
+        <source>This is a different version of the game.</source>
+        <translation>Esta es otra versión del juego.</translation>
+    </message>
+    <message>
+        <source>Found it! This is the right version of the game.</source>
+        <translation>¡Encontrado! Es la versión correcta del juego.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
+        <translation>No contiene ningún programa Galvorin3. Elige Galvorin3.app o la carpeta donde lo instaló Steam.</translation>
+    </message>
+    <message>
+        <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
+        <translation>El port solo funciona con la versión de Steam para Mac (de Movra). Las copias de otras tiendas y la versión de Windows son compilaciones distintas. Si Steam muestra una actualización del juego, deja que termine y vuelve a elegir el juego.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>Icon</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour, then what the symbol shows</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline logo</source>
+        <translation>Logotipo de Galvorin Everline</translation>
+    </message>
+    <message>
+        <source>check mark</source>
+        <translation>marca de verificación</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>cruz</translation>
+    </message>
+    <message>
+        <source>warning sign</source>
+        <translation>señal de advertencia</translation>
+    </message>
+    <message>
+        <source>empty circle</source>
+        <translation>círculo vacío</translation>
+    </message>
+    <message>
+        <source>cloud</source>
+        <translation>nube</translation>
+    </message>
+    <message>
+        <source>game controller</source>
+        <translation>mando de juego</translation>
+    </message>
+    <message>
+        <source>Wi-Fi signal</source>
+        <translation>señal de Wi-Fi</translation>
+    </message>
+    <message>
+        <source>internal drive</source>
+        <translation>disco interno</translation>
+    </message>
+    <message>
+        <source>power plug</source>
+        <translation>enchufe</translation>
+    </message>
+    <message>
+        <source>thumbs up</source>
+        <translation>pulgar arriba</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>carpeta</translation>
+    </message>
+    <message>
+        <source>chevron pointing right</source>
+        <translation>flecha hacia la derecha</translation>
+    </message>
+    <message>
+        <source>chevron pointing down</source>
+        <translation>flecha hacia abajo</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>reproducir</translation>
+    </message>
+    <message>
+        <source>seal with a check mark</source>
+        <translation>sello con marca de verificación</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde azulado</translation>
+    </message>
+</context>
+<context>
+    <name>InstallPage</name>
+    <message>
+        <source>%1% done</source>
+        <translation>%1 % completado</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Ocultar detalles</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Mostrar detalles</translation>
+    </message>
+    <message>
+        <source>The install stopped</source>
+        <translation>La instalación se ha detenido</translation>
+    </message>
+    <message>
+        <source>Installing…</source>
+        <translation>Instalando…</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Deteniendo…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>The disk this folder is on isn&apos;t connected. Connect it, or choose another folder.</source>
+        <translation>El disco donde está esta carpeta no está conectado. Conéctalo o elige otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
+        <translation>La compilación no funciona en una carpeta cuya ruta contiene dos puntos.</translation>
+    </message>
+    <message>
+        <source>There is a file with that name.</source>
+        <translation>Ya hay un archivo con ese nombre.</translation>
+    </message>
+    <message>
+        <source>This folder has other things in it. Choose an empty folder, or a new one.</source>
+        <translation>Esta carpeta ya contiene otras cosas. Elige una carpeta vacía o una nueva.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
+        <translation>La compilación no funciona en una carpeta cuya ruta contiene espacios.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
+        <translation>Faltan las herramientas para desarrolladores de Apple. Vuelve a Requisitos e instálalas.</translation>
+    </message>
+    <message>
+        <source>Homebrew isn&apos;t installed</source>
+        <translation>Homebrew no está instalado</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>Ya instalado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files</source>
+        <translation>
+            <numerusform>%1 de %n archivo</numerusform>
+            <numerusform>%1 de %n archivos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Already converted from this copy of the game</source>
+        <translation>Ya convertido a partir de esta copia del juego</translation>
+    </message>
+    <message>
+        <source>About a minute</source>
+        <translation>Alrededor de un minuto</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Algo ha fallado en el paso «Descargar el port». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Algo ha fallado en el paso «Descargar el resto del port». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Algo ha fallado en el paso «Preparar las herramientas de compilación». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Algo ha fallado en el paso «Instalar FFmpeg, para los vídeos». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;connect to your game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Algo ha fallado en el paso «Conectar con tu juego». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;convert the game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Algo ha fallado en el paso «Convertir el juego». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Algo ha fallado en el paso «Compilar el juego (el paso más largo)». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;make the app&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Algo ha fallado en el paso «Crear la app». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Algo ha fallado en el paso «Ponerlo en tu carpeta Aplicaciones». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
+        <translation>No se ha podido conectar a internet. Comprueba tu Wi-Fi y haz clic en «Reintentar».</translation>
+    </message>
+    <message>
+        <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
+        <translation>Tu Mac se ha quedado sin espacio de almacenamiento. Libera algo de espacio (unos 4 GB) y haz clic en «Reintentar».</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
+        <translation>Las herramientas para desarrolladores de Apple no funcionan. Vuelve a Requisitos e instálalas de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
+        <translation>Tu copia del juego es de una versión distinta a la que se usó para este port. Vuelve a Tu juego y elige la copia de Steam de Galvorin Everline para Mac.</translation>
+    </message>
+    <message>
+        <source>Downloading the port: %1%</source>
+        <translation>Descargando el port: %1 %</translation>
+    </message>
+    <message>
+        <source>Downloading the game engine: %1%</source>
+        <translation>Descargando el motor del juego: %1 %</translation>
+    </message>
+    <message>
+        <source>Unpacking the port: %1%</source>
+        <translation>Descomprimiendo el port: %1 %</translation>
+    </message>
+    <message>
+        <source>Unpacking the game engine: %1%</source>
+        <translation>Descomprimiendo el motor del juego: %1 %</translation>
+    </message>
+    <message>
+        <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
+        <translation>Esta carpeta está dentro de otro proyecto git, así que el instalador no la modificará. Elige una carpeta vacía o una nueva.</translation>
+    </message>
+    <message>
+        <source>This folder has the port&apos;s files but not their git history, so the installer can&apos;t update them. Choose an empty folder, or a new one.</source>
+        <translation>Esta carpeta tiene los archivos del port pero no su historial de git, así que el instalador no puede actualizarlos. Elige una carpeta vacía o una nueva.</translation>
+    </message>
+    <message>
+        <source>This folder&apos;s git history can&apos;t be read, so the installer can&apos;t update it. Choose an empty folder, or a new one.</source>
+        <translation>No se puede leer el historial de git de esta carpeta, así que el instalador no puede actualizarla. Elige una carpeta vacía o una nueva.</translation>
+    </message>
+    <message>
+        <source>Download the rest of the port</source>
+        <translation>Descargar el resto del port</translation>
+    </message>
+    <message>
+        <source>Download the port</source>
+        <translation>Descargar el port</translation>
+    </message>
+    <message>
+        <source>Set up the build tools</source>
+        <translation>Preparar las herramientas de compilación</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, for the videos</source>
+        <translation>Instalar FFmpeg, para los vídeos</translation>
+    </message>
+    <message>
+        <source>Connect to your game</source>
+        <translation>Conectar con tu juego</translation>
+    </message>
+    <message>
+        <source>Convert the game</source>
+        <translation>Convertir el juego</translation>
+    </message>
+    <message>
+        <source>Build the game (the longest step)</source>
+        <translation>Compilar el juego (el paso más largo)</translation>
+    </message>
+    <message>
+        <source>Make the app</source>
+        <translation>Crear la app</translation>
+    </message>
+    <message>
+        <source>Put it in your Applications folder</source>
+        <translation>Ponerlo en tu carpeta Aplicaciones</translation>
+    </message>
+    <message>
+        <source>Another installer is working in this folder.</source>
+        <translation>Ya hay otro instalador trabajando en esta carpeta.</translation>
+    </message>
+    <message>
+        <source>Ending what an earlier install left running</source>
+        <translation>Cerrando lo que dejó en marcha una instalación anterior</translation>
+    </message>
+    <message>
+        <source>You stopped the install. Click Try Again to pick up where it left off.</source>
+        <translation>Has detenido la instalación. Haz clic en «Reintentar» para continuar donde se quedó.</translation>
+    </message>
+    <message>
+        <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
+        <translation>Elige Galvorin3.app, el juego que instaló Steam (o la carpeta que lo contiene).</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
+        <translation>Elige dónde va el código del port. Dentro se creará una carpeta llamada galvorin-everline-recomp.</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <translation>Galvorin Everline para Apple Silicon (ensayo)</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Apple Silicon</source>
+        <translation>Galvorin Everline para Apple Silicon</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPage</name>
+    <message>
+        <source>Put the game in my Applications folder</source>
+        <translation>Poner el juego en mi carpeta Aplicaciones</translation>
+    </message>
+    <message>
+        <source>So you can open it from Launchpad or the Applications folder, like any app.</source>
+        <translation>Así podrás abrirlo desde Launchpad o la carpeta Aplicaciones, como cualquier app.</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, so the game&apos;s videos play</source>
+        <translation>Instalar FFmpeg, para que se vean los vídeos del juego</translation>
+    </message>
+    <message>
+        <source>Adds FFmpeg with Homebrew. Without it, the videos stay black and silent.</source>
+        <translation>Añade FFmpeg con Homebrew. Sin él, los vídeos se quedan en negro y sin sonido.</translation>
+    </message>
+    <message>
+        <source>Convert the game again, even if it was converted before</source>
+        <translation>Convertir el juego otra vez, aunque ya se haya convertido</translation>
+    </message>
+    <message>
+        <source>Code folder</source>
+        <translation>Carpeta del código</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Cambiar…</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Ready to install</source>
+        <translation>Listo para instalar</translation>
+    </message>
+    <message>
+        <source>Click Install to start. You can use your Mac for other things while it works.</source>
+        <translation>Haz clic en Instalar para empezar. Puedes usar tu Mac para otras cosas mientras tanto.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBar</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>Requirements</name>
+    <message>
+        <source>A Mac with an Apple chip</source>
+        <translation>Un Mac con chip de Apple</translation>
+    </message>
+    <message>
+        <source>Yours has one.</source>
+        <translation>El tuyo tiene uno.</translation>
+    </message>
+    <message>
+        <source>Sorry: this only works on Macs with an Apple chip (M1 or newer).</source>
+        <translation>Lo sentimos: esto solo funciona en Mac con chip de Apple (M1 o posterior).</translation>
+    </message>
+    <message>
+        <source>macOS 14 Sonoma or newer</source>
+        <translation>macOS 14 Sonoma o posterior</translation>
+    </message>
+    <message>
+        <source>This isn&apos;t macOS.</source>
+        <translation>Esto no es macOS.</translation>
+    </message>
+    <message>
+        <source>You have macOS %1.</source>
+        <translation>Tienes macOS %1.</translation>
+    </message>
+    <message>
+        <source>You have macOS %1. Update it in System Settings, General, Software Update.</source>
+        <translation>Tienes macOS %1. Actualízalo en Ajustes del Sistema, General, Actualización de software.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools</source>
+        <translation>Herramientas para desarrolladores de Apple</translation>
+    </message>
+    <message>
+        <source>Installed. Your Mac uses these to build the game.</source>
+        <translation>Instaladas. Tu Mac las usa para compilar el juego.</translation>
+    </message>
+    <message>
+        <source>Free from Apple. Your Mac uses them to build the game.</source>
+        <translation>Gratis, de Apple. Tu Mac las usa para compilar el juego.</translation>
+    </message>
+    <message>
+        <source>FFmpeg, for the game&apos;s videos</source>
+        <translation>FFmpeg, para los vídeos del juego</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Instalado.</translation>
+    </message>
+    <message>
+        <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
+        <translation>Aún no está instalado. El instalador puede añadirlo con Homebrew (una opción en una página posterior). Sin él, el juego funciona, pero sus vídeos se quedan en negro y sin sonido.</translation>
+    </message>
+    <message>
+        <source>Not installed. Without it the game runs, but its videos stay black and silent. It&apos;s optional: to add it, install Homebrew from %1, then open this installer again.</source>
+        <translation>No instalado. Sin él, el juego funciona, pero sus vídeos se quedan en negro y sin sonido. Es opcional: para añadirlo, instala Homebrew desde %1 y vuelve a abrir este instalador.</translation>
+    </message>
+    <message>
+        <source>Storage space</source>
+        <translation>Espacio de almacenamiento</translation>
+    </message>
+    <message>
+        <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
+        <translation>Solo hay %1 GB libres. Hacen falta unos 4 GB: borra algunas cosas primero.</translation>
+    </message>
+    <message>
+        <source>%1 GB free. Enough.</source>
+        <translation>%1 GB libres. Suficiente.</translation>
+    </message>
+</context>
+<context>
+    <name>RequirementsPage</name>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Falta</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Comprobando…</translation>
+    </message>
+    <message>
+        <source>Your Mac is ready. Click Continue.</source>
+        <translation>Tu Mac está listo. Haz clic en Continuar.</translation>
+    </message>
+    <message>
+        <source>Checking your Mac</source>
+        <translation>Comprobando tu Mac</translation>
+    </message>
+    <message>
+        <source>Install Developer Tools</source>
+        <translation>Instalar herramientas</translation>
+    </message>
+    <message>
+        <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
+        <translation>Debería aparecer una ventana de Apple. Haz clic en Instalar y luego en Aceptar. La descarga tarda entre 5 y 15 minutos. Deja esta ventana abierta: notará sola cuando hayan terminado.</translation>
+    </message>
+    <message>
+        <source>Waiting for the developer tools…</source>
+        <translation>Esperando a las herramientas para desarrolladores…</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Introducción</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Requisitos</translation>
+    </message>
+    <message>
+        <source>Your Game</source>
+        <translation>Tu juego</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Compilación</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>%1, step %2 of %3</source>
+        <translation>%1, paso %2 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>Spinner</name>
+    <message>
+        <source>Running</source>
+        <translation>En curso</translation>
+    </message>
+</context>
+<context>
+    <name>StepRow</name>
+    <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <translation>Juega a Galvorin Everline en tu Mac con Apple Silicon</translation>
+    </message>
+    <message>
+        <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
+        <translation>La versión para Mac de Galvorin Everline, de 2013, es una app Intel de 32 bits que el macOS actual ya no puede abrir. Este instalador la recompila para que funcione de forma nativa en tu Mac. Hace todo el trabajo; tú solo respondes unas preguntas.</translation>
+    </message>
+    <message>
+        <source>You&apos;ll need:</source>
+        <translation>Necesitarás:</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Mac, installed through Steam</source>
+        <translation>Galvorin Everline para Mac, instalado con Steam</translation>
+    </message>
+    <message>
+        <source>An internet connection</source>
+        <translation>Una conexión a internet</translation>
+    </message>
+    <message>
+        <source>About 4 GB of free storage space</source>
+        <translation>Unos 4 GB de espacio de almacenamiento libre</translation>
+    </message>
+    <message>
+        <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>
+        <translation>Algo de tiempo. La primera instalación suele tardar de 10 a 20 minutos, así que deja tu Mac enchufado</translation>
+    </message>
+    <message>
+        <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
+        <translation>¿Por qué tarda tanto? Tu Mac recompila el juego a partir de tu propia copia. No se descarga nada del juego, y por eso también necesitas tenerlo.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,753 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Stop installing?</source>
+        <translation>Interrompere l&apos;installazione?</translation>
+    </message>
+    <message>
+        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <translation>Il gioco non è ancora pronto. Se esci ora, riapri il programma di installazione più tardi: riprenderà da dove si era fermato.</translation>
+    </message>
+    <message>
+        <source>Keep Installing</source>
+        <translation>Continua a installare</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Copy Details</source>
+        <translation>Copia dettagli</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiato</translation>
+    </message>
+</context>
+<context>
+    <name>DropZone</name>
+    <message>
+        <source>Drag Galvorin3.app here</source>
+        <translation>Trascina qui Galvorin3.app</translation>
+    </message>
+    <message>
+        <source>or Choose…</source>
+        <translation>o scegli…</translation>
+    </message>
+</context>
+<context>
+    <name>FinishPage</name>
+    <message>
+        <source>Galvorin Everline is in your Applications folder, as %1. Open it from there or from Launchpad any time.</source>
+        <translation>Galvorin Everline è nella cartella Applicazioni, con il nome %1. Aprilo da lì o da Launchpad quando vuoi.</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline is ready. It&apos;s in %1.</source>
+        <translation>Galvorin Everline è pronto. Si trova in %1.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Play Galvorin Everline</source>
+        <translation>Gioca a Galvorin Everline</translation>
+    </message>
+    <message>
+        <source>Good to know</source>
+        <translation>Buono a sapersi</translation>
+    </message>
+    <message>
+        <source>Set the resolution and full screen in the game&apos;s own graphics menu.</source>
+        <translation>Imposta la risoluzione e lo schermo intero nel menu grafico del gioco.</translation>
+    </message>
+    <message>
+        <source>Controllers work: connect one before or while the game runs. Xbox controllers rumble too.</source>
+        <translation>I controller funzionano: collegane uno prima o durante la partita. Anche i controller Xbox vibrano.</translation>
+    </message>
+    <message>
+        <source>fn+F12 shows or hides a performance overlay.</source>
+        <translation>fn+F12 mostra o nasconde un indicatore delle prestazioni.</translation>
+    </message>
+    <message>
+        <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
+        <translation>L&apos;app è creata dalla tua copia del gioco, quindi è solo per te: per favore non condividerla.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Mostra nel Finder</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>Tutto fatto!</translation>
+    </message>
+</context>
+<context>
+    <name>GamePage</name>
+    <message>
+        <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
+        <translation>In Steam, fai clic destro su Galvorin Everline nella tua libreria, poi su Gestisci e su Sfoglia i file locali. Si apre la cartella che contiene Galvorin3.app. Se il gioco non è ancora installato, installalo prima con Steam su questo Mac.</translation>
+    </message>
+    <message>
+        <source>Where does Steam put it?</source>
+        <translation>Dove lo mette Steam?</translation>
+    </message>
+    <message>
+        <source>Where&apos;s your game?</source>
+        <translation>Dov&apos;è il tuo gioco?</translation>
+    </message>
+    <message>
+        <source>The installer looks in your Steam libraries for Galvorin3.app. If it didn&apos;t find it, drag the game in, or the folder it&apos;s in.</source>
+        <translation>Il programma di installazione cerca Galvorin3.app nelle tue librerie di Steam. Se non l&apos;ha trovato, trascina qui il gioco o la cartella che lo contiene.</translation>
+    </message>
+    <message>
+        <source>Checking the game…</source>
+        <translation>Controllo del gioco…</translation>
+    </message>
+</context>
+<context>
+    <name>GameResult</name>
+    <message>
+        <source>That isn&apos;t the Mac version of Galvorin Everline.</source>
+        <translation>Questa non è la versione per Mac di Galvorin Everline.</translation>
+    </message>
+    <message>
+        <source>This is a different version of the game.</source>
+        <translation>Questa è un&apos;altra versione del gioco.</translation>
+    </message>
+    <message>
+        <source>Found it! This is the right version of the game.</source>
+        <translation>Trovato! È la versione giusta del gioco.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
+        <translation>Non contiene nessun programma Galvorin3. Scegli Galvorin3.app o la cartella in cui Steam l&apos;ha installato.</translation>
+    </message>
+    <message>
+        <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
+        <translation>Il port funziona solo con la versione Steam per Mac (di Movra). Le copie di altri negozi e la versione Windows sono compilazioni diverse. Se Steam mostra un aggiornamento del gioco, lascialo finire e poi scegli di nuovo il gioco.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>Icon</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour, then what the symbol shows</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline logo</source>
+        <translation>Logo di Galvorin Everline</translation>
+    </message>
+    <message>
+        <source>check mark</source>
+        <translation>segno di spunta</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>croce</translation>
+    </message>
+    <message>
+        <source>warning sign</source>
+        <translation>segnale di avviso</translation>
+    </message>
+    <message>
+        <source>empty circle</source>
+        <translation>cerchio vuoto</translation>
+    </message>
+    <message>
+        <source>cloud</source>
+        <translation>nuvola</translation>
+    </message>
+    <message>
+        <source>game controller</source>
+        <translation>controller di gioco</translation>
+    </message>
+    <message>
+        <source>Wi-Fi signal</source>
+        <translation>segnale Wi-Fi</translation>
+    </message>
+    <message>
+        <source>internal drive</source>
+        <translation>disco interno</translation>
+    </message>
+    <message>
+        <source>power plug</source>
+        <translation>spina di corrente</translation>
+    </message>
+    <message>
+        <source>thumbs up</source>
+        <translation>pollice in su</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>cartella</translation>
+    </message>
+    <message>
+        <source>chevron pointing right</source>
+        <translation>freccia verso destra</translation>
+    </message>
+    <message>
+        <source>chevron pointing down</source>
+        <translation>freccia verso il basso</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>riproduci</translation>
+    </message>
+    <message>
+        <source>seal with a check mark</source>
+        <translation>sigillo con segno di spunta</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>arancione</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>verde acqua</translation>
+    </message>
+</context>
+<context>
+    <name>InstallPage</name>
+    <message>
+        <source>%1% done</source>
+        <translation>%1% completato</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Nascondi dettagli</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Mostra dettagli</translation>
+    </message>
+    <message>
+        <source>The install stopped</source>
+        <translation>L&apos;installazione si è fermata</translation>
+    </message>
+    <message>
+        <source>Installing…</source>
+        <translation>Installazione in corso…</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Interruzione in corso…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>The disk this folder is on isn&apos;t connected. Connect it, or choose another folder.</source>
+        <translation>Il disco su cui si trova questa cartella non è collegato. Collegalo o scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
+        <translation>Non è possibile compilare in una cartella il cui percorso contiene i due punti.</translation>
+    </message>
+    <message>
+        <source>There is a file with that name.</source>
+        <translation>Esiste già un file con quel nome.</translation>
+    </message>
+    <message>
+        <source>This folder has other things in it. Choose an empty folder, or a new one.</source>
+        <translation>Questa cartella contiene già altri elementi. Scegli una cartella vuota o una nuova.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
+        <translation>Non è possibile compilare in una cartella il cui percorso contiene spazi.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
+        <translation>Mancano gli strumenti per sviluppatori di Apple. Torna a Requisiti e installali.</translation>
+    </message>
+    <message>
+        <source>Homebrew isn&apos;t installed</source>
+        <translation>Homebrew non è installato</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>Già installato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files</source>
+        <translation>
+            <numerusform>%1 di %n file</numerusform>
+            <numerusform>%1 di %n file</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Already converted from this copy of the game</source>
+        <translation>Già convertito da questa copia del gioco</translation>
+    </message>
+    <message>
+        <source>About a minute</source>
+        <translation>Circa un minuto</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Qualcosa è andato storto durante il passaggio “Scarica il port”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Qualcosa è andato storto durante il passaggio “Scarica il resto del port”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Qualcosa è andato storto durante il passaggio “Prepara gli strumenti di compilazione”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Qualcosa è andato storto durante il passaggio “Installa FFmpeg, per i video”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;connect to your game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Qualcosa è andato storto durante il passaggio “Collega il tuo gioco”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;convert the game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Qualcosa è andato storto durante il passaggio “Converti il gioco”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Qualcosa è andato storto durante il passaggio “Compila il gioco (il passaggio più lungo)”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;make the app&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Qualcosa è andato storto durante il passaggio “Crea l&apos;app”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Qualcosa è andato storto durante il passaggio “Mettilo nella cartella Applicazioni”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
+        <translation>Impossibile raggiungere internet. Controlla il Wi-Fi, poi fai clic su “Riprova”.</translation>
+    </message>
+    <message>
+        <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
+        <translation>Il tuo Mac ha esaurito lo spazio di archiviazione. Libera un po&apos; di spazio (circa 4 GB), poi fai clic su “Riprova”.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
+        <translation>Gli strumenti per sviluppatori di Apple non funzionano. Torna a Requisiti e installali di nuovo.</translation>
+    </message>
+    <message>
+        <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
+        <translation>La tua copia del gioco è una versione diversa da quella per cui è stato fatto questo port. Torna a Il tuo gioco e scegli la copia Steam di Galvorin Everline per Mac.</translation>
+    </message>
+    <message>
+        <source>Downloading the port: %1%</source>
+        <translation>Download del port: %1%</translation>
+    </message>
+    <message>
+        <source>Downloading the game engine: %1%</source>
+        <translation>Download del motore di gioco: %1%</translation>
+    </message>
+    <message>
+        <source>Unpacking the port: %1%</source>
+        <translation>Estrazione del port: %1%</translation>
+    </message>
+    <message>
+        <source>Unpacking the game engine: %1%</source>
+        <translation>Estrazione del motore di gioco: %1%</translation>
+    </message>
+    <message>
+        <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
+        <translation>Questa cartella si trova dentro un altro progetto git, quindi il programma di installazione non la modificherà. Scegli una cartella vuota o una nuova.</translation>
+    </message>
+    <message>
+        <source>This folder has the port&apos;s files but not their git history, so the installer can&apos;t update them. Choose an empty folder, or a new one.</source>
+        <translation>Questa cartella contiene i file del port ma non la loro cronologia git, quindi il programma di installazione non può aggiornarli. Scegli una cartella vuota o una nuova.</translation>
+    </message>
+    <message>
+        <source>This folder&apos;s git history can&apos;t be read, so the installer can&apos;t update it. Choose an empty folder, or a new one.</source>
+        <translation>Non è possibile leggere la cronologia git di questa cartella, quindi il programma di installazione non può aggiornarla. Scegli una cartella vuota o una nuova.</translation>
+    </message>
+    <message>
+        <source>Download the rest of the port</source>
+        <translation>Scarica il resto del port</translation>
+    </message>
+    <message>
+        <source>Download the port</source>
+        <translation>Scarica il port</translation>
+    </message>
+    <message>
+        <source>Set up the build tools</source>
+        <translation>Prepara gli strumenti di compilazione</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, for the videos</source>
+        <translation>Installa FFmpeg, per i video</translation>
+    </message>
+    <message>
+        <source>Connect to your game</source>
+        <translation>Collega il tuo gioco</translation>
+    </message>
+    <message>
+        <source>Convert the game</source>
+        <translation>Converti il gioco</translation>
+    </message>
+    <message>
+        <source>Build the game (the longest step)</source>
+        <translation>Compila il gioco (il passaggio più lungo)</translation>
+    </message>
+    <message>
+        <source>Make the app</source>
+        <translation>Crea l&apos;app</translation>
+    </message>
+    <message>
+        <source>Put it in your Applications folder</source>
+        <translation>Mettilo nella cartella Applicazioni</translation>
+    </message>
+    <message>
+        <source>Another installer is working in this folder.</source>
+        <translation>Un altro programma di installazione sta già lavorando in questa cartella.</translation>
+    </message>
+    <message>
+        <source>Ending what an earlier install left running</source>
+        <translation>Chiusura di ciò che un&apos;installazione precedente ha lasciato in esecuzione</translation>
+    </message>
+    <message>
+        <source>You stopped the install. Click Try Again to pick up where it left off.</source>
+        <translation>Hai interrotto l&apos;installazione. Fai clic su “Riprova” per riprendere da dove si era fermata.</translation>
+    </message>
+    <message>
+        <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
+        <translation>Scegli Galvorin3.app, il gioco installato da Steam (o la cartella che lo contiene).</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
+        <translation>Scegli dove mettere il codice del port. Al suo interno verrà creata una cartella chiamata galvorin-everline-recomp.</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <translation>Galvorin Everline per Apple Silicon (prova)</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Apple Silicon</source>
+        <translation>Galvorin Everline per Apple Silicon</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPage</name>
+    <message>
+        <source>Put the game in my Applications folder</source>
+        <translation>Metti il gioco nella mia cartella Applicazioni</translation>
+    </message>
+    <message>
+        <source>So you can open it from Launchpad or the Applications folder, like any app.</source>
+        <translation>Così puoi aprirlo da Launchpad o dalla cartella Applicazioni, come qualsiasi app.</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, so the game&apos;s videos play</source>
+        <translation>Installa FFmpeg, per vedere i video del gioco</translation>
+    </message>
+    <message>
+        <source>Adds FFmpeg with Homebrew. Without it, the videos stay black and silent.</source>
+        <translation>Aggiunge FFmpeg con Homebrew. Senza, i video restano neri e muti.</translation>
+    </message>
+    <message>
+        <source>Convert the game again, even if it was converted before</source>
+        <translation>Converti di nuovo il gioco, anche se è già stato convertito</translation>
+    </message>
+    <message>
+        <source>Code folder</source>
+        <translation>Cartella del codice</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Cambia…</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>Ready to install</source>
+        <translation>Pronto per l&apos;installazione</translation>
+    </message>
+    <message>
+        <source>Click Install to start. You can use your Mac for other things while it works.</source>
+        <translation>Fai clic su Installa per iniziare. Nel frattempo puoi usare il Mac per altro.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBar</name>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>Requirements</name>
+    <message>
+        <source>A Mac with an Apple chip</source>
+        <translation>Un Mac con chip Apple</translation>
+    </message>
+    <message>
+        <source>Yours has one.</source>
+        <translation>Il tuo ce l&apos;ha.</translation>
+    </message>
+    <message>
+        <source>Sorry: this only works on Macs with an Apple chip (M1 or newer).</source>
+        <translation>Spiacenti: funziona solo sui Mac con chip Apple (M1 o successivi).</translation>
+    </message>
+    <message>
+        <source>macOS 14 Sonoma or newer</source>
+        <translation>macOS 14 Sonoma o successivo</translation>
+    </message>
+    <message>
+        <source>This isn&apos;t macOS.</source>
+        <translation>Questo non è macOS.</translation>
+    </message>
+    <message>
+        <source>You have macOS %1.</source>
+        <translation>Hai macOS %1.</translation>
+    </message>
+    <message>
+        <source>You have macOS %1. Update it in System Settings, General, Software Update.</source>
+        <translation>Hai macOS %1. Aggiornalo in Impostazioni di Sistema, Generali, Aggiornamento Software.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools</source>
+        <translation>Strumenti per sviluppatori di Apple</translation>
+    </message>
+    <message>
+        <source>Installed. Your Mac uses these to build the game.</source>
+        <translation>Installati. Il Mac li usa per compilare il gioco.</translation>
+    </message>
+    <message>
+        <source>Free from Apple. Your Mac uses them to build the game.</source>
+        <translation>Gratuiti, da Apple. Il Mac li usa per compilare il gioco.</translation>
+    </message>
+    <message>
+        <source>FFmpeg, for the game&apos;s videos</source>
+        <translation>FFmpeg, per i video del gioco</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Installato.</translation>
+    </message>
+    <message>
+        <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
+        <translation>Non ancora installato. Il programma di installazione può aggiungerlo con Homebrew (un&apos;opzione in una pagina successiva). Senza, il gioco funziona, ma i video restano neri e muti.</translation>
+    </message>
+    <message>
+        <source>Not installed. Without it the game runs, but its videos stay black and silent. It&apos;s optional: to add it, install Homebrew from %1, then open this installer again.</source>
+        <translation>Non installato. Senza, il gioco funziona, ma i video restano neri e muti. È facoltativo: per aggiungerlo, installa Homebrew da %1, poi riapri questo programma di installazione.</translation>
+    </message>
+    <message>
+        <source>Storage space</source>
+        <translation>Spazio di archiviazione</translation>
+    </message>
+    <message>
+        <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
+        <translation>Solo %1 GB liberi. Servono circa 4 GB: elimina prima qualcosa.</translation>
+    </message>
+    <message>
+        <source>%1 GB free. Enough.</source>
+        <translation>%1 GB liberi. Bastano.</translation>
+    </message>
+</context>
+<context>
+    <name>RequirementsPage</name>
+    <message>
+        <source>Ready</source>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Manca</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Controllo in corso…</translation>
+    </message>
+    <message>
+        <source>Your Mac is ready. Click Continue.</source>
+        <translation>Il tuo Mac è pronto. Fai clic su Continua.</translation>
+    </message>
+    <message>
+        <source>Checking your Mac</source>
+        <translation>Controllo del Mac</translation>
+    </message>
+    <message>
+        <source>Install Developer Tools</source>
+        <translation>Installa strumenti sviluppatore</translation>
+    </message>
+    <message>
+        <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
+        <translation>Dovrebbe apparire una finestra di Apple. Fai clic su Installa, poi su Accetta. Il download richiede circa 5-15 minuti. Lascia aperta questa finestra: si accorgerà da sola quando avranno finito.</translation>
+    </message>
+    <message>
+        <source>Waiting for the developer tools…</source>
+        <translation>In attesa degli strumenti per sviluppatori…</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduzione</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Requisiti</translation>
+    </message>
+    <message>
+        <source>Your Game</source>
+        <translation>Il tuo gioco</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Compilazione</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>%1, step %2 of %3</source>
+        <translation>%1, passaggio %2 di %3</translation>
+    </message>
+</context>
+<context>
+    <name>Spinner</name>
+    <message>
+        <source>Running</source>
+        <translation>In corso</translation>
+    </message>
+</context>
+<context>
+    <name>StepRow</name>
+    <message>
+        <source>Waiting</source>
+        <translation>In attesa</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <translation>Gioca a Galvorin Everline sul tuo Mac con Apple Silicon</translation>
+    </message>
+    <message>
+        <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
+        <translation>La versione per Mac di Galvorin Everline del 2013 è un&apos;app Intel a 32 bit, e il macOS di oggi non riesce ad aprirla. Questo programma di installazione la ricompila perché funzioni in modo nativo sul tuo Mac. Fa tutto il lavoro: tu rispondi solo a qualche domanda.</translation>
+    </message>
+    <message>
+        <source>You&apos;ll need:</source>
+        <translation>Ti servono:</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Mac, installed through Steam</source>
+        <translation>Galvorin Everline per Mac, installato tramite Steam</translation>
+    </message>
+    <message>
+        <source>An internet connection</source>
+        <translation>Una connessione a internet</translation>
+    </message>
+    <message>
+        <source>About 4 GB of free storage space</source>
+        <translation>Circa 4 GB di spazio di archiviazione libero</translation>
+    </message>
+    <message>
+        <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>
+        <translation>Un po&apos; di tempo. La prima installazione richiede spesso da 10 a 20 minuti, quindi tieni il Mac collegato alla corrente</translation>
+    </message>
+    <message>
+        <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
+        <translation>Perché ci vuole tanto? Il tuo Mac ricompila il gioco dalla tua copia. Niente del gioco viene scaricato, ed è anche per questo che devi possederlo.</translation>
+    </message>
+</context>
+</TS>

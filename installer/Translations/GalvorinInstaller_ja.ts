@@ -1,0 +1,752 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Stop installing?</source>
+        <translation>インストールを中止しますか？</translation>
+    </message>
+    <message>
+        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <translation>ゲームはまだ完成していません。いま終了しても、あとでインストーラをもう一度開けば、中断したところから再開します。</translation>
+    </message>
+    <message>
+        <source>Keep Installing</source>
+        <translation>インストールを続ける</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+</context>
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Copy Details</source>
+        <translation>詳細をコピー</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>コピーしました</translation>
+    </message>
+</context>
+<context>
+    <name>DropZone</name>
+    <message>
+        <source>Drag Galvorin3.app here</source>
+        <translation>Galvorin3.appをここにドラッグ</translation>
+    </message>
+    <message>
+        <source>or Choose…</source>
+        <translation>または選択…</translation>
+    </message>
+</context>
+<context>
+    <name>FinishPage</name>
+    <message>
+        <source>Galvorin Everline is in your Applications folder, as %1. Open it from there or from Launchpad any time.</source>
+        <translation>Galvorin Everlineは「アプリケーション」フォルダに%1という名前で入っています。いつでもそこかLaunchpadから開けます。</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline is ready. It&apos;s in %1.</source>
+        <translation>Galvorin Everlineの準備ができました。場所は%1です。</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Play Galvorin Everline</source>
+        <translation>Galvorin Everlineをプレイ</translation>
+    </message>
+    <message>
+        <source>Good to know</source>
+        <translation>知っておくと便利なこと</translation>
+    </message>
+    <message>
+        <source>Set the resolution and full screen in the game&apos;s own graphics menu.</source>
+        <translation>解像度とフルスクリーンは、ゲーム内のグラフィックメニューで設定します。</translation>
+    </message>
+    <message>
+        <source>Controllers work: connect one before or while the game runs. Xbox controllers rumble too.</source>
+        <translation>コントローラが使えます。ゲームの起動前でもプレイ中でも接続できます。Xboxコントローラは振動にも対応しています。</translation>
+    </message>
+    <message>
+        <source>fn+F12 shows or hides a performance overlay.</source>
+        <translation>fn+F12でパフォーマンス表示のオン／オフを切り替えます。</translation>
+    </message>
+    <message>
+        <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
+        <translation>このアプリはあなたのゲームから作られたもので、あなた専用です。ほかの人と共有しないでください。</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Finderに表示</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>すべて完了！</translation>
+    </message>
+</context>
+<context>
+    <name>GamePage</name>
+    <message>
+        <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
+        <translation>Steamのライブラリで Galvorin Everline を右クリックし、「管理」→「ローカルファイルを閲覧」を選びます。Galvorin3.appが入ったフォルダが開きます。まだゲームをインストールしていない場合は、先にこのMacのSteamでインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Where does Steam put it?</source>
+        <translation>Steamはどこに置きますか？</translation>
+    </message>
+    <message>
+        <source>Where&apos;s your game?</source>
+        <translation>ゲームはどこにありますか？</translation>
+    </message>
+    <message>
+        <source>The installer looks in your Steam libraries for Galvorin3.app. If it didn&apos;t find it, drag the game in, or the folder it&apos;s in.</source>
+        <translation>インストーラはSteamのライブラリからGalvorin3.appを探します。見つからなかった場合は、ゲームかそれが入ったフォルダをここにドラッグしてください。</translation>
+    </message>
+    <message>
+        <source>Checking the game…</source>
+        <translation>ゲームを確認しています…</translation>
+    </message>
+</context>
+<context>
+    <name>GameResult</name>
+    <message>
+        <source>That isn&apos;t the Mac version of Galvorin Everline.</source>
+        <translation>これはGalvorin EverlineのMac版ではありません。</translation>
+    </message>
+    <message>
+        <source>This is a different version of the game.</source>
+        <translation>これは別のバージョンのゲームです。</translation>
+    </message>
+    <message>
+        <source>Found it! This is the right version of the game.</source>
+        <translation>見つかりました！正しいバージョンのゲームです。</translation>
+    </message>
+    <message>
+        <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
+        <translation>中にGalvorin3のプログラムがありません。Galvorin3.appか、Steamがインストールしたフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
+        <translation>この移植版は、SteamのMac版（Movra発売）でのみ動作します。ほかのストアの版やWindows版は別のビルドです。Steamにゲームのアップデートが表示されている場合は、完了するのを待ってから、もう一度ゲームを選んでください。</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+</context>
+<context>
+    <name>Icon</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour, then what the symbol shows</comment>
+        <translation>%1の%2</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline logo</source>
+        <translation>Galvorin Everlineのロゴ</translation>
+    </message>
+    <message>
+        <source>check mark</source>
+        <translation>チェックマーク</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>バツ印</translation>
+    </message>
+    <message>
+        <source>warning sign</source>
+        <translation>警告マーク</translation>
+    </message>
+    <message>
+        <source>empty circle</source>
+        <translation>空の円</translation>
+    </message>
+    <message>
+        <source>cloud</source>
+        <translation>雲</translation>
+    </message>
+    <message>
+        <source>game controller</source>
+        <translation>ゲームコントローラ</translation>
+    </message>
+    <message>
+        <source>Wi-Fi signal</source>
+        <translation>Wi-Fiの電波</translation>
+    </message>
+    <message>
+        <source>internal drive</source>
+        <translation>内蔵ドライブ</translation>
+    </message>
+    <message>
+        <source>power plug</source>
+        <translation>電源プラグ</translation>
+    </message>
+    <message>
+        <source>thumbs up</source>
+        <translation>グッドサイン</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>フォルダ</translation>
+    </message>
+    <message>
+        <source>chevron pointing right</source>
+        <translation>右向きの山かっこ</translation>
+    </message>
+    <message>
+        <source>chevron pointing down</source>
+        <translation>下向きの山かっこ</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>再生</translation>
+    </message>
+    <message>
+        <source>seal with a check mark</source>
+        <translation>チェックマーク付きの認証マーク</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>ティール</translation>
+    </message>
+</context>
+<context>
+    <name>InstallPage</name>
+    <message>
+        <source>%1% done</source>
+        <translation>%1% 完了</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>詳細を隠す</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>The install stopped</source>
+        <translation>インストールが停止しました</translation>
+    </message>
+    <message>
+        <source>Installing…</source>
+        <translation>インストール中…</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>停止しています…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>The disk this folder is on isn&apos;t connected. Connect it, or choose another folder.</source>
+        <translation>このフォルダがあるディスクが接続されていません。接続するか、別のフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
+        <translation>パスにコロンが含まれるフォルダではビルドできません。</translation>
+    </message>
+    <message>
+        <source>There is a file with that name.</source>
+        <translation>同じ名前のファイルがあります。</translation>
+    </message>
+    <message>
+        <source>This folder has other things in it. Choose an empty folder, or a new one.</source>
+        <translation>このフォルダにはほかのものが入っています。空のフォルダか、新しいフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
+        <translation>パスにスペースが含まれるフォルダではビルドできません。</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
+        <translation>Appleのデベロッパツールがありません。「必要なもの」に戻ってインストールしてください。</translation>
+    </message>
+    <message>
+        <source>Homebrew isn&apos;t installed</source>
+        <translation>Homebrewがインストールされていません</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>インストール済み</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files</source>
+        <translation>
+            <numerusform>%1 / %n ファイル</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Already converted from this copy of the game</source>
+        <translation>このゲームからすでに変換済み</translation>
+    </message>
+    <message>
+        <source>About a minute</source>
+        <translation>約1分</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>「移植版をダウンロード」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>「移植版の残りをダウンロード」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>「ビルドツールを準備」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>「ビデオ用のFFmpegをインストール」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;connect to your game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>「ゲームと接続」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;convert the game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>「ゲームを変換」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>「ゲームをビルド（いちばん長いステップ）」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;make the app&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>「アプリを作成」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>「「アプリケーション」フォルダに入れる」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
+        <translation>インターネットに接続できませんでした。Wi-Fiを確認してから、「再試行」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
+        <translation>Macのストレージ容量が足りなくなりました。空き容量を確保して（約4 GB）から、「再試行」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
+        <translation>Appleのデベロッパツールが正しく動作していません。「必要なもの」に戻って、もう一度インストールしてください。</translation>
+    </message>
+    <message>
+        <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
+        <translation>お使いのゲームは、この移植版が対象とするバージョンと異なります。「ゲーム」に戻って、SteamのMac版Galvorin Everlineを選んでください。</translation>
+    </message>
+    <message>
+        <source>Downloading the port: %1%</source>
+        <translation>移植版をダウンロード中: %1%</translation>
+    </message>
+    <message>
+        <source>Downloading the game engine: %1%</source>
+        <translation>ゲームエンジンをダウンロード中: %1%</translation>
+    </message>
+    <message>
+        <source>Unpacking the port: %1%</source>
+        <translation>移植版を展開中: %1%</translation>
+    </message>
+    <message>
+        <source>Unpacking the game engine: %1%</source>
+        <translation>ゲームエンジンを展開中: %1%</translation>
+    </message>
+    <message>
+        <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
+        <translation>このフォルダは別のgitプロジェクトの中にあるため、インストーラは変更しません。空のフォルダか、新しいフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>This folder has the port&apos;s files but not their git history, so the installer can&apos;t update them. Choose an empty folder, or a new one.</source>
+        <translation>このフォルダには移植版のファイルはありますが、そのgit履歴がないため、インストーラは更新できません。空のフォルダか、新しいフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>This folder&apos;s git history can&apos;t be read, so the installer can&apos;t update it. Choose an empty folder, or a new one.</source>
+        <translation>このフォルダのgit履歴を読み取れないため、インストーラは更新できません。空のフォルダか、新しいフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>Download the rest of the port</source>
+        <translation>移植版の残りをダウンロード</translation>
+    </message>
+    <message>
+        <source>Download the port</source>
+        <translation>移植版をダウンロード</translation>
+    </message>
+    <message>
+        <source>Set up the build tools</source>
+        <translation>ビルドツールを準備</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, for the videos</source>
+        <translation>ビデオ用のFFmpegをインストール</translation>
+    </message>
+    <message>
+        <source>Connect to your game</source>
+        <translation>ゲームと接続</translation>
+    </message>
+    <message>
+        <source>Convert the game</source>
+        <translation>ゲームを変換</translation>
+    </message>
+    <message>
+        <source>Build the game (the longest step)</source>
+        <translation>ゲームをビルド（いちばん長いステップ）</translation>
+    </message>
+    <message>
+        <source>Make the app</source>
+        <translation>アプリを作成</translation>
+    </message>
+    <message>
+        <source>Put it in your Applications folder</source>
+        <translation>「アプリケーション」フォルダに入れる</translation>
+    </message>
+    <message>
+        <source>Another installer is working in this folder.</source>
+        <translation>別のインストーラがこのフォルダで作業中です。</translation>
+    </message>
+    <message>
+        <source>Ending what an earlier install left running</source>
+        <translation>以前のインストールが実行したままのものを終了しています</translation>
+    </message>
+    <message>
+        <source>You stopped the install. Click Try Again to pick up where it left off.</source>
+        <translation>インストールを停止しました。「再試行」をクリックすると、中断したところから再開します。</translation>
+    </message>
+    <message>
+        <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
+        <translation>Steamがインストールしたゲーム、Galvorin3.app（またはそれが入ったフォルダ）を選んでください。</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
+        <translation>移植版のコードを置く場所を選んでください。その中にgalvorin-everline-recompという名前のフォルダが作られます。</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <translation>Apple Silicon版Galvorin Everline（リハーサル）</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Apple Silicon</source>
+        <translation>Apple Silicon版Galvorin Everline</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPage</name>
+    <message>
+        <source>Put the game in my Applications folder</source>
+        <translation>ゲームを「アプリケーション」フォルダに入れる</translation>
+    </message>
+    <message>
+        <source>So you can open it from Launchpad or the Applications folder, like any app.</source>
+        <translation>ほかのアプリと同じように、Launchpadや「アプリケーション」フォルダから開けます。</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, so the game&apos;s videos play</source>
+        <translation>FFmpegをインストールしてゲームのビデオを再生する</translation>
+    </message>
+    <message>
+        <source>Adds FFmpeg with Homebrew. Without it, the videos stay black and silent.</source>
+        <translation>HomebrewでFFmpegを追加します。ないとビデオは真っ黒で音も出ません。</translation>
+    </message>
+    <message>
+        <source>Convert the game again, even if it was converted before</source>
+        <translation>変換済みでも、ゲームをもう一度変換する</translation>
+    </message>
+    <message>
+        <source>Code folder</source>
+        <translation>コードのフォルダ</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>変更…</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>Ready to install</source>
+        <translation>インストールの準備ができました</translation>
+    </message>
+    <message>
+        <source>Click Install to start. You can use your Mac for other things while it works.</source>
+        <translation>「インストール」をクリックすると始まります。作業中もMacでほかのことができます。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBar</name>
+    <message>
+        <source>Progress</source>
+        <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>Requirements</name>
+    <message>
+        <source>A Mac with an Apple chip</source>
+        <translation>Appleチップ搭載のMac</translation>
+    </message>
+    <message>
+        <source>Yours has one.</source>
+        <translation>お使いのMacは対応しています。</translation>
+    </message>
+    <message>
+        <source>Sorry: this only works on Macs with an Apple chip (M1 or newer).</source>
+        <translation>申し訳ありません。これはAppleチップ（M1以降）搭載のMacでしか動作しません。</translation>
+    </message>
+    <message>
+        <source>macOS 14 Sonoma or newer</source>
+        <translation>macOS 14 Sonoma以降</translation>
+    </message>
+    <message>
+        <source>This isn&apos;t macOS.</source>
+        <translation>macOSではありません。</translation>
+    </message>
+    <message>
+        <source>You have macOS %1.</source>
+        <translation>macOS %1です。</translation>
+    </message>
+    <message>
+        <source>You have macOS %1. Update it in System Settings, General, Software Update.</source>
+        <translation>macOS %1です。「システム設定」＞「一般」＞「ソフトウェアアップデート」でアップデートしてください。</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools</source>
+        <translation>Appleのデベロッパツール</translation>
+    </message>
+    <message>
+        <source>Installed. Your Mac uses these to build the game.</source>
+        <translation>インストール済み。Macはこれを使ってゲームをビルドします。</translation>
+    </message>
+    <message>
+        <source>Free from Apple. Your Mac uses them to build the game.</source>
+        <translation>Appleから無料で入手できます。Macはこれを使ってゲームをビルドします。</translation>
+    </message>
+    <message>
+        <source>FFmpeg, for the game&apos;s videos</source>
+        <translation>FFmpeg（ゲームのビデオ用）</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>インストール済み。</translation>
+    </message>
+    <message>
+        <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
+        <translation>まだインストールされていません。インストーラがHomebrewで追加できます（あとのページのオプション）。なくてもゲームは動きますが、ビデオは真っ黒で音も出ません。</translation>
+    </message>
+    <message>
+        <source>Not installed. Without it the game runs, but its videos stay black and silent. It&apos;s optional: to add it, install Homebrew from %1, then open this installer again.</source>
+        <translation>インストールされていません。なくてもゲームは動きますが、ビデオは真っ黒で音も出ません。必要な場合のみ：追加するには、%1 からHomebrewをインストールしてから、このインストーラをもう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>Storage space</source>
+        <translation>ストレージ容量</translation>
+    </message>
+    <message>
+        <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
+        <translation>空きは%1 GBだけです。約4 GB必要です。先に不要なものを削除してください。</translation>
+    </message>
+    <message>
+        <source>%1 GB free. Enough.</source>
+        <translation>空きは%1 GB。十分です。</translation>
+    </message>
+</context>
+<context>
+    <name>RequirementsPage</name>
+    <message>
+        <source>Ready</source>
+        <translation>準備完了</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>不足</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>確認中…</translation>
+    </message>
+    <message>
+        <source>Your Mac is ready. Click Continue.</source>
+        <translation>Macの準備ができました。「続ける」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Checking your Mac</source>
+        <translation>Macを確認しています</translation>
+    </message>
+    <message>
+        <source>Install Developer Tools</source>
+        <translation>デベロッパツールをインストール</translation>
+    </message>
+    <message>
+        <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
+        <translation>Appleのウインドウが表示されます。「インストール」をクリックしてから「同意する」をクリックしてください。ダウンロードには5〜15分ほどかかります。このウインドウは開いたままにしてください。完了すると自動で気づきます。</translation>
+    </message>
+    <message>
+        <source>Waiting for the developer tools…</source>
+        <translation>デベロッパツールを待っています…</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>はじめに</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>必要なもの</translation>
+    </message>
+    <message>
+        <source>Your Game</source>
+        <translation>ゲーム</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>ビルド</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>%1, step %2 of %3</source>
+        <translation>%1、ステップ%2/%3</translation>
+    </message>
+</context>
+<context>
+    <name>Spinner</name>
+    <message>
+        <source>Running</source>
+        <translation>実行中</translation>
+    </message>
+</context>
+<context>
+    <name>StepRow</name>
+    <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失敗</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <translation>Apple SiliconのMacでGalvorin Everlineをプレイ</translation>
+    </message>
+    <message>
+        <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
+        <translation>2013年に発売されたGalvorin EverlineのMac版は32ビットのIntelアプリで、いまのmacOSでは開けません。このインストーラはゲームを作り直して、Macでネイティブに動くようにします。作業はすべてインストーラが行い、あなたはいくつかの質問に答えるだけです。</translation>
+    </message>
+    <message>
+        <source>You&apos;ll need:</source>
+        <translation>必要なもの：</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Mac, installed through Steam</source>
+        <translation>Steamでインストールした、Mac版Galvorin Everline</translation>
+    </message>
+    <message>
+        <source>An internet connection</source>
+        <translation>インターネット接続</translation>
+    </message>
+    <message>
+        <source>About 4 GB of free storage space</source>
+        <translation>約4 GBの空きストレージ容量</translation>
+    </message>
+    <message>
+        <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>
+        <translation>少しの時間。初回のインストールには10〜20分ほどかかることが多いので、Macを電源につないでおいてください</translation>
+    </message>
+    <message>
+        <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
+        <translation>なぜ時間がかかるの？ Macがあなた自身のゲームからゲームを作り直すからです。ゲームのデータは一切ダウンロードしません。ゲームを持っている必要があるのはそのためです。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,752 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="en">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Stop installing?</source>
+        <translation>설치를 중단하겠습니까?</translation>
+    </message>
+    <message>
+        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <translation>게임이 아직 완성되지 않았습니다. 지금 종료해도 나중에 설치 프로그램을 다시 열면 멈춘 곳부터 이어서 진행합니다.</translation>
+    </message>
+    <message>
+        <source>Keep Installing</source>
+        <translation>계속 설치</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+</context>
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>계속</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>설치</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중단</translation>
+    </message>
+    <message>
+        <source>Copy Details</source>
+        <translation>세부사항 복사</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>복사됨</translation>
+    </message>
+</context>
+<context>
+    <name>DropZone</name>
+    <message>
+        <source>Drag Galvorin3.app here</source>
+        <translation>Galvorin3.app을 여기로 드래그</translation>
+    </message>
+    <message>
+        <source>or Choose…</source>
+        <translation>또는 선택…</translation>
+    </message>
+</context>
+<context>
+    <name>FinishPage</name>
+    <message>
+        <source>Galvorin Everline is in your Applications folder, as %1. Open it from there or from Launchpad any time.</source>
+        <translation>Galvorin Everline이 응용 프로그램 폴더에 %1(이)라는 이름으로 들어 있습니다. 언제든지 그곳이나 Launchpad에서 여십시오.</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline is ready. It&apos;s in %1.</source>
+        <translation>Galvorin Everline이 준비되었습니다. 위치: %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Play Galvorin Everline</source>
+        <translation>Galvorin Everline 플레이</translation>
+    </message>
+    <message>
+        <source>Good to know</source>
+        <translation>알아 두면 좋은 점</translation>
+    </message>
+    <message>
+        <source>Set the resolution and full screen in the game&apos;s own graphics menu.</source>
+        <translation>해상도와 전체 화면은 게임 자체의 그래픽 메뉴에서 설정하십시오.</translation>
+    </message>
+    <message>
+        <source>Controllers work: connect one before or while the game runs. Xbox controllers rumble too.</source>
+        <translation>컨트롤러를 사용할 수 있습니다. 게임 실행 전이나 실행 중에 연결하십시오. Xbox 컨트롤러는 진동도 지원합니다.</translation>
+    </message>
+    <message>
+        <source>fn+F12 shows or hides a performance overlay.</source>
+        <translation>fn+F12로 성능 오버레이를 보거나 숨깁니다.</translation>
+    </message>
+    <message>
+        <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
+        <translation>이 앱은 사용자의 게임 사본으로 만들어졌으므로 본인 전용입니다. 다른 사람과 공유하지 마십시오.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Finder에서 보기</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>모두 완료!</translation>
+    </message>
+</context>
+<context>
+    <name>GamePage</name>
+    <message>
+        <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
+        <translation>Steam 라이브러리에서 Galvorin Everline을 오른쪽 클릭한 다음 관리, 로컬 파일 보기를 선택하십시오. Galvorin3.app이 들어 있는 폴더가 열립니다. 게임이 아직 설치되지 않았다면 먼저 이 Mac의 Steam에서 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>Where does Steam put it?</source>
+        <translation>Steam은 게임을 어디에 두나요?</translation>
+    </message>
+    <message>
+        <source>Where&apos;s your game?</source>
+        <translation>게임이 어디에 있나요?</translation>
+    </message>
+    <message>
+        <source>The installer looks in your Steam libraries for Galvorin3.app. If it didn&apos;t find it, drag the game in, or the folder it&apos;s in.</source>
+        <translation>설치 프로그램이 Steam 라이브러리에서 Galvorin3.app을 찾습니다. 찾지 못했다면 게임이나 게임이 들어 있는 폴더를 여기로 드래그하십시오.</translation>
+    </message>
+    <message>
+        <source>Checking the game…</source>
+        <translation>게임 확인 중…</translation>
+    </message>
+</context>
+<context>
+    <name>GameResult</name>
+    <message>
+        <source>That isn&apos;t the Mac version of Galvorin Everline.</source>
+        <translation>Galvorin Everline의 Mac 버전이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>This is a different version of the game.</source>
+        <translation>다른 버전의 게임입니다.</translation>
+    </message>
+    <message>
+        <source>Found it! This is the right version of the game.</source>
+        <translation>찾았습니다! 올바른 버전의 게임입니다.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
+        <translation>안에 Galvorin3 프로그램이 없습니다. Galvorin3.app이나 Steam이 설치한 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
+        <translation>이 포트는 Steam의 Mac용 버전(Movra 배급)에서만 작동합니다. 다른 스토어의 사본과 Windows 버전은 다른 빌드입니다. Steam에 게임 업데이트가 보이면 끝날 때까지 기다린 다음 게임을 다시 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>준비됨</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+</context>
+<context>
+    <name>Icon</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour, then what the symbol shows</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline logo</source>
+        <translation>Galvorin Everline 로고</translation>
+    </message>
+    <message>
+        <source>check mark</source>
+        <translation>체크 표시</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>엑스 표시</translation>
+    </message>
+    <message>
+        <source>warning sign</source>
+        <translation>경고 표시</translation>
+    </message>
+    <message>
+        <source>empty circle</source>
+        <translation>빈 원</translation>
+    </message>
+    <message>
+        <source>cloud</source>
+        <translation>구름</translation>
+    </message>
+    <message>
+        <source>game controller</source>
+        <translation>게임 컨트롤러</translation>
+    </message>
+    <message>
+        <source>Wi-Fi signal</source>
+        <translation>Wi-Fi 신호</translation>
+    </message>
+    <message>
+        <source>internal drive</source>
+        <translation>내장 드라이브</translation>
+    </message>
+    <message>
+        <source>power plug</source>
+        <translation>전원 플러그</translation>
+    </message>
+    <message>
+        <source>thumbs up</source>
+        <translation>엄지 척</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>폴더</translation>
+    </message>
+    <message>
+        <source>chevron pointing right</source>
+        <translation>오른쪽 화살표</translation>
+    </message>
+    <message>
+        <source>chevron pointing down</source>
+        <translation>아래쪽 화살표</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>재생</translation>
+    </message>
+    <message>
+        <source>seal with a check mark</source>
+        <translation>체크 표시가 있는 인증 마크</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>초록색</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>주황색</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>빨간색</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>청록색</translation>
+    </message>
+</context>
+<context>
+    <name>InstallPage</name>
+    <message>
+        <source>%1% done</source>
+        <translation>%1% 완료</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>세부사항 가리기</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>세부사항 보기</translation>
+    </message>
+    <message>
+        <source>The install stopped</source>
+        <translation>설치가 중단되었습니다</translation>
+    </message>
+    <message>
+        <source>Installing…</source>
+        <translation>설치 중…</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>중단하는 중…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>The disk this folder is on isn&apos;t connected. Connect it, or choose another folder.</source>
+        <translation>이 폴더가 있는 디스크가 연결되어 있지 않습니다. 디스크를 연결하거나 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
+        <translation>경로에 콜론이 있는 폴더에서는 빌드할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>There is a file with that name.</source>
+        <translation>같은 이름의 파일이 있습니다.</translation>
+    </message>
+    <message>
+        <source>This folder has other things in it. Choose an empty folder, or a new one.</source>
+        <translation>이 폴더에 다른 항목이 들어 있습니다. 빈 폴더나 새 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
+        <translation>경로에 공백이 있는 폴더에서는 빌드할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
+        <translation>Apple 개발자 도구가 없습니다. 요구 사항으로 돌아가서 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>Homebrew isn&apos;t installed</source>
+        <translation>Homebrew가 설치되지 않음</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>이미 설치됨</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files</source>
+        <translation>
+            <numerusform>%n개 파일 중 %1개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Already converted from this copy of the game</source>
+        <translation>이 게임 사본에서 이미 변환됨</translation>
+    </message>
+    <message>
+        <source>About a minute</source>
+        <translation>약 1분</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>‘포트 다운로드’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>‘포트의 나머지 다운로드’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>‘빌드 도구 준비’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>‘비디오용 FFmpeg 설치’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;connect to your game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>‘게임과 연결’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;convert the game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>‘게임 변환’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>‘게임 빌드(가장 긴 단계)’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;make the app&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>‘앱 만들기’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>‘응용 프로그램 폴더에 넣기’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
+        <translation>인터넷에 연결할 수 없습니다. Wi-Fi를 확인한 다음 ‘다시 시도’를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
+        <translation>Mac의 저장 공간이 부족합니다. 공간을 확보한 다음(약 4GB) ‘다시 시도’를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
+        <translation>Apple 개발자 도구가 제대로 작동하지 않습니다. 요구 사항으로 돌아가서 다시 설치하십시오.</translation>
+    </message>
+    <message>
+        <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
+        <translation>사용자의 게임 사본은 이 포트가 대상으로 하는 버전과 다릅니다. 내 게임으로 돌아가서 Steam의 Mac용 Galvorin Everline을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Downloading the port: %1%</source>
+        <translation>포트 다운로드 중: %1%</translation>
+    </message>
+    <message>
+        <source>Downloading the game engine: %1%</source>
+        <translation>게임 엔진 다운로드 중: %1%</translation>
+    </message>
+    <message>
+        <source>Unpacking the port: %1%</source>
+        <translation>포트 압축 해제 중: %1%</translation>
+    </message>
+    <message>
+        <source>Unpacking the game engine: %1%</source>
+        <translation>게임 엔진 압축 해제 중: %1%</translation>
+    </message>
+    <message>
+        <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
+        <translation>이 폴더는 다른 git 프로젝트 안에 있으므로 설치 프로그램이 변경하지 않습니다. 빈 폴더나 새 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>This folder has the port&apos;s files but not their git history, so the installer can&apos;t update them. Choose an empty folder, or a new one.</source>
+        <translation>이 폴더에는 포트의 파일은 있지만 git 기록이 없어서 설치 프로그램이 업데이트할 수 없습니다. 빈 폴더나 새 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>This folder&apos;s git history can&apos;t be read, so the installer can&apos;t update it. Choose an empty folder, or a new one.</source>
+        <translation>이 폴더의 git 기록을 읽을 수 없어서 설치 프로그램이 업데이트할 수 없습니다. 빈 폴더나 새 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Download the rest of the port</source>
+        <translation>포트의 나머지 다운로드</translation>
+    </message>
+    <message>
+        <source>Download the port</source>
+        <translation>포트 다운로드</translation>
+    </message>
+    <message>
+        <source>Set up the build tools</source>
+        <translation>빌드 도구 준비</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, for the videos</source>
+        <translation>비디오용 FFmpeg 설치</translation>
+    </message>
+    <message>
+        <source>Connect to your game</source>
+        <translation>게임과 연결</translation>
+    </message>
+    <message>
+        <source>Convert the game</source>
+        <translation>게임 변환</translation>
+    </message>
+    <message>
+        <source>Build the game (the longest step)</source>
+        <translation>게임 빌드(가장 긴 단계)</translation>
+    </message>
+    <message>
+        <source>Make the app</source>
+        <translation>앱 만들기</translation>
+    </message>
+    <message>
+        <source>Put it in your Applications folder</source>
+        <translation>응용 프로그램 폴더에 넣기</translation>
+    </message>
+    <message>
+        <source>Another installer is working in this folder.</source>
+        <translation>다른 설치 프로그램이 이 폴더에서 작업 중입니다.</translation>
+    </message>
+    <message>
+        <source>Ending what an earlier install left running</source>
+        <translation>이전 설치가 실행 중으로 남겨 둔 작업을 끝내는 중</translation>
+    </message>
+    <message>
+        <source>You stopped the install. Click Try Again to pick up where it left off.</source>
+        <translation>설치를 중단했습니다. ‘다시 시도’를 클릭하면 멈춘 곳부터 이어서 진행합니다.</translation>
+    </message>
+    <message>
+        <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
+        <translation>Steam이 설치한 게임인 Galvorin3.app(또는 게임이 들어 있는 폴더)을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
+        <translation>포트의 코드를 둘 위치를 선택하십시오. 그 안에 galvorin-everline-recomp라는 폴더가 만들어집니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Log</source>
+        <translation>로그</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <translation>Apple Silicon용 Galvorin Everline(리허설)</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Apple Silicon</source>
+        <translation>Apple Silicon용 Galvorin Everline</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPage</name>
+    <message>
+        <source>Put the game in my Applications folder</source>
+        <translation>게임을 응용 프로그램 폴더에 넣기</translation>
+    </message>
+    <message>
+        <source>So you can open it from Launchpad or the Applications folder, like any app.</source>
+        <translation>다른 앱처럼 Launchpad나 응용 프로그램 폴더에서 열 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, so the game&apos;s videos play</source>
+        <translation>게임 비디오가 재생되도록 FFmpeg 설치</translation>
+    </message>
+    <message>
+        <source>Adds FFmpeg with Homebrew. Without it, the videos stay black and silent.</source>
+        <translation>Homebrew로 FFmpeg를 추가합니다. 없으면 비디오가 검은 화면에 소리도 나지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Convert the game again, even if it was converted before</source>
+        <translation>이미 변환했더라도 게임을 다시 변환</translation>
+    </message>
+    <message>
+        <source>Code folder</source>
+        <translation>코드 폴더</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>변경…</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>고급</translation>
+    </message>
+    <message>
+        <source>Ready to install</source>
+        <translation>설치 준비 완료</translation>
+    </message>
+    <message>
+        <source>Click Install to start. You can use your Mac for other things while it works.</source>
+        <translation>설치를 클릭하면 시작됩니다. 작업하는 동안 Mac으로 다른 일을 해도 됩니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBar</name>
+    <message>
+        <source>Progress</source>
+        <translation>진행 상황</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>Requirements</name>
+    <message>
+        <source>A Mac with an Apple chip</source>
+        <translation>Apple 칩이 탑재된 Mac</translation>
+    </message>
+    <message>
+        <source>Yours has one.</source>
+        <translation>사용자의 Mac에 탑재되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Sorry: this only works on Macs with an Apple chip (M1 or newer).</source>
+        <translation>죄송합니다. Apple 칩(M1 이상)이 탑재된 Mac에서만 작동합니다.</translation>
+    </message>
+    <message>
+        <source>macOS 14 Sonoma or newer</source>
+        <translation>macOS 14 Sonoma 이상</translation>
+    </message>
+    <message>
+        <source>This isn&apos;t macOS.</source>
+        <translation>macOS가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>You have macOS %1.</source>
+        <translation>macOS %1을(를) 사용 중입니다.</translation>
+    </message>
+    <message>
+        <source>You have macOS %1. Update it in System Settings, General, Software Update.</source>
+        <translation>macOS %1을(를) 사용 중입니다. 시스템 설정 &gt; 일반 &gt; 소프트웨어 업데이트에서 업데이트하십시오.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools</source>
+        <translation>Apple 개발자 도구</translation>
+    </message>
+    <message>
+        <source>Installed. Your Mac uses these to build the game.</source>
+        <translation>설치됨. Mac이 게임을 빌드할 때 사용합니다.</translation>
+    </message>
+    <message>
+        <source>Free from Apple. Your Mac uses them to build the game.</source>
+        <translation>Apple에서 무료로 제공합니다. Mac이 게임을 빌드할 때 사용합니다.</translation>
+    </message>
+    <message>
+        <source>FFmpeg, for the game&apos;s videos</source>
+        <translation>FFmpeg(게임 비디오용)</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>설치됨.</translation>
+    </message>
+    <message>
+        <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
+        <translation>아직 설치되지 않았습니다. 설치 프로그램이 Homebrew로 추가할 수 있습니다(다음 페이지의 옵션). 없어도 게임은 실행되지만 비디오가 검은 화면에 소리도 나지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Not installed. Without it the game runs, but its videos stay black and silent. It&apos;s optional: to add it, install Homebrew from %1, then open this installer again.</source>
+        <translation>설치되지 않았습니다. 없어도 게임은 실행되지만 비디오가 검은 화면에 소리도 나지 않습니다. 선택 사항입니다. 추가하려면 %1에서 Homebrew를 설치한 다음 이 설치 프로그램을 다시 여십시오.</translation>
+    </message>
+    <message>
+        <source>Storage space</source>
+        <translation>저장 공간</translation>
+    </message>
+    <message>
+        <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
+        <translation>사용 가능한 공간이 %1GB뿐입니다. 약 4GB가 필요하니 먼저 몇 가지를 삭제하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 GB free. Enough.</source>
+        <translation>사용 가능 %1GB. 충분합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>RequirementsPage</name>
+    <message>
+        <source>Ready</source>
+        <translation>준비됨</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>확인 중…</translation>
+    </message>
+    <message>
+        <source>Your Mac is ready. Click Continue.</source>
+        <translation>Mac이 준비되었습니다. 계속을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>Checking your Mac</source>
+        <translation>Mac 확인 중</translation>
+    </message>
+    <message>
+        <source>Install Developer Tools</source>
+        <translation>개발자 도구 설치</translation>
+    </message>
+    <message>
+        <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
+        <translation>Apple 창이 나타납니다. 설치를 클릭한 다음 동의를 클릭하십시오. 다운로드에 약 5~15분이 걸립니다. 이 창은 열어 두십시오. 완료되면 자동으로 알아챕니다.</translation>
+    </message>
+    <message>
+        <source>Waiting for the developer tools…</source>
+        <translation>개발자 도구를 기다리는 중…</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>소개</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>요구 사항</translation>
+    </message>
+    <message>
+        <source>Your Game</source>
+        <translation>내 게임</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>옵션</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>빌드</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>%1, step %2 of %3</source>
+        <translation>%1, %3단계 중 %2단계</translation>
+    </message>
+</context>
+<context>
+    <name>Spinner</name>
+    <message>
+        <source>Running</source>
+        <translation>실행 중</translation>
+    </message>
+</context>
+<context>
+    <name>StepRow</name>
+    <message>
+        <source>Waiting</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>실행 중</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>실패</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <translation>Apple Silicon Mac에서 Galvorin Everline 플레이하기</translation>
+    </message>
+    <message>
+        <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
+        <translation>2013년에 나온 Galvorin Everline의 Mac 버전은 32비트 Intel 앱이라 요즘 macOS에서는 열 수 없습니다. 이 설치 프로그램이 게임을 다시 빌드해서 Mac에서 네이티브로 실행되게 합니다. 모든 작업은 설치 프로그램이 하고, 사용자는 몇 가지 질문에만 답하면 됩니다.</translation>
+    </message>
+    <message>
+        <source>You&apos;ll need:</source>
+        <translation>필요한 것:</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Mac, installed through Steam</source>
+        <translation>Steam으로 설치한 Mac용 Galvorin Everline</translation>
+    </message>
+    <message>
+        <source>An internet connection</source>
+        <translation>인터넷 연결</translation>
+    </message>
+    <message>
+        <source>About 4 GB of free storage space</source>
+        <translation>약 4GB의 여유 저장 공간</translation>
+    </message>
+    <message>
+        <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>
+        <translation>약간의 시간. 처음 설치할 때는 보통 10~20분이 걸리니 Mac을 전원에 연결해 두십시오</translation>
+    </message>
+    <message>
+        <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
+        <translation>왜 이렇게 오래 걸리나요? Mac이 사용자의 게임 사본으로 게임을 다시 빌드하기 때문입니다. 게임의 어떤 것도 다운로드하지 않으며, 그래서 게임을 소유하고 있어야 합니다.</translation>
+    </message>
+</context>
+</TS>

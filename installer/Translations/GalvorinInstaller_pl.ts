@@ -1,0 +1,754 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Stop installing?</source>
+        <translation>Zatrzymać instalację?</translation>
+    </message>
+    <message>
+        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <translation>Gra nie jest jeszcze gotowa. Jeśli zakończysz teraz, otwórz instalator później ponownie, a wznowi pracę od miejsca, w którym przerwał.</translation>
+    </message>
+    <message>
+        <source>Keep Installing</source>
+        <translation>Instaluj dalej</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+</context>
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instaluj</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Copy Details</source>
+        <translation>Kopiuj szczegóły</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Spróbuj ponownie</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Skopiowano</translation>
+    </message>
+</context>
+<context>
+    <name>DropZone</name>
+    <message>
+        <source>Drag Galvorin3.app here</source>
+        <translation>Przeciągnij tutaj Galvorin3.app</translation>
+    </message>
+    <message>
+        <source>or Choose…</source>
+        <translation>lub wybierz…</translation>
+    </message>
+</context>
+<context>
+    <name>FinishPage</name>
+    <message>
+        <source>Galvorin Everline is in your Applications folder, as %1. Open it from there or from Launchpad any time.</source>
+        <translation>Galvorin Everline jest w folderze Aplikacje jako %1. Otwieraj grę stamtąd lub z Launchpada, kiedy tylko chcesz.</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline is ready. It&apos;s in %1.</source>
+        <translation>Galvorin Everline jest gotowa. Znajduje się w %1.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Play Galvorin Everline</source>
+        <translation>Graj w Galvorin Everline</translation>
+    </message>
+    <message>
+        <source>Good to know</source>
+        <translation>Warto wiedzieć</translation>
+    </message>
+    <message>
+        <source>Set the resolution and full screen in the game&apos;s own graphics menu.</source>
+        <translation>Rozdzielczość i tryb pełnoekranowy ustawisz w menu grafiki samej gry.</translation>
+    </message>
+    <message>
+        <source>Controllers work: connect one before or while the game runs. Xbox controllers rumble too.</source>
+        <translation>Kontrolery działają: podłącz kontroler przed uruchomieniem gry lub w jej trakcie. Kontrolery Xbox mają też wibracje.</translation>
+    </message>
+    <message>
+        <source>fn+F12 shows or hides a performance overlay.</source>
+        <translation>fn+F12 pokazuje lub ukrywa nakładkę wydajności.</translation>
+    </message>
+    <message>
+        <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
+        <translation>Aplikacja jest zbudowana z twojej kopii gry, więc jest tylko dla ciebie: prosimy, nie udostępniaj jej.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Pokaż w Finderze</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>Wszystko gotowe!</translation>
+    </message>
+</context>
+<context>
+    <name>GamePage</name>
+    <message>
+        <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
+        <translation>W Steamie kliknij prawym przyciskiem Galvorin Everline w bibliotece, a potem wybierz Zarządzaj i Przeglądaj pliki lokalne. Otworzy się folder z Galvorin3.app. Jeśli gra nie jest jeszcze zainstalowana, najpierw zainstaluj ją przez Steam na tym Macu.</translation>
+    </message>
+    <message>
+        <source>Where does Steam put it?</source>
+        <translation>Gdzie Steam ją umieszcza?</translation>
+    </message>
+    <message>
+        <source>Where&apos;s your game?</source>
+        <translation>Gdzie jest twoja gra?</translation>
+    </message>
+    <message>
+        <source>The installer looks in your Steam libraries for Galvorin3.app. If it didn&apos;t find it, drag the game in, or the folder it&apos;s in.</source>
+        <translation>Instalator szuka Galvorin3.app w twoich bibliotekach Steam. Jeśli jej nie znalazł, przeciągnij tutaj grę albo folder, w którym się znajduje.</translation>
+    </message>
+    <message>
+        <source>Checking the game…</source>
+        <translation>Sprawdzanie gry…</translation>
+    </message>
+</context>
+<context>
+    <name>GameResult</name>
+    <message>
+        <source>That isn&apos;t the Mac version of Galvorin Everline.</source>
+        <translation>To nie jest wersja Galvorin Everline na Maca.</translation>
+    </message>
+    <message>
+        <source>This is a different version of the game.</source>
+        <translation>To inna wersja gry.</translation>
+    </message>
+    <message>
+        <source>Found it! This is the right version of the game.</source>
+        <translation>Znaleziono! To właściwa wersja gry.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
+        <translation>W środku nie ma programu Galvorin3. Wybierz Galvorin3.app albo folder, w którym zainstalował ją Steam.</translation>
+    </message>
+    <message>
+        <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
+        <translation>Port działa tylko z wersją na Maca ze Steam (wydawca: Movra). Kopie z innych sklepów i wersja na Windows to inne kompilacje. Jeśli Steam pokazuje aktualizację gry, poczekaj, aż się zakończy, a potem wybierz grę ponownie.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>Icon</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour, then what the symbol shows</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline logo</source>
+        <translation>Logo Galvorin Everline</translation>
+    </message>
+    <message>
+        <source>check mark</source>
+        <translation>znacznik wyboru</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>krzyżyk</translation>
+    </message>
+    <message>
+        <source>warning sign</source>
+        <translation>znak ostrzegawczy</translation>
+    </message>
+    <message>
+        <source>empty circle</source>
+        <translation>pusty okrąg</translation>
+    </message>
+    <message>
+        <source>cloud</source>
+        <translation>chmura</translation>
+    </message>
+    <message>
+        <source>game controller</source>
+        <translation>kontroler do gier</translation>
+    </message>
+    <message>
+        <source>Wi-Fi signal</source>
+        <translation>sygnał Wi-Fi</translation>
+    </message>
+    <message>
+        <source>internal drive</source>
+        <translation>dysk wewnętrzny</translation>
+    </message>
+    <message>
+        <source>power plug</source>
+        <translation>wtyczka zasilania</translation>
+    </message>
+    <message>
+        <source>thumbs up</source>
+        <translation>kciuk w górę</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>chevron pointing right</source>
+        <translation>strzałka w prawo</translation>
+    </message>
+    <message>
+        <source>chevron pointing down</source>
+        <translation>strzałka w dół</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>odtwórz</translation>
+    </message>
+    <message>
+        <source>seal with a check mark</source>
+        <translation>pieczęć ze znacznikiem wyboru</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>pomarańczowy</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>morski</translation>
+    </message>
+</context>
+<context>
+    <name>InstallPage</name>
+    <message>
+        <source>%1% done</source>
+        <translation>Ukończono %1%</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Ukryj szczegóły</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Pokaż szczegóły</translation>
+    </message>
+    <message>
+        <source>The install stopped</source>
+        <translation>Instalacja została zatrzymana</translation>
+    </message>
+    <message>
+        <source>Installing…</source>
+        <translation>Instalowanie…</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Zatrzymywanie…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>The disk this folder is on isn&apos;t connected. Connect it, or choose another folder.</source>
+        <translation>Dysk, na którym jest ten folder, nie jest podłączony. Podłącz go albo wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
+        <translation>Budowanie nie działa w folderze, którego ścieżka zawiera dwukropek.</translation>
+    </message>
+    <message>
+        <source>There is a file with that name.</source>
+        <translation>Istnieje już plik o tej nazwie.</translation>
+    </message>
+    <message>
+        <source>This folder has other things in it. Choose an empty folder, or a new one.</source>
+        <translation>W tym folderze są już inne rzeczy. Wybierz pusty folder albo nowy.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
+        <translation>Budowanie nie działa w folderze, którego ścieżka zawiera spacje.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
+        <translation>Brakuje narzędzi dla deweloperów Apple. Wróć do sekcji Wymagania i zainstaluj je.</translation>
+    </message>
+    <message>
+        <source>Homebrew isn&apos;t installed</source>
+        <translation>Homebrew nie jest zainstalowany</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>Już zainstalowano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files</source>
+        <translation>
+            <numerusform>%1 z %n pliku</numerusform>
+            <numerusform>%1 z %n plików</numerusform>
+            <numerusform>%1 z %n plików</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Already converted from this copy of the game</source>
+        <translation>Już przekonwertowano z tej kopii gry</translation>
+    </message>
+    <message>
+        <source>About a minute</source>
+        <translation>Około minuty</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Coś poszło nie tak podczas kroku „Pobierz port”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Coś poszło nie tak podczas kroku „Pobierz resztę portu”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Coś poszło nie tak podczas kroku „Przygotuj narzędzia do budowania”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Coś poszło nie tak podczas kroku „Zainstaluj FFmpeg do filmów”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;connect to your game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Coś poszło nie tak podczas kroku „Połącz z twoją grą”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;convert the game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Coś poszło nie tak podczas kroku „Przekonwertuj grę”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Coś poszło nie tak podczas kroku „Zbuduj grę (najdłuższy krok)”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;make the app&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Coś poszło nie tak podczas kroku „Utwórz aplikację”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Coś poszło nie tak podczas kroku „Umieść w folderze Aplikacje”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
+        <translation>Nie można połączyć się z internetem. Sprawdź Wi-Fi, a potem kliknij „Spróbuj ponownie”.</translation>
+    </message>
+    <message>
+        <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
+        <translation>Na twoim Macu zabrakło miejsca w pamięci. Zwolnij trochę miejsca (około 4 GB), a potem kliknij „Spróbuj ponownie”.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
+        <translation>Narzędzia dla deweloperów Apple nie działają. Wróć do sekcji Wymagania i zainstaluj je ponownie.</translation>
+    </message>
+    <message>
+        <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
+        <translation>Twoja kopia gry to inna wersja niż ta, dla której powstał ten port. Wróć do sekcji Twoja gra i wybierz wersję Galvorin Everline na Maca ze Steam.</translation>
+    </message>
+    <message>
+        <source>Downloading the port: %1%</source>
+        <translation>Pobieranie portu: %1%</translation>
+    </message>
+    <message>
+        <source>Downloading the game engine: %1%</source>
+        <translation>Pobieranie silnika gry: %1%</translation>
+    </message>
+    <message>
+        <source>Unpacking the port: %1%</source>
+        <translation>Rozpakowywanie portu: %1%</translation>
+    </message>
+    <message>
+        <source>Unpacking the game engine: %1%</source>
+        <translation>Rozpakowywanie silnika gry: %1%</translation>
+    </message>
+    <message>
+        <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
+        <translation>Ten folder jest wewnątrz innego projektu git, więc instalator go nie zmieni. Wybierz pusty folder albo nowy.</translation>
+    </message>
+    <message>
+        <source>This folder has the port&apos;s files but not their git history, so the installer can&apos;t update them. Choose an empty folder, or a new one.</source>
+        <translation>Ten folder ma pliki portu, ale nie ich historię git, więc instalator nie może ich uaktualnić. Wybierz pusty folder albo nowy.</translation>
+    </message>
+    <message>
+        <source>This folder&apos;s git history can&apos;t be read, so the installer can&apos;t update it. Choose an empty folder, or a new one.</source>
+        <translation>Nie można odczytać historii git tego folderu, więc instalator nie może go uaktualnić. Wybierz pusty folder albo nowy.</translation>
+    </message>
+    <message>
+        <source>Download the rest of the port</source>
+        <translation>Pobierz resztę portu</translation>
+    </message>
+    <message>
+        <source>Download the port</source>
+        <translation>Pobierz port</translation>
+    </message>
+    <message>
+        <source>Set up the build tools</source>
+        <translation>Przygotuj narzędzia do budowania</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, for the videos</source>
+        <translation>Zainstaluj FFmpeg do filmów</translation>
+    </message>
+    <message>
+        <source>Connect to your game</source>
+        <translation>Połącz z twoją grą</translation>
+    </message>
+    <message>
+        <source>Convert the game</source>
+        <translation>Przekonwertuj grę</translation>
+    </message>
+    <message>
+        <source>Build the game (the longest step)</source>
+        <translation>Zbuduj grę (najdłuższy krok)</translation>
+    </message>
+    <message>
+        <source>Make the app</source>
+        <translation>Utwórz aplikację</translation>
+    </message>
+    <message>
+        <source>Put it in your Applications folder</source>
+        <translation>Umieść w folderze Aplikacje</translation>
+    </message>
+    <message>
+        <source>Another installer is working in this folder.</source>
+        <translation>W tym folderze pracuje już inny instalator.</translation>
+    </message>
+    <message>
+        <source>Ending what an earlier install left running</source>
+        <translation>Kończenie tego, co zostawiła uruchomione wcześniejsza instalacja</translation>
+    </message>
+    <message>
+        <source>You stopped the install. Click Try Again to pick up where it left off.</source>
+        <translation>Zatrzymano instalację. Kliknij „Spróbuj ponownie”, aby wznowić od miejsca, w którym przerwała.</translation>
+    </message>
+    <message>
+        <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
+        <translation>Wybierz Galvorin3.app, czyli grę zainstalowaną przez Steam (albo folder, w którym się znajduje).</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message>
+        <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
+        <translation>Wybierz, gdzie ma trafić kod portu. Zostanie w nim utworzony folder o nazwie galvorin-everline-recomp.</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Log</source>
+        <translation>Dziennik</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <translation>Galvorin Everline na Apple Silicon (próba)</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Apple Silicon</source>
+        <translation>Galvorin Everline na Apple Silicon</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPage</name>
+    <message>
+        <source>Put the game in my Applications folder</source>
+        <translation>Umieść grę w moim folderze Aplikacje</translation>
+    </message>
+    <message>
+        <source>So you can open it from Launchpad or the Applications folder, like any app.</source>
+        <translation>Możesz ją wtedy otwierać z Launchpada lub folderu Aplikacje, jak każdą aplikację.</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, so the game&apos;s videos play</source>
+        <translation>Zainstaluj FFmpeg, aby filmy w grze działały</translation>
+    </message>
+    <message>
+        <source>Adds FFmpeg with Homebrew. Without it, the videos stay black and silent.</source>
+        <translation>Dodaje FFmpeg za pomocą Homebrew. Bez niego filmy są czarne i bez dźwięku.</translation>
+    </message>
+    <message>
+        <source>Convert the game again, even if it was converted before</source>
+        <translation>Przekonwertuj grę ponownie, nawet jeśli była już przekonwertowana</translation>
+    </message>
+    <message>
+        <source>Code folder</source>
+        <translation>Folder kodu</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Zmień…</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Zaawansowane</translation>
+    </message>
+    <message>
+        <source>Ready to install</source>
+        <translation>Gotowe do instalacji</translation>
+    </message>
+    <message>
+        <source>Click Install to start. You can use your Mac for other things while it works.</source>
+        <translation>Kliknij Instaluj, aby zacząć. W tym czasie możesz używać Maca do innych rzeczy.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBar</name>
+    <message>
+        <source>Progress</source>
+        <translation>Postęp</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>Requirements</name>
+    <message>
+        <source>A Mac with an Apple chip</source>
+        <translation>Mac z czipem Apple</translation>
+    </message>
+    <message>
+        <source>Yours has one.</source>
+        <translation>Twój go ma.</translation>
+    </message>
+    <message>
+        <source>Sorry: this only works on Macs with an Apple chip (M1 or newer).</source>
+        <translation>Niestety: to działa tylko na Macach z czipem Apple (M1 lub nowszym).</translation>
+    </message>
+    <message>
+        <source>macOS 14 Sonoma or newer</source>
+        <translation>macOS 14 Sonoma lub nowszy</translation>
+    </message>
+    <message>
+        <source>This isn&apos;t macOS.</source>
+        <translation>To nie jest macOS.</translation>
+    </message>
+    <message>
+        <source>You have macOS %1.</source>
+        <translation>Masz macOS %1.</translation>
+    </message>
+    <message>
+        <source>You have macOS %1. Update it in System Settings, General, Software Update.</source>
+        <translation>Masz macOS %1. Uaktualnij go w Ustawieniach systemowych: Ogólne, Uaktualnienia.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools</source>
+        <translation>Narzędzia dla deweloperów Apple</translation>
+    </message>
+    <message>
+        <source>Installed. Your Mac uses these to build the game.</source>
+        <translation>Zainstalowane. Twój Mac używa ich do zbudowania gry.</translation>
+    </message>
+    <message>
+        <source>Free from Apple. Your Mac uses them to build the game.</source>
+        <translation>Bezpłatne od Apple. Twój Mac używa ich do zbudowania gry.</translation>
+    </message>
+    <message>
+        <source>FFmpeg, for the game&apos;s videos</source>
+        <translation>FFmpeg, do filmów w grze</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Zainstalowano.</translation>
+    </message>
+    <message>
+        <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
+        <translation>Jeszcze niezainstalowany. Instalator może dodać go za pomocą Homebrew (opcja na jednej z kolejnych stron). Bez niego gra działa, ale jej filmy są czarne i bez dźwięku.</translation>
+    </message>
+    <message>
+        <source>Not installed. Without it the game runs, but its videos stay black and silent. It&apos;s optional: to add it, install Homebrew from %1, then open this installer again.</source>
+        <translation>Niezainstalowany. Bez niego gra działa, ale jej filmy są czarne i bez dźwięku. Jest opcjonalny: aby go dodać, zainstaluj Homebrew ze strony %1, a potem otwórz ten instalator ponownie.</translation>
+    </message>
+    <message>
+        <source>Storage space</source>
+        <translation>Miejsce w pamięci</translation>
+    </message>
+    <message>
+        <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
+        <translation>Wolne tylko %1 GB. Potrzeba około 4 GB: najpierw usuń kilka rzeczy.</translation>
+    </message>
+    <message>
+        <source>%1 GB free. Enough.</source>
+        <translation>Wolne: %1 GB. Wystarczy.</translation>
+    </message>
+</context>
+<context>
+    <name>RequirementsPage</name>
+    <message>
+        <source>Ready</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Sprawdzanie…</translation>
+    </message>
+    <message>
+        <source>Your Mac is ready. Click Continue.</source>
+        <translation>Twój Mac jest gotowy. Kliknij Dalej.</translation>
+    </message>
+    <message>
+        <source>Checking your Mac</source>
+        <translation>Sprawdzanie twojego Maca</translation>
+    </message>
+    <message>
+        <source>Install Developer Tools</source>
+        <translation>Zainstaluj narzędzia</translation>
+    </message>
+    <message>
+        <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
+        <translation>Powinno pojawić się okno Apple. Kliknij Instaluj, a potem Zgadzam się. Pobieranie trwa około 5–15 minut. Nie zamykaj tego okna: samo zauważy, kiedy narzędzia będą gotowe.</translation>
+    </message>
+    <message>
+        <source>Waiting for the developer tools…</source>
+        <translation>Czekanie na narzędzia dla deweloperów…</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Wprowadzenie</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Wymagania</translation>
+    </message>
+    <message>
+        <source>Your Game</source>
+        <translation>Twoja gra</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Budowanie</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>%1, step %2 of %3</source>
+        <translation>%1, krok %2 z %3</translation>
+    </message>
+</context>
+<context>
+    <name>Spinner</name>
+    <message>
+        <source>Running</source>
+        <translation>W toku</translation>
+    </message>
+</context>
+<context>
+    <name>StepRow</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Oczekuje</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>W toku</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <translation>Graj w Galvorin Everline na Macu z Apple Silicon</translation>
+    </message>
+    <message>
+        <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
+        <translation>Wersja Galvorin Everline na Maca z 2013 roku to 32-bitowa aplikacja dla procesorów Intel, której dzisiejszy macOS nie potrafi otworzyć. Ten instalator buduje ją od nowa, aby działała natywnie na twoim Macu. Wykonuje całą pracę, a ty odpowiadasz tylko na kilka pytań.</translation>
+    </message>
+    <message>
+        <source>You&apos;ll need:</source>
+        <translation>Potrzebujesz:</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Mac, installed through Steam</source>
+        <translation>Galvorin Everline na Maca, zainstalowanej przez Steam</translation>
+    </message>
+    <message>
+        <source>An internet connection</source>
+        <translation>Połączenia z internetem</translation>
+    </message>
+    <message>
+        <source>About 4 GB of free storage space</source>
+        <translation>Około 4 GB wolnego miejsca w pamięci</translation>
+    </message>
+    <message>
+        <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>
+        <translation>Trochę czasu. Pierwsza instalacja trwa zwykle od 10 do 20 minut, więc podłącz Maca do zasilania</translation>
+    </message>
+    <message>
+        <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
+        <translation>Dlaczego tak długo? Twój Mac buduje grę od nowa z twojej własnej kopii. Nic z gry nie jest pobierane, dlatego też musisz ją mieć.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,754 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Stop installing?</source>
+        <translation>Остановить установку?</translation>
+    </message>
+    <message>
+        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <translation>Игра ещё не готова. Если вы выйдете сейчас, откройте установщик позже, и он продолжит с того места, где остановился.</translation>
+    </message>
+    <message>
+        <source>Keep Installing</source>
+        <translation>Продолжить установку</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Завершить</translation>
+    </message>
+</context>
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Установить</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Copy Details</source>
+        <translation>Скопировать подробности</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Завершить</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Скопировано</translation>
+    </message>
+</context>
+<context>
+    <name>DropZone</name>
+    <message>
+        <source>Drag Galvorin3.app here</source>
+        <translation>Перетащите сюда Galvorin3.app</translation>
+    </message>
+    <message>
+        <source>or Choose…</source>
+        <translation>или выберите…</translation>
+    </message>
+</context>
+<context>
+    <name>FinishPage</name>
+    <message>
+        <source>Galvorin Everline is in your Applications folder, as %1. Open it from there or from Launchpad any time.</source>
+        <translation>Galvorin Everline находится в папке «Программы» под именем %1. Открывайте игру оттуда или из Launchpad в любое время.</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline is ready. It&apos;s in %1.</source>
+        <translation>Galvorin Everline готова. Она находится в %1.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Play Galvorin Everline</source>
+        <translation>Играть в Galvorin Everline</translation>
+    </message>
+    <message>
+        <source>Good to know</source>
+        <translation>Полезно знать</translation>
+    </message>
+    <message>
+        <source>Set the resolution and full screen in the game&apos;s own graphics menu.</source>
+        <translation>Разрешение и полноэкранный режим настраиваются в графическом меню самой игры.</translation>
+    </message>
+    <message>
+        <source>Controllers work: connect one before or while the game runs. Xbox controllers rumble too.</source>
+        <translation>Контроллеры работают: подключите контроллер до запуска или во время игры. Контроллеры Xbox ещё и вибрируют.</translation>
+    </message>
+    <message>
+        <source>fn+F12 shows or hides a performance overlay.</source>
+        <translation>fn+F12 показывает или скрывает индикатор производительности.</translation>
+    </message>
+    <message>
+        <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
+        <translation>Приложение собрано из вашей копии игры, поэтому оно только для вас: пожалуйста, не распространяйте его.</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>Показать в Finder</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>Всё готово!</translation>
+    </message>
+</context>
+<context>
+    <name>GamePage</name>
+    <message>
+        <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
+        <translation>В Steam щёлкните правой кнопкой мыши Galvorin Everline в библиотеке, затем выберите «Управление» и «Просмотреть локальные файлы». Откроется папка с Galvorin3.app. Если игра ещё не установлена, сначала установите её через Steam на этом Mac.</translation>
+    </message>
+    <message>
+        <source>Where does Steam put it?</source>
+        <translation>Куда Steam её кладёт?</translation>
+    </message>
+    <message>
+        <source>Where&apos;s your game?</source>
+        <translation>Где ваша игра?</translation>
+    </message>
+    <message>
+        <source>The installer looks in your Steam libraries for Galvorin3.app. If it didn&apos;t find it, drag the game in, or the folder it&apos;s in.</source>
+        <translation>Установщик ищет Galvorin3.app в ваших библиотеках Steam. Если он её не нашёл, перетащите сюда игру или папку, в которой она лежит.</translation>
+    </message>
+    <message>
+        <source>Checking the game…</source>
+        <translation>Проверка игры…</translation>
+    </message>
+</context>
+<context>
+    <name>GameResult</name>
+    <message>
+        <source>That isn&apos;t the Mac version of Galvorin Everline.</source>
+        <translation>Это не версия Galvorin Everline для Mac.</translation>
+    </message>
+    <message>
+        <source>This is a different version of the game.</source>
+        <translation>Это другая версия игры.</translation>
+    </message>
+    <message>
+        <source>Found it! This is the right version of the game.</source>
+        <translation>Нашлась! Это нужная версия игры.</translation>
+    </message>
+    <message>
+        <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
+        <translation>Внутри нет программы Galvorin3. Выберите Galvorin3.app или папку, в которую её установил Steam.</translation>
+    </message>
+    <message>
+        <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
+        <translation>Порт работает только с версией для Mac из Steam (от Movra). Копии из других магазинов и версия для Windows — это другие сборки. Если Steam показывает обновление игры, дождитесь его окончания и снова выберите игру.</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>Icon</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour, then what the symbol shows</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline logo</source>
+        <translation>Логотип Galvorin Everline</translation>
+    </message>
+    <message>
+        <source>check mark</source>
+        <translation>галочка</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>крестик</translation>
+    </message>
+    <message>
+        <source>warning sign</source>
+        <translation>предупреждающий знак</translation>
+    </message>
+    <message>
+        <source>empty circle</source>
+        <translation>пустой круг</translation>
+    </message>
+    <message>
+        <source>cloud</source>
+        <translation>облако</translation>
+    </message>
+    <message>
+        <source>game controller</source>
+        <translation>игровой контроллер</translation>
+    </message>
+    <message>
+        <source>Wi-Fi signal</source>
+        <translation>сигнал Wi-Fi</translation>
+    </message>
+    <message>
+        <source>internal drive</source>
+        <translation>внутренний диск</translation>
+    </message>
+    <message>
+        <source>power plug</source>
+        <translation>вилка питания</translation>
+    </message>
+    <message>
+        <source>thumbs up</source>
+        <translation>большой палец вверх</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>chevron pointing right</source>
+        <translation>стрелка вправо</translation>
+    </message>
+    <message>
+        <source>chevron pointing down</source>
+        <translation>стрелка вниз</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>воспроизвести</translation>
+    </message>
+    <message>
+        <source>seal with a check mark</source>
+        <translation>печать с галочкой</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёный</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>оранжевый</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красный</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>бирюзовый</translation>
+    </message>
+</context>
+<context>
+    <name>InstallPage</name>
+    <message>
+        <source>%1% done</source>
+        <translation>Выполнено %1 %</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>Скрыть подробности</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>Показать подробности</translation>
+    </message>
+    <message>
+        <source>The install stopped</source>
+        <translation>Установка остановлена</translation>
+    </message>
+    <message>
+        <source>Installing…</source>
+        <translation>Установка…</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>Остановка…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>The disk this folder is on isn&apos;t connected. Connect it, or choose another folder.</source>
+        <translation>Диск, на котором находится эта папка, не подключён. Подключите его или выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
+        <translation>Сборка не может работать в папке, путь к которой содержит двоеточие.</translation>
+    </message>
+    <message>
+        <source>There is a file with that name.</source>
+        <translation>Файл с таким именем уже есть.</translation>
+    </message>
+    <message>
+        <source>This folder has other things in it. Choose an empty folder, or a new one.</source>
+        <translation>В этой папке уже что-то есть. Выберите пустую папку или новую.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
+        <translation>Сборка не может работать в папке, путь к которой содержит пробелы.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
+        <translation>Нет инструментов разработчика Apple. Вернитесь к разделу «Требования» и установите их.</translation>
+    </message>
+    <message>
+        <source>Homebrew isn&apos;t installed</source>
+        <translation>Homebrew не установлен</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>Уже установлено</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files</source>
+        <translation>
+            <numerusform>%1 из %n файла</numerusform>
+            <numerusform>%1 из %n файлов</numerusform>
+            <numerusform>%1 из %n файлов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Already converted from this copy of the game</source>
+        <translation>Уже преобразовано из этой копии игры</translation>
+    </message>
+    <message>
+        <source>About a minute</source>
+        <translation>Около минуты</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>На шаге «Загрузить порт» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>На шаге «Загрузить остаток порта» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>На шаге «Подготовить инструменты сборки» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>На шаге «Установить FFmpeg для видео» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;connect to your game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>На шаге «Подключиться к вашей игре» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;convert the game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>На шаге «Преобразовать игру» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>На шаге «Собрать игру (самый долгий шаг)» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;make the app&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>На шаге «Создать приложение» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>На шаге «Поместить в папку «Программы»» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
+        <translation>Не удалось подключиться к интернету. Проверьте Wi-Fi и нажмите «Повторить».</translation>
+    </message>
+    <message>
+        <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
+        <translation>На вашем Mac закончилось место в хранилище. Освободите немного места (около 4 ГБ) и нажмите «Повторить».</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
+        <translation>Инструменты разработчика Apple не работают. Вернитесь к разделу «Требования» и установите их заново.</translation>
+    </message>
+    <message>
+        <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
+        <translation>Ваша копия игры — другой версии, не той, для которой сделан этот порт. Вернитесь к разделу «Ваша игра» и выберите версию Galvorin Everline для Mac из Steam.</translation>
+    </message>
+    <message>
+        <source>Downloading the port: %1%</source>
+        <translation>Загрузка порта: %1 %</translation>
+    </message>
+    <message>
+        <source>Downloading the game engine: %1%</source>
+        <translation>Загрузка игрового движка: %1 %</translation>
+    </message>
+    <message>
+        <source>Unpacking the port: %1%</source>
+        <translation>Распаковка порта: %1 %</translation>
+    </message>
+    <message>
+        <source>Unpacking the game engine: %1%</source>
+        <translation>Распаковка игрового движка: %1 %</translation>
+    </message>
+    <message>
+        <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
+        <translation>Эта папка находится внутри другого проекта git, поэтому установщик не будет её менять. Выберите пустую папку или новую.</translation>
+    </message>
+    <message>
+        <source>This folder has the port&apos;s files but not their git history, so the installer can&apos;t update them. Choose an empty folder, or a new one.</source>
+        <translation>В этой папке есть файлы порта, но нет их истории git, поэтому установщик не может их обновить. Выберите пустую папку или новую.</translation>
+    </message>
+    <message>
+        <source>This folder&apos;s git history can&apos;t be read, so the installer can&apos;t update it. Choose an empty folder, or a new one.</source>
+        <translation>Историю git этой папки не удаётся прочитать, поэтому установщик не может её обновить. Выберите пустую папку или новую.</translation>
+    </message>
+    <message>
+        <source>Download the rest of the port</source>
+        <translation>Загрузить остаток порта</translation>
+    </message>
+    <message>
+        <source>Download the port</source>
+        <translation>Загрузить порт</translation>
+    </message>
+    <message>
+        <source>Set up the build tools</source>
+        <translation>Подготовить инструменты сборки</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, for the videos</source>
+        <translation>Установить FFmpeg для видео</translation>
+    </message>
+    <message>
+        <source>Connect to your game</source>
+        <translation>Подключиться к вашей игре</translation>
+    </message>
+    <message>
+        <source>Convert the game</source>
+        <translation>Преобразовать игру</translation>
+    </message>
+    <message>
+        <source>Build the game (the longest step)</source>
+        <translation>Собрать игру (самый долгий шаг)</translation>
+    </message>
+    <message>
+        <source>Make the app</source>
+        <translation>Создать приложение</translation>
+    </message>
+    <message>
+        <source>Put it in your Applications folder</source>
+        <translation>Поместить в папку «Программы»</translation>
+    </message>
+    <message>
+        <source>Another installer is working in this folder.</source>
+        <translation>В этой папке уже работает другой установщик.</translation>
+    </message>
+    <message>
+        <source>Ending what an earlier install left running</source>
+        <translation>Завершается то, что оставила работать прежняя установка</translation>
+    </message>
+    <message>
+        <source>You stopped the install. Click Try Again to pick up where it left off.</source>
+        <translation>Вы остановили установку. Нажмите «Повторить», чтобы продолжить с того места, где она остановилась.</translation>
+    </message>
+    <message>
+        <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
+        <translation>Выберите Galvorin3.app — игру, которую установил Steam (или папку, в которой она лежит).</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
+        <translation>Выберите, где будет лежать код порта. В этом месте будет создана папка galvorin-everline-recomp.</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Log</source>
+        <translation>Журнал</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <translation>Galvorin Everline для Apple Silicon (репетиция)</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Apple Silicon</source>
+        <translation>Galvorin Everline для Apple Silicon</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPage</name>
+    <message>
+        <source>Put the game in my Applications folder</source>
+        <translation>Поместить игру в мою папку «Программы»</translation>
+    </message>
+    <message>
+        <source>So you can open it from Launchpad or the Applications folder, like any app.</source>
+        <translation>Чтобы открывать её из Launchpad или папки «Программы», как любое приложение.</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, so the game&apos;s videos play</source>
+        <translation>Установить FFmpeg, чтобы в игре работали видео</translation>
+    </message>
+    <message>
+        <source>Adds FFmpeg with Homebrew. Without it, the videos stay black and silent.</source>
+        <translation>Добавляет FFmpeg с помощью Homebrew. Без него видео остаются чёрными и без звука.</translation>
+    </message>
+    <message>
+        <source>Convert the game again, even if it was converted before</source>
+        <translation>Преобразовать игру заново, даже если она уже преобразована</translation>
+    </message>
+    <message>
+        <source>Code folder</source>
+        <translation>Папка кода</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>Изменить…</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Дополнительно</translation>
+    </message>
+    <message>
+        <source>Ready to install</source>
+        <translation>Всё готово к установке</translation>
+    </message>
+    <message>
+        <source>Click Install to start. You can use your Mac for other things while it works.</source>
+        <translation>Нажмите «Установить», чтобы начать. Пока идёт работа, Mac можно использовать для других дел.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBar</name>
+    <message>
+        <source>Progress</source>
+        <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>Requirements</name>
+    <message>
+        <source>A Mac with an Apple chip</source>
+        <translation>Mac с чипом Apple</translation>
+    </message>
+    <message>
+        <source>Yours has one.</source>
+        <translation>В вашем он есть.</translation>
+    </message>
+    <message>
+        <source>Sorry: this only works on Macs with an Apple chip (M1 or newer).</source>
+        <translation>Увы: это работает только на Mac с чипом Apple (M1 или новее).</translation>
+    </message>
+    <message>
+        <source>macOS 14 Sonoma or newer</source>
+        <translation>macOS 14 Sonoma или новее</translation>
+    </message>
+    <message>
+        <source>This isn&apos;t macOS.</source>
+        <translation>Это не macOS.</translation>
+    </message>
+    <message>
+        <source>You have macOS %1.</source>
+        <translation>У вас macOS %1.</translation>
+    </message>
+    <message>
+        <source>You have macOS %1. Update it in System Settings, General, Software Update.</source>
+        <translation>У вас macOS %1. Обновите её в меню «Системные настройки» &gt; «Основные» &gt; «Обновление ПО».</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools</source>
+        <translation>Инструменты разработчика Apple</translation>
+    </message>
+    <message>
+        <source>Installed. Your Mac uses these to build the game.</source>
+        <translation>Установлены. Mac использует их для сборки игры.</translation>
+    </message>
+    <message>
+        <source>Free from Apple. Your Mac uses them to build the game.</source>
+        <translation>Бесплатно от Apple. Mac использует их для сборки игры.</translation>
+    </message>
+    <message>
+        <source>FFmpeg, for the game&apos;s videos</source>
+        <translation>FFmpeg для видео в игре</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>Установлено.</translation>
+    </message>
+    <message>
+        <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
+        <translation>Ещё не установлено. Установщик может добавить его с помощью Homebrew (это вариант на одной из следующих страниц). Без него игра работает, но видео остаются чёрными и без звука.</translation>
+    </message>
+    <message>
+        <source>Not installed. Without it the game runs, but its videos stay black and silent. It&apos;s optional: to add it, install Homebrew from %1, then open this installer again.</source>
+        <translation>Не установлено. Без него игра работает, но видео остаются чёрными и без звука. Это необязательно: чтобы добавить его, установите Homebrew с сайта %1, а затем снова откройте этот установщик.</translation>
+    </message>
+    <message>
+        <source>Storage space</source>
+        <translation>Место в хранилище</translation>
+    </message>
+    <message>
+        <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
+        <translation>Свободно только %1 ГБ. Нужно около 4 ГБ: сначала удалите что-нибудь.</translation>
+    </message>
+    <message>
+        <source>%1 GB free. Enough.</source>
+        <translation>Свободно %1 ГБ. Достаточно.</translation>
+    </message>
+</context>
+<context>
+    <name>RequirementsPage</name>
+    <message>
+        <source>Ready</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Отсутствует</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>Проверка…</translation>
+    </message>
+    <message>
+        <source>Your Mac is ready. Click Continue.</source>
+        <translation>Ваш Mac готов. Нажмите «Продолжить».</translation>
+    </message>
+    <message>
+        <source>Checking your Mac</source>
+        <translation>Проверка вашего Mac</translation>
+    </message>
+    <message>
+        <source>Install Developer Tools</source>
+        <translation>Установить инструменты</translation>
+    </message>
+    <message>
+        <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
+        <translation>Должно появиться окно Apple. Нажмите «Установить», затем «Принять». Загрузка займёт примерно от 5 до 15 минут. Не закрывайте это окно: оно само заметит, когда всё будет готово.</translation>
+    </message>
+    <message>
+        <source>Waiting for the developer tools…</source>
+        <translation>Ожидание инструментов разработчика…</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Введение</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>Требования</translation>
+    </message>
+    <message>
+        <source>Your Game</source>
+        <translation>Ваша игра</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>Сборка</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>%1, step %2 of %3</source>
+        <translation>%1, шаг %2 из %3</translation>
+    </message>
+</context>
+<context>
+    <name>Spinner</name>
+    <message>
+        <source>Running</source>
+        <translation>Выполняется</translation>
+    </message>
+</context>
+<context>
+    <name>StepRow</name>
+    <message>
+        <source>Waiting</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>Выполняется</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <translation>Играйте в Galvorin Everline на Mac с Apple Silicon</translation>
+    </message>
+    <message>
+        <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
+        <translation>Версия Galvorin Everline для Mac 2013 года — это 32-битное приложение для Intel, и современная macOS не может его открыть. Этот установщик пересобирает игру, чтобы она работала на вашем Mac нативно. Всю работу он делает сам, вам нужно лишь ответить на несколько вопросов.</translation>
+    </message>
+    <message>
+        <source>You&apos;ll need:</source>
+        <translation>Вам понадобится:</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Mac, installed through Steam</source>
+        <translation>Galvorin Everline для Mac, установленная через Steam</translation>
+    </message>
+    <message>
+        <source>An internet connection</source>
+        <translation>Подключение к интернету</translation>
+    </message>
+    <message>
+        <source>About 4 GB of free storage space</source>
+        <translation>Около 4 ГБ свободного места в хранилище</translation>
+    </message>
+    <message>
+        <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>
+        <translation>Немного времени. Первая установка часто занимает от 10 до 20 минут, поэтому держите Mac подключённым к питанию</translation>
+    </message>
+    <message>
+        <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
+        <translation>Почему так долго? Ваш Mac пересобирает игру из вашей собственной копии. Ничего из игры не загружается, поэтому она и должна у вас быть.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,752 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>AppDelegate</name>
+    <message>
+        <source>Stop installing?</source>
+        <translation>要停止安装吗？</translation>
+    </message>
+    <message>
+        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <translation>游戏还没有完成。如果现在退出，稍后再次打开安装器，它会从中断的地方继续。</translation>
+    </message>
+    <message>
+        <source>Keep Installing</source>
+        <translation>继续安装</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>BottomBar</name>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Copy Details</source>
+        <translation>拷贝详细信息</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>已拷贝</translation>
+    </message>
+</context>
+<context>
+    <name>DropZone</name>
+    <message>
+        <source>Drag Galvorin3.app here</source>
+        <translation>将 Galvorin3.app 拖到这里</translation>
+    </message>
+    <message>
+        <source>or Choose…</source>
+        <translation>或选取…</translation>
+    </message>
+</context>
+<context>
+    <name>FinishPage</name>
+    <message>
+        <source>Galvorin Everline is in your Applications folder, as %1. Open it from there or from Launchpad any time.</source>
+        <translation>Galvorin Everline 已放在你的“应用程序”文件夹中，名为 %1。随时可以从那里或从启动台打开它。</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline is ready. It&apos;s in %1.</source>
+        <translation>Galvorin Everline 已准备就绪。它位于 %1。</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Play Galvorin Everline</source>
+        <translation>玩 Galvorin Everline</translation>
+    </message>
+    <message>
+        <source>Good to know</source>
+        <translation>小贴士</translation>
+    </message>
+    <message>
+        <source>Set the resolution and full screen in the game&apos;s own graphics menu.</source>
+        <translation>在游戏自己的图形菜单中设置分辨率和全屏。</translation>
+    </message>
+    <message>
+        <source>Controllers work: connect one before or while the game runs. Xbox controllers rumble too.</source>
+        <translation>支持手柄：在游戏运行前或运行中连接即可。Xbox 手柄也支持震动。</translation>
+    </message>
+    <message>
+        <source>fn+F12 shows or hides a performance overlay.</source>
+        <translation>按 fn+F12 显示或隐藏性能浮层。</translation>
+    </message>
+    <message>
+        <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
+        <translation>这个 App 是用你自己的游戏副本构建的，仅供你本人使用：请不要分享。</translation>
+    </message>
+    <message>
+        <source>Show in Finder</source>
+        <translation>在访达中显示</translation>
+    </message>
+    <message>
+        <source>All done!</source>
+        <translation>全部完成！</translation>
+    </message>
+</context>
+<context>
+    <name>GamePage</name>
+    <message>
+        <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
+        <translation>在 Steam 的库中，右键点按 Galvorin Everline，然后选择“管理”，再选择“浏览本地文件”。这会打开包含 Galvorin3.app 的文件夹。如果还没有安装游戏，请先在这台 Mac 上用 Steam 安装。</translation>
+    </message>
+    <message>
+        <source>Where does Steam put it?</source>
+        <translation>Steam 把它放在哪里？</translation>
+    </message>
+    <message>
+        <source>Where&apos;s your game?</source>
+        <translation>你的游戏在哪里？</translation>
+    </message>
+    <message>
+        <source>The installer looks in your Steam libraries for Galvorin3.app. If it didn&apos;t find it, drag the game in, or the folder it&apos;s in.</source>
+        <translation>安装器会在你的 Steam 库中查找 Galvorin3.app。如果没有找到，请将游戏或其所在的文件夹拖到这里。</translation>
+    </message>
+    <message>
+        <source>Checking the game…</source>
+        <translation>正在检查游戏…</translation>
+    </message>
+</context>
+<context>
+    <name>GameResult</name>
+    <message>
+        <source>That isn&apos;t the Mac version of Galvorin Everline.</source>
+        <translation>这不是 Galvorin Everline 的 Mac 版本。</translation>
+    </message>
+    <message>
+        <source>This is a different version of the game.</source>
+        <translation>这是另一个版本的游戏。</translation>
+    </message>
+    <message>
+        <source>Found it! This is the right version of the game.</source>
+        <translation>找到了！这是正确版本的游戏。</translation>
+    </message>
+    <message>
+        <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
+        <translation>里面没有 Galvorin3 程序。请选取 Galvorin3.app，或 Steam 安装它的文件夹。</translation>
+    </message>
+    <message>
+        <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
+        <translation>此移植版仅适用于 Steam 上的 Mac 版（Movra 发行）。其他商店的副本和 Windows 版是不同的构建。如果 Steam 显示游戏有更新，请等更新完成，然后重新选取游戏。</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+</context>
+<context>
+    <name>Icon</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>colour, then what the symbol shows</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline logo</source>
+        <translation>Galvorin Everline 标志</translation>
+    </message>
+    <message>
+        <source>check mark</source>
+        <translation>勾号</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>叉号</translation>
+    </message>
+    <message>
+        <source>warning sign</source>
+        <translation>警告标志</translation>
+    </message>
+    <message>
+        <source>empty circle</source>
+        <translation>空心圆</translation>
+    </message>
+    <message>
+        <source>cloud</source>
+        <translation>云朵</translation>
+    </message>
+    <message>
+        <source>game controller</source>
+        <translation>游戏手柄</translation>
+    </message>
+    <message>
+        <source>Wi-Fi signal</source>
+        <translation>无线局域网信号</translation>
+    </message>
+    <message>
+        <source>internal drive</source>
+        <translation>内置驱动器</translation>
+    </message>
+    <message>
+        <source>power plug</source>
+        <translation>电源插头</translation>
+    </message>
+    <message>
+        <source>thumbs up</source>
+        <translation>竖起大拇指</translation>
+    </message>
+    <message>
+        <source>folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>chevron pointing right</source>
+        <translation>向右的箭头</translation>
+    </message>
+    <message>
+        <source>chevron pointing down</source>
+        <translation>向下的箭头</translation>
+    </message>
+    <message>
+        <source>play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>seal with a check mark</source>
+        <translation>带勾号的印章</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>teal</source>
+        <translation>蓝绿色</translation>
+    </message>
+</context>
+<context>
+    <name>InstallPage</name>
+    <message>
+        <source>%1% done</source>
+        <translation>已完成 %1%</translation>
+    </message>
+    <message>
+        <source>Hide details</source>
+        <translation>隐藏详细信息</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>显示详细信息</translation>
+    </message>
+    <message>
+        <source>The install stopped</source>
+        <translation>安装已停止</translation>
+    </message>
+    <message>
+        <source>Installing…</source>
+        <translation>正在安装…</translation>
+    </message>
+    <message>
+        <source>Stopping…</source>
+        <translation>正在停止…</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>The disk this folder is on isn&apos;t connected. Connect it, or choose another folder.</source>
+        <translation>此文件夹所在的磁盘未连接。请连接磁盘，或选取其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
+        <translation>构建无法在路径中含有冒号的文件夹中进行。</translation>
+    </message>
+    <message>
+        <source>There is a file with that name.</source>
+        <translation>已有一个同名文件。</translation>
+    </message>
+    <message>
+        <source>This folder has other things in it. Choose an empty folder, or a new one.</source>
+        <translation>此文件夹中已有其他内容。请选取一个空文件夹或新文件夹。</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
+        <translation>构建无法在路径中含有空格的文件夹中进行。</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
+        <translation>缺少 Apple 开发者工具。请返回“系统要求”并安装它们。</translation>
+    </message>
+    <message>
+        <source>Homebrew isn&apos;t installed</source>
+        <translation>未安装 Homebrew</translation>
+    </message>
+    <message>
+        <source>Already installed</source>
+        <translation>已安装</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n files</source>
+        <translation>
+            <numerusform>%1/%n 个文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Already converted from this copy of the game</source>
+        <translation>已从这份游戏副本转换</translation>
+    </message>
+    <message>
+        <source>About a minute</source>
+        <translation>大约一分钟</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>在“下载移植版”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>在“下载移植版的其余部分”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>在“设置构建工具”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>在“安装 FFmpeg 以播放视频”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;connect to your game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>在“连接到你的游戏”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;convert the game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>在“转换游戏”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>在“构建游戏（最长的一步）”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;make the app&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>在“制作 App”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
+    </message>
+    <message>
+        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>在“放入“应用程序”文件夹”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
+        <translation>无法连接到互联网。请检查无线局域网，然后点按“重试”。</translation>
+    </message>
+    <message>
+        <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
+        <translation>你的 Mac 储存空间已用完。请释放一些空间（大约 4 GB），然后点按“重试”。</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
+        <translation>Apple 开发者工具无法正常工作。请返回“系统要求”并重新安装它们。</translation>
+    </message>
+    <message>
+        <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
+        <translation>你的游戏副本与此移植版所针对的版本不同。请返回“你的游戏”，选取 Steam 上 Mac 版的 Galvorin Everline。</translation>
+    </message>
+    <message>
+        <source>Downloading the port: %1%</source>
+        <translation>正在下载移植版：%1%</translation>
+    </message>
+    <message>
+        <source>Downloading the game engine: %1%</source>
+        <translation>正在下载游戏引擎：%1%</translation>
+    </message>
+    <message>
+        <source>Unpacking the port: %1%</source>
+        <translation>正在解压移植版：%1%</translation>
+    </message>
+    <message>
+        <source>Unpacking the game engine: %1%</source>
+        <translation>正在解压游戏引擎：%1%</translation>
+    </message>
+    <message>
+        <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
+        <translation>此文件夹位于另一个 git 项目中，因此安装器不会更改它。请选取一个空文件夹或新文件夹。</translation>
+    </message>
+    <message>
+        <source>This folder has the port&apos;s files but not their git history, so the installer can&apos;t update them. Choose an empty folder, or a new one.</source>
+        <translation>此文件夹中有移植版的文件，但没有它们的 git 历史，因此安装器无法更新它们。请选取一个空文件夹或新文件夹。</translation>
+    </message>
+    <message>
+        <source>This folder&apos;s git history can&apos;t be read, so the installer can&apos;t update it. Choose an empty folder, or a new one.</source>
+        <translation>无法读取此文件夹的 git 历史，因此安装器无法更新它。请选取一个空文件夹或新文件夹。</translation>
+    </message>
+    <message>
+        <source>Download the rest of the port</source>
+        <translation>下载移植版的其余部分</translation>
+    </message>
+    <message>
+        <source>Download the port</source>
+        <translation>下载移植版</translation>
+    </message>
+    <message>
+        <source>Set up the build tools</source>
+        <translation>设置构建工具</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, for the videos</source>
+        <translation>安装 FFmpeg 以播放视频</translation>
+    </message>
+    <message>
+        <source>Connect to your game</source>
+        <translation>连接到你的游戏</translation>
+    </message>
+    <message>
+        <source>Convert the game</source>
+        <translation>转换游戏</translation>
+    </message>
+    <message>
+        <source>Build the game (the longest step)</source>
+        <translation>构建游戏（最长的一步）</translation>
+    </message>
+    <message>
+        <source>Make the app</source>
+        <translation>制作 App</translation>
+    </message>
+    <message>
+        <source>Put it in your Applications folder</source>
+        <translation>放入“应用程序”文件夹</translation>
+    </message>
+    <message>
+        <source>Another installer is working in this folder.</source>
+        <translation>另一个安装器正在此文件夹中工作。</translation>
+    </message>
+    <message>
+        <source>Ending what an earlier install left running</source>
+        <translation>正在结束之前的安装留下的运行进程</translation>
+    </message>
+    <message>
+        <source>You stopped the install. Click Try Again to pick up where it left off.</source>
+        <translation>你已停止安装。点按“重试”即可从中断的地方继续。</translation>
+    </message>
+    <message>
+        <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
+        <translation>选取 Galvorin3.app，即 Steam 安装的游戏（或其所在的文件夹）。</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>选取</translation>
+    </message>
+    <message>
+        <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
+        <translation>选取存放移植版代码的位置。将在其中创建一个名为 galvorin-everline-recomp 的文件夹。</translation>
+    </message>
+</context>
+<context>
+    <name>LogView</name>
+    <message>
+        <source>Log</source>
+        <translation>日志</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <translation>适用于 Apple 芯片的 Galvorin Everline（排练）</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Apple Silicon</source>
+        <translation>适用于 Apple 芯片的 Galvorin Everline</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPage</name>
+    <message>
+        <source>Put the game in my Applications folder</source>
+        <translation>将游戏放入我的“应用程序”文件夹</translation>
+    </message>
+    <message>
+        <source>So you can open it from Launchpad or the Applications folder, like any app.</source>
+        <translation>这样你就能像打开其他 App 一样，从启动台或“应用程序”文件夹打开它。</translation>
+    </message>
+    <message>
+        <source>Install FFmpeg, so the game&apos;s videos play</source>
+        <translation>安装 FFmpeg，以便播放游戏视频</translation>
+    </message>
+    <message>
+        <source>Adds FFmpeg with Homebrew. Without it, the videos stay black and silent.</source>
+        <translation>使用 Homebrew 添加 FFmpeg。没有它，视频会保持黑屏且没有声音。</translation>
+    </message>
+    <message>
+        <source>Convert the game again, even if it was converted before</source>
+        <translation>即使以前转换过，也重新转换游戏</translation>
+    </message>
+    <message>
+        <source>Code folder</source>
+        <translation>代码文件夹</translation>
+    </message>
+    <message>
+        <source>Change…</source>
+        <translation>更改…</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Ready to install</source>
+        <translation>准备安装</translation>
+    </message>
+    <message>
+        <source>Click Install to start. You can use your Mac for other things while it works.</source>
+        <translation>点按“安装”即可开始。安装期间你可以用 Mac 做其他事情。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressBar</name>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>Requirements</name>
+    <message>
+        <source>A Mac with an Apple chip</source>
+        <translation>配备 Apple 芯片的 Mac</translation>
+    </message>
+    <message>
+        <source>Yours has one.</source>
+        <translation>你的 Mac 配备了。</translation>
+    </message>
+    <message>
+        <source>Sorry: this only works on Macs with an Apple chip (M1 or newer).</source>
+        <translation>抱歉：此安装器仅适用于配备 Apple 芯片（M1 或更新）的 Mac。</translation>
+    </message>
+    <message>
+        <source>macOS 14 Sonoma or newer</source>
+        <translation>macOS 14 Sonoma 或更新版本</translation>
+    </message>
+    <message>
+        <source>This isn&apos;t macOS.</source>
+        <translation>这不是 macOS。</translation>
+    </message>
+    <message>
+        <source>You have macOS %1.</source>
+        <translation>你使用的是 macOS %1。</translation>
+    </message>
+    <message>
+        <source>You have macOS %1. Update it in System Settings, General, Software Update.</source>
+        <translation>你使用的是 macOS %1。请在“系统设置”&gt;“通用”&gt;“软件更新”中更新。</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s developer tools</source>
+        <translation>Apple 开发者工具</translation>
+    </message>
+    <message>
+        <source>Installed. Your Mac uses these to build the game.</source>
+        <translation>已安装。你的 Mac 用它们来构建游戏。</translation>
+    </message>
+    <message>
+        <source>Free from Apple. Your Mac uses them to build the game.</source>
+        <translation>Apple 免费提供。你的 Mac 用它们来构建游戏。</translation>
+    </message>
+    <message>
+        <source>FFmpeg, for the game&apos;s videos</source>
+        <translation>FFmpeg，用于游戏视频</translation>
+    </message>
+    <message>
+        <source>Installed.</source>
+        <translation>已安装。</translation>
+    </message>
+    <message>
+        <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
+        <translation>尚未安装。安装器可以用 Homebrew 添加它（在后面某页的选项中）。没有它游戏也能运行，但视频会保持黑屏且没有声音。</translation>
+    </message>
+    <message>
+        <source>Not installed. Without it the game runs, but its videos stay black and silent. It&apos;s optional: to add it, install Homebrew from %1, then open this installer again.</source>
+        <translation>未安装。没有它游戏也能运行，但视频会保持黑屏且没有声音。这是可选的：如需添加，请从 %1 安装 Homebrew，然后重新打开此安装器。</translation>
+    </message>
+    <message>
+        <source>Storage space</source>
+        <translation>储存空间</translation>
+    </message>
+    <message>
+        <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
+        <translation>仅剩 %1 GB 可用。大约需要 4 GB：请先删除一些东西。</translation>
+    </message>
+    <message>
+        <source>%1 GB free. Enough.</source>
+        <translation>%1 GB 可用。足够了。</translation>
+    </message>
+</context>
+<context>
+    <name>RequirementsPage</name>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>缺少</translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation>正在检查…</translation>
+    </message>
+    <message>
+        <source>Your Mac is ready. Click Continue.</source>
+        <translation>你的 Mac 已准备就绪。请点按“继续”。</translation>
+    </message>
+    <message>
+        <source>Checking your Mac</source>
+        <translation>正在检查你的 Mac</translation>
+    </message>
+    <message>
+        <source>Install Developer Tools</source>
+        <translation>安装开发者工具</translation>
+    </message>
+    <message>
+        <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
+        <translation>应该会弹出一个 Apple 的窗口。点按“安装”，然后点按“同意”。下载大约需要 5 到 15 分钟。请保持此窗口打开：完成后它会自己察觉。</translation>
+    </message>
+    <message>
+        <source>Waiting for the developer tools…</source>
+        <translation>正在等待开发者工具…</translation>
+    </message>
+</context>
+<context>
+    <name>Sidebar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>简介</translation>
+    </message>
+    <message>
+        <source>Requirements</source>
+        <translation>系统要求</translation>
+    </message>
+    <message>
+        <source>Your Game</source>
+        <translation>你的游戏</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Build</source>
+        <translation>构建</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>%1, step %2 of %3</source>
+        <translation>%1，第 %2 步，共 %3 步</translation>
+    </message>
+</context>
+<context>
+    <name>Spinner</name>
+    <message>
+        <source>Running</source>
+        <translation>正在运行</translation>
+    </message>
+</context>
+<context>
+    <name>StepRow</name>
+    <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>Running</source>
+        <translation>正在运行</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomePage</name>
+    <message>
+        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <translation>在配备 Apple 芯片的 Mac 上玩 Galvorin Everline</translation>
+    </message>
+    <message>
+        <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
+        <translation>2013 年推出的 Galvorin Everline Mac 版是一个 32 位 Intel App，如今的 macOS 已无法打开它。此安装器会重新构建它，让它在你的 Mac 上原生运行。所有工作都由它完成，你只需回答几个问题。</translation>
+    </message>
+    <message>
+        <source>You&apos;ll need:</source>
+        <translation>你需要：</translation>
+    </message>
+    <message>
+        <source>Galvorin Everline for Mac, installed through Steam</source>
+        <translation>通过 Steam 安装的 Mac 版 Galvorin Everline</translation>
+    </message>
+    <message>
+        <source>An internet connection</source>
+        <translation>互联网连接</translation>
+    </message>
+    <message>
+        <source>About 4 GB of free storage space</source>
+        <translation>大约 4 GB 的可用储存空间</translation>
+    </message>
+    <message>
+        <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>
+        <translation>一些时间。首次安装通常需要 10 到 20 分钟，所以请让 Mac 保持接通电源</translation>
+    </message>
+    <message>
+        <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
+        <translation>为什么这么久？你的 Mac 会用你自己的游戏副本重新构建游戏。游戏的任何内容都不会被下载，这也是你需要拥有它的原因。</translation>
+    </message>
+</context>
+</TS>
