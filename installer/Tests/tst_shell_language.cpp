@@ -2,6 +2,7 @@
 // the diagnosis look for git's own English words, and whoever helps reads the log. The window is
 // translated, the tools' output is not.
 
+#include "Shell/Command.h"
 #include "Shell/Shell.h"
 #include "TestFolders.h"
 
@@ -32,7 +33,7 @@ private slots:
         const bool had = qEnvironmentVariableIsSet(name);
         qputenv(name, value.toUtf8());
         QTemporaryDir dir;
-        const CaptureResult result = Shell::capture({"git", "clone", "--", dir.filePath("none"), dir.filePath("copy")});
+        const CommandResult result = Command::run({"git", "clone", "--", dir.filePath("none"), dir.filePath("copy")});
         if (had)
             qputenv(name, before);
         else
