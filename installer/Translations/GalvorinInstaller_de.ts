@@ -166,6 +166,14 @@
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>You don&apos;t have permission to read this copy of the game.</source>
+        <translation>Du darfst diese Kopie des Spiels nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Das Programm Galvorin3 ist darin, aber dein Benutzeraccount darf es nicht lesen. Wähle Galvorin3.app im Finder aus und wähle „Ablage“ &gt; „Informationen“. Gib dir unter „Teilen &amp; Zugriffsrechte“ das Recht zum Lesen und wähle dann im Menü unten „Auf alle Unterobjekte anwenden“. Wähle danach das Spiel erneut aus.</translation>
+    </message>
 </context>
 <context>
     <name>Icon</name>

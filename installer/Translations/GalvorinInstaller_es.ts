@@ -166,6 +166,14 @@
         <source>Failed</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>You don&apos;t have permission to read this copy of the game.</source>
+        <translation>No tienes permiso para leer esta copia del juego.</translation>
+    </message>
+    <message>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
+        <translation>El programa Galvorin3 está dentro, pero tu cuenta no tiene permiso para leerlo. En el Finder, selecciona Galvorin3.app y elige Archivo &gt; Obtener información. En «Compartir y permisos», date acceso de lectura y elige «Aplicar a los ítems adjuntos» en el menú de la parte inferior. Después, vuelve a elegir el juego.</translation>
+    </message>
 </context>
 <context>
     <name>Icon</name>

@@ -166,6 +166,14 @@
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
+    <message>
+        <source>You don&apos;t have permission to read this copy of the game.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation de lire cette copie du jeu.</translation>
+    </message>
+    <message>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Le programme Galvorin3 s&apos;y trouve, mais votre compte n&apos;a pas le droit de le lire. Dans le Finder, sélectionnez Galvorin3.app et choisissez Fichier &gt; Lire les informations. Sous Partage et permissions, donnez-vous l&apos;accès en lecture, puis choisissez « Appliquer aux éléments inclus » dans le menu en bas. Choisissez ensuite à nouveau le jeu.</translation>
+    </message>
 </context>
 <context>
     <name>Icon</name>

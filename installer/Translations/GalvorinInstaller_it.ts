@@ -166,6 +166,14 @@
         <source>Failed</source>
         <translation>Non riuscito</translation>
     </message>
+    <message>
+        <source>You don&apos;t have permission to read this copy of the game.</source>
+        <translation>Non hai il permesso di leggere questa copia del gioco.</translation>
+    </message>
+    <message>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Il programma Galvorin3 è al suo interno, ma il tuo account non ha il permesso di leggerlo. Nel Finder, seleziona Galvorin3.app e scegli Archivio &gt; Ottieni informazioni. In «Condivisione e permessi», assegnati l&apos;accesso in lettura, poi scegli «Applica agli elementi inclusi» dal menu in basso. Quindi scegli di nuovo il gioco.</translation>
+    </message>
 </context>
 <context>
     <name>Icon</name>

@@ -166,6 +166,14 @@
         <source>Failed</source>
         <translation>失敗</translation>
     </message>
+    <message>
+        <source>You don&apos;t have permission to read this copy of the game.</source>
+        <translation>このゲームのコピーを読み込むためのアクセス権がありません。</translation>
+    </message>
+    <message>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Galvorin3 プログラムは中にありますが、お使いのアカウントには読み込みが許可されていません。Finder で Galvorin3.app を選択し、「ファイル」&gt;「情報を見る」を選択します。「共有とアクセス権」で自分に読み出しのアクセス権を与え、下部のメニューから「内包している項目に適用」を選択してください。そのあと、もう一度ゲームを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>Icon</name>

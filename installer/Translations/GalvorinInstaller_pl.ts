@@ -166,6 +166,14 @@
         <source>Failed</source>
         <translation>Błąd</translation>
     </message>
+    <message>
+        <source>You don&apos;t have permission to read this copy of the game.</source>
+        <translation>Nie masz uprawnień do odczytu tej kopii gry.</translation>
+    </message>
+    <message>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Program Galvorin3 jest w środku, ale Twoje konto nie ma prawa go odczytać. W Finderze zaznacz Galvorin3.app i wybierz Plik &gt; Pokaż info. W sekcji Udostępnianie i uprawnienia nadaj sobie prawo odczytu, a następnie wybierz „Zastosuj do elementów zawartych” z menu na dole. Potem wybierz grę ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>Icon</name>

@@ -166,6 +166,14 @@
         <source>Failed</source>
         <translation>Falhou</translation>
     </message>
+    <message>
+        <source>You don&apos;t have permission to read this copy of the game.</source>
+        <translation>Você não tem permissão para ler esta cópia do jogo.</translation>
+    </message>
+    <message>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
+        <translation>O programa Galvorin3 está dentro dela, mas sua conta não tem permissão para lê-lo. No Finder, selecione Galvorin3.app e escolha Arquivo &gt; Obter Informações. Em Compartilhamento e Permissões, dê a si mesmo acesso de leitura e escolha “Aplicar aos itens inclusos” no menu da parte de baixo. Depois, escolha o jogo de novo.</translation>
+    </message>
 </context>
 <context>
     <name>Icon</name>

@@ -166,6 +166,14 @@
         <source>Failed</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>You don&apos;t have permission to read this copy of the game.</source>
+        <translation>У вас нет прав на чтение этой копии игры.</translation>
+    </message>
+    <message>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Программа Galvorin3 внутри есть, но вашей учетной записи нельзя ее читать. В Finder выберите Galvorin3.app и выберите «Файл» &gt; «Свойства». В разделе «Общий доступ и права доступа» дайте себе право на чтение, затем в меню внизу выберите «Применить к вложенным объектам». После этого выберите игру снова.</translation>
+    </message>
 </context>
 <context>
     <name>Icon</name>

@@ -166,6 +166,14 @@
         <source>Failed</source>
         <translation>失败</translation>
     </message>
+    <message>
+        <source>You don&apos;t have permission to read this copy of the game.</source>
+        <translation>你没有读取这份游戏副本的权限。</translation>
+    </message>
+    <message>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Galvorin3 程序就在里面，但你的账户无权读取它。在访达中选择 Galvorin3.app，然后选取“文件”&gt;“显示简介”。在“共享与权限”下给自己读取权限，然后从底部的菜单中选取“应用到包含的项目”。之后请重新选择游戏。</translation>
+    </message>
 </context>
 <context>
     <name>Icon</name>
