@@ -1,5 +1,6 @@
 #include "Shell/Job.h"
 
+#include "Shell/LineHandoff.h"
 #include "Shell/ProcessEnding.h"
 #include "Shell/ProcessTable.h"
 #include "Shell/Shell.h"
@@ -7,6 +8,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QUuid>
 #include <algorithm>
 #include <atomic>
@@ -25,10 +27,6 @@
 
 namespace {
 
-// Batches posted but not yet applied. The reader waits above this many, so that a script that
-// writes faster than the GUI thread can take its lines costs bounded memory, and one turn of the
-// event loop never has more than a few chunks of lines to apply.
-constexpr int maxBatchesInFlight = 4;
 constexpr size_t readChunk = 65536;
 
 // After the kill: how many sweeps may still find something, and after how many sweeps that find
@@ -69,80 +67,32 @@ struct Job::State {
                 close(fd);
         }
     }
-
-    std::mutex flowMutex;
-    std::condition_variable flowChanged;
-    int inFlight = 0;
-
-    void batchPosted()
-    {
-        std::unique_lock lock(flowMutex);
-        flowChanged.wait(lock, [this] { return inFlight < maxBatchesInFlight; });
-        ++inFlight;
-    }
-    void batchDone()
-    {
-        {
-            std::lock_guard lock(flowMutex);
-            --inFlight;
-        }
-        flowChanged.notify_one();
-    }
 };
 
 namespace {
 
-// Released when the posted block has run, or when Qt drops it with its receiver. Never copied: a
-// copy, or a temporary moved from, would release the batch a second time.
-class InFlightToken {
-public:
-    explicit InFlightToken(std::shared_ptr<Job::State> state) : m_state(std::move(state)) {}
-    InFlightToken(const InFlightToken&) = delete;
-    InFlightToken& operator=(const InFlightToken&) = delete;
-    ~InFlightToken() { m_state->batchDone(); }
-
-private:
-    std::shared_ptr<Job::State> m_state;
-};
-
-// Hands blocks over to the context's thread. They are posted to a relay of the job's own rather than
-// to the context, which may be destroyed while the script runs; the relay drops them then.
-class Delivery {
-public:
-    Delivery(std::shared_ptr<Job::State> state, QObject* context)
-        : m_state(std::move(state)),
-          m_relay(new QObject),
-          m_context(std::make_shared<const QPointer<QObject>>(context))
-    {
-        m_relay->moveToThread(context->thread());
-    }
-
-    void post(std::function<void()> block) const { send(std::move(block), false); }
-
-    // The relay goes with the last block. Not by a deleteLater from here: a deferred delete can be
-    // sent ahead of the blocks still queued (QTest::qWait does so), and they would be lost with it.
-    void postLast(std::function<void()> block) const { send(std::move(block), true); }
-
-private:
-    void send(std::function<void()> block, bool last) const
-    {
-        m_state->batchPosted();
-        auto token = std::make_shared<InFlightToken>(m_state);
-        QMetaObject::invokeMethod(
-            m_relay,
-            [block = std::move(block), token, context = m_context, relay = m_relay, last] {
-                if (*context)
-                    block();
-                if (last)
-                    relay->deleteLater();
-            },
-            Qt::QueuedConnection);
-    }
-
-    std::shared_ptr<Job::State> m_state;
-    QObject* m_relay;
-    std::shared_ptr<const QPointer<QObject>> m_context;  // read on the context's thread only
-};
+// Hands the batches over on `context`'s thread. The notifier is the job's own rather than a child of
+// the context, which may be destroyed while the script runs: its batches are then taken and dropped,
+// so that the reader never waits for nobody. The notifier goes with the batch that holds the end.
+void deliverTo(QObject* context, const std::shared_ptr<LineHandoff>& handoff, Job::LinesHandler onLines,
+               Job::EndHandler onEnd)
+{
+    auto* notifier = new QSocketNotifier(handoff->wakeDescriptor(), QSocketNotifier::Read);
+    notifier->moveToThread(context->thread());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [notifier, handoff, onLines = std::move(onLines), onEnd = std::move(onEnd),
+                      receiver = QPointer<QObject>(context)] {
+                         const LineHandoff::Batch batch = handoff->take();
+                         if (receiver && !batch.lines.isEmpty())
+                             onLines(batch.lines);
+                         if (!batch.end)
+                             return;
+                         notifier->setEnabled(false);
+                         if (receiver)
+                             onEnd(*batch.end);
+                         notifier->deleteLater();
+                     });
+}
 
 int reap(Job::State& state, pid_t pid);
 
@@ -259,7 +209,16 @@ void Job::run(const QString& script, const QString& folder, QObject* context, Li
     QProcessEnvironment environment = Shell::environment();
     environment.insert(markName, QString::fromLatin1(m_state->mark.mid(sizeof markName)));
     auto state = m_state;
-    const Delivery delivery(state, context);
+    auto handoff = std::make_shared<LineHandoff>();
+    if (!handoff->open()) {
+        // Nothing can wake the context's thread from another: the failure goes through its queue.
+        m_state->ended = true;
+        const QList<OutputLine> line{{"could not start bash: " + QString::fromLocal8Bit(std::strerror(errno)), false}};
+        QMetaObject::invokeMethod(
+            context, [onLines, onEnd, line] { onLines(line); onEnd(-1); }, Qt::QueuedConnection);
+        return;
+    }
+    deliverTo(context, handoff, onLines, onEnd);
     SpawnedProcess process;
     if (!makeCloseOnExecPipe(state->wake))
         process.error = QString::fromLocal8Bit(std::strerror(errno));
@@ -267,14 +226,13 @@ void Job::run(const QString& script, const QString& folder, QObject* context, Li
         process = spawnWithPipe("/bin/bash", {"-c", script}, environment, folder, true, true);
     if (process.pid < 0) {
         m_state->ended = true;
-        const QList<OutputLine> line{{"could not start bash: " + process.error, false}};
-        delivery.post([onLines, line] { onLines(line); });
-        delivery.postLast([onEnd] { onEnd(-1); });
+        handoff->append({{"could not start bash: " + process.error, false}});
+        handoff->finish(-1);
         return;
     }
     m_state->pid = process.pid;
 
-    std::thread([state, delivery, onLines, onEnd, fd = process.readFd, pid = process.pid] {
+    std::thread([state, handoff, fd = process.readFd, pid = process.pid] {
         LineSplitter splitter;
         QByteArray chunk;
         for (;;) {
@@ -296,13 +254,13 @@ void Job::run(const QString& script, const QString& folder, QObject* context, Li
             QList<OutputLine> lines;
             splitter.feed(chunk, lines);
             if (!lines.isEmpty())
-                delivery.post([onLines, lines] { onLines(lines); });
+                handoff->append(std::move(lines));
         }
         close(fd);
         QList<OutputLine> rest;
         splitter.finish(rest);
         if (!rest.isEmpty())
-            delivery.post([onLines, rest] { onLines(rest); });
+            handoff->append(std::move(rest));
         const int status = reap(*state, pid);
         // A stopped run ends only when nothing of it lives, so that nothing runs beside the next.
         if (state->stopped) {
@@ -310,7 +268,7 @@ void Job::run(const QString& script, const QString& folder, QObject* context, Li
             state->endChanged.wait(lock, [&state] { return state->settled; });
         }
         state->ended = true;
-        delivery.postLast([onEnd, status] { onEnd(status); });
+        handoff->finish(status);
     }).detach();
 }
 

@@ -28,7 +28,7 @@ public:
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
 
-    // Runs at most once per job. Status: the exit code, the signal number for a bash ended by a
+    // Runs at most once per job; called on `context`'s thread. Status: the exit code, the signal number for a bash ended by a
     // signal, -1 (after the line "could not start bash: …") when bash cannot start.
     void run(const QString& script, const QString& folder, QObject* context, LinesHandler onLines,
              EndHandler onEnd);
