@@ -1,11 +1,12 @@
-// The step work without the sample port: the scripts as composed, the parse callbacks fed line by
-// line, sh's contract, the conversion's freshness and the count of files to compile.
+// The step work without the sample port: the parse callbacks fed line by line, sh's contract, the
+// steps' work around their scripts, the conversion's freshness and the count of files to compile.
 #include "FakePlatform.h"
 #include "TestFolders.h"
 
 #include "Installer/Installer.h"
-#include "Installer/StepParsers.h"
-#include "Installer/StepScripts.h"
+#include "Installer/Steps/code/CodeStep.h"
+#include "Installer/Steps/compile/CompileStep.h"
+#include "Installer/Steps/ffmpeg/FfmpegStep.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,19 +19,8 @@ Q_DECLARE_METATYPE(Change)
 using Setup = std::function<void(Installer&, FakePlatform&, const QString& codeDir)>;
 Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(Step::Kind)
-Q_DECLARE_METATYPE(StepScripts::DownloadPlan)
 
 namespace {
-
-// The repair and update blocks, kept as files of their own so that
-// a slip in either copy shows.
-const QString repairBlock = QString::fromUtf8(TestFolders::readFile(TestFolders::fixtures() + "/Scripts/repair-block.sh"));
-
-const QString updateBlock = QString::fromUtf8(TestFolders::readFile(TestFolders::fixtures() + "/Scripts/update-block.sh"));
-
-const QString submoduleLine =
-    QStringLiteral("git -c advice.detachedHead=false submodule update --init --progress framework\n");
-const QString finalEcho = QStringLiteral("echo 'The code is in place.'\n");
 
 void setModified(const QString& path, const QDateTime& when)
 {
@@ -56,18 +46,12 @@ private slots:
     void init();
     void cleanup();
 
-    void downloadScript_data();
-    void downloadScript();
     void downloadNotes_data();
     void downloadNotes();
     void homebrewNotes_data();
     void homebrewNotes();
     void compileCounting_data();
     void compileCounting();
-    void compileScriptUsesTheProcessorCount();
-    void buildToolsScriptRunsNothingFromThePythonPath();
-    void halfMadeEnvironmentIsMadeAgain_data();
-    void halfMadeEnvironmentIsMadeAgain();
 
     void shReportsTheStatus_data();
     void shReportsTheStatus();
@@ -109,79 +93,6 @@ void StepsTest::cleanup()
     m_installer.reset();
     m_platform.reset();
     m_root.reset();
-}
-
-void StepsTest::downloadScript_data()
-{
-    QTest::addColumn<StepScripts::DownloadPlan>("plan");
-    QTest::addColumn<QString>("expected");
-
-    const QString url = QStringLiteral("https://example.org/port.git");
-    const QString folder = QStringLiteral("/Users/o'neil/galvorin-everline-recomp");
-    const QString quotedFolder = QStringLiteral("'/Users/o'\\''neil/galvorin-everline-recomp'");
-
-    const QString quotedDownload =
-        QStringLiteral("'/Users/o'\\''neil/galvorin-everline-recomp (unfinished download)'");
-    const QString start = QStringLiteral("set -e\nexport GIT_HTTP_LOW_SPEED_LIMIT=1000 GIT_HTTP_LOW_SPEED_TIME=60\n");
-    const QString folderCheck = QStringLiteral(
-        "if ! top=$(git rev-parse --show-toplevel 2>/dev/null); then\n"
-        "  if [ -e .git ]; then echo 'This folder'\\''s git history can'\\''t be read, so the installer "
-        "can'\\''t update it. Choose an empty folder, or a new one.'; else echo 'This folder has the port'\\''s "
-        "files but not their git history, so the installer can'\\''t update them. Choose an empty folder, or a "
-        "new one.'; fi\n"
-        "  exit 1\n"
-        "fi\n"
-        "if [ \"$(cd \"$top\" && pwd -P)\" != \"$(pwd -P)\" ]; then\n"
-        "  echo 'This folder is inside another git project, so the installer won'\\''t change it. Choose an "
-        "empty folder, or a new one.'; exit 1\n"
-        "fi\n");
-
-    QTest::newRow("a fresh folder: cloned beside it, then moved in")
-        << StepScripts::DownloadPlan{url, folder, false, false, false}
-        << start + "rm -rf -- " + quotedDownload + "\ngit clone --progress -- 'https://example.org/port.git' " +
-               quotedDownload + "\ncd " + quotedDownload + "\n" + submoduleLine + "cd /\nif [ -d " +
-               quotedFolder + " ]; then rm -f -- '/Users/o'\\''neil/galvorin-everline-recomp/.DS_Store'; rmdir -- " +
-               quotedFolder + "; fi\nmv -- " + quotedDownload + ' ' + quotedFolder + "\ncd " + quotedFolder +
-               "\n" + finalEcho;
-    QTest::newRow("a folder saved with a trailing slash: the download beside it, not inside")
-        << StepScripts::DownloadPlan{url, folder + '/', false, false, false}
-        << start + "rm -rf -- " + quotedDownload + "\ngit clone --progress -- 'https://example.org/port.git' " +
-               quotedDownload + "\ncd " + quotedDownload + "\n" + submoduleLine + "cd /\nif [ -d " +
-               quotedFolder + " ]; then rm -f -- '/Users/o'\\''neil/galvorin-everline-recomp/.DS_Store'; rmdir -- " +
-               quotedFolder + "; fi\nmv -- " + quotedDownload + ' ' + quotedFolder + "\ncd " + quotedFolder +
-               "\n" + finalEcho;
-    QTest::newRow("a link to an empty folder: moved to where it points")
-        << StepScripts::DownloadPlan{url, folder, false, false, false, 1000, 60, "/Volumes/Big/code"}
-        << start + "rm -rf -- '/Volumes/Big/code (unfinished download)'\ngit clone --progress -- "
-                   "'https://example.org/port.git' '/Volumes/Big/code (unfinished download)'\ncd "
-                   "'/Volumes/Big/code (unfinished download)'\n" + submoduleLine +
-               "cd /\nif [ -d '/Volumes/Big/code' ]; then rm -f -- '/Volumes/Big/code/.DS_Store'; rmdir -- "
-               "'/Volumes/Big/code'; fi\nmv -- '/Volumes/Big/code (unfinished download)' '/Volumes/Big/code'\ncd " +
-               quotedFolder + "\n" + finalEcho;
-    QTest::newRow("a checkout with its framework: repair and update, no clone")
-        << StepScripts::DownloadPlan{url, folder, true, false, true}
-        << start + "cd " + quotedFolder + "\n" + folderCheck + repairBlock + updateBlock + finalEcho;
-    QTest::newRow("a checkout without its framework: the submodule after the update")
-        << StepScripts::DownloadPlan{url, folder, true, false, false}
-        << start + "cd " + quotedFolder + "\n" + folderCheck + repairBlock + updateBlock + submoduleLine +
-               finalEcho;
-    QTest::newRow("the installer's own checkout is used unchanged")
-        << StepScripts::DownloadPlan{url, folder, true, true, true}
-        << start + "cd " + quotedFolder + "\n" + finalEcho;
-    QTest::newRow("the installer's own checkout still gets its framework")
-        << StepScripts::DownloadPlan{url, folder, true, true, false}
-        << start + "cd " + quotedFolder + "\n" + folderCheck + submoduleLine + finalEcho;
-    QTest::newRow("a stall limit of the caller's")
-        << StepScripts::DownloadPlan{url, folder, true, true, true, 5, 2}
-        << "set -e\nexport GIT_HTTP_LOW_SPEED_LIMIT=5 GIT_HTTP_LOW_SPEED_TIME=2\ncd " + quotedFolder + "\n" +
-               finalEcho;
-}
-
-void StepsTest::downloadScript()
-{
-    QFETCH(StepScripts::DownloadPlan, plan);
-    QFETCH(QString, expected);
-    QCOMPARE(StepScripts::download(plan), expected);
 }
 
 void StepsTest::downloadNotes_data()
@@ -294,74 +205,6 @@ void StepsTest::compileCounting()
         QVERIFY(!step.progress);
     else
         QCOMPARE(step.progress.value_or(-1), progress);
-}
-
-void StepsTest::compileScriptUsesTheProcessorCount()
-{
-    QCOMPARE(StepScripts::compile(10), QStringLiteral("PATH=\"$PWD/.venv/bin:$PATH\" make -j10 app"));
-}
-
-void StepsTest::buildToolsScriptRunsNothingFromThePythonPath()
-{
-    // The first line of the script, with a venv already there, must only print the path and the
-    // version as they are: run it with a fake python3 so that the venv branch is taken.
-    const QString hostile = m_root->path() + "/py $(touch canary) `touch canary2` \"it's\"/python3";
-    const QString script = StepScripts::buildTools({hostile, "3.$(touch canary3)"});
-    const QStringList lines = script.split('\n');
-    QCOMPARE(lines.size(), 5);
-    QCOMPARE(lines[0], QStringLiteral("set -e"));
-    QVERIFY(lines[1].startsWith("if [ ! -x .venv/bin/python3 ] || [ ! -e .venv/installer-finished ]; then "
-                                "echo '"));
-    QCOMPARE(lines[2], QStringLiteral("if .venv/bin/python3 -c 'import capstone, lief' 2>/dev/null; then "
-                                      "echo 'capstone and lief are installed'"));
-    QCOMPARE(lines[3], QStringLiteral("else rm -f .venv/installer-finished; .venv/bin/python3 -m pip install "
-                                      "--progress-bar off -r requirements.txt; fi"));
-    QCOMPARE(lines[4], QStringLiteral("touch .venv/installer-finished"));
-
-    TestFolders::makeExecutable(hostile, "#!/bin/sh\necho \"venv made with $*\"\n");
-    bool ok = false;
-    bool ended = false;
-    m_installer->sh("set -e\n" + lines[1], m_codeDir, -1, nullptr, [&](bool result) {
-        ok = result;
-        ended = true;
-    });
-    QVERIFY(TestFolders::waitFor([&] { return ended; }));
-    QVERIFY(ok);
-    QCOMPARE(m_installer->log().value(0),
-             "Making .venv from " + hostile + " (Python 3.$(touch canary3))");
-    QCOMPARE(m_installer->log().value(1), QStringLiteral("venv made with -m venv --clear .venv"));
-    for (const char* canary : {"canary", "canary2", "canary3"})
-        QVERIFY2(!QFile::exists(m_codeDir + '/' + canary), canary);
-}
-
-void StepsTest::halfMadeEnvironmentIsMadeAgain_data()
-{
-    QTest::addColumn<QByteArray>("venvPython");
-    QTest::addColumn<bool>("finished");  // the step that made it came to its end
-    QTest::addColumn<bool>("madeAgain");
-    // A python3 that answers every import: a whole environment.
-    QTest::newRow("whole") << QByteArray("#!/bin/sh\nexit 0\n") << true << false;
-    QTest::newRow("whole, but its making was stopped") << QByteArray("#!/bin/sh\nexit 0\n") << false << true;
-    // Finished, and pip gone since: no import works, and the environment is used as it is.
-    QTest::newRow("finished, without pip") << QByteArray("#!/bin/sh\nexit 1\n") << true << false;
-    QTest::newRow("without pip") << QByteArray("#!/bin/sh\nexit 1\n") << false << true;
-}
-
-void StepsTest::halfMadeEnvironmentIsMadeAgain()
-{
-    QFETCH(QByteArray, venvPython);
-    QFETCH(bool, finished);
-    QFETCH(bool, madeAgain);
-    TestFolders::makeExecutable(m_codeDir + "/.venv/bin/python3", venvPython);
-    if (finished)
-        TestFolders::writeFile(m_codeDir + "/.venv/installer-finished", "");
-    const QString python = m_root->path() + "/bin/python3";
-    TestFolders::makeExecutable(python, "#!/bin/sh\necho \"venv made with $*\"\n");
-    const QStringList lines = StepScripts::buildTools({python, "3.11"}).split('\n');
-    bool ended = false;
-    m_installer->sh("set -e\n" + lines[1], m_codeDir, -1, nullptr, [&](bool) { ended = true; });
-    QVERIFY(TestFolders::waitFor([&] { return ended; }));
-    QCOMPARE(m_installer->log().contains("venv made with -m venv --clear .venv"), madeAgain);
 }
 
 void StepsTest::shReportsTheStatus_data()

@@ -15,8 +15,8 @@ struct Texts {
 
 bool isCheckout(const QString& folder)
 {
-    for (const char* mark : {"Makefile", "game/game32.c", "build_app.sh"}) {
-        if (!FileLocation::exists(FileLocation::appending(folder, QString::fromLatin1(mark))))
+    for (const QString& mark : Product::checkoutMarks) {
+        if (!FileLocation::exists(FileLocation::appending(folder, mark)))
             return false;
     }
     return true;

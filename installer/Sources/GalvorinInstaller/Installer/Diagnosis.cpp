@@ -1,13 +1,9 @@
 #include "Installer/Installer.h"
+#include "Installer/Steps/StepList.h"
 
 namespace {
 
 constexpr qsizetype windowLines = 80;
-
-bool touchesTheNetwork(Step::Kind kind)
-{
-    return kind == Step::Kind::code || kind == Step::Kind::python || kind == Step::Kind::ffmpeg;
-}
 
 }  // namespace
 
@@ -22,7 +18,7 @@ QString Installer::diagnose(const Step& step) const
 
     if (has("could not resolve host") || has("failed to connect") || has("network is unreachable") ||
         has("operation too slow") ||
-        (has("connection") && touchesTheNetwork(step.kind)))
+        (has("connection") && installStep(step.kind).touchesTheNetwork()))
         return tr("Couldn't reach the internet. Check your Wi-Fi, then click Try Again.");
     if (has("no space left"))
         return tr("Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try "

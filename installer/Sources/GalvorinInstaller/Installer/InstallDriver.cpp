@@ -3,25 +3,11 @@
 #include "Checks/CodeFolder.h"
 #include "Installer/ProcessGroup.h"
 #include "Installer/RunLock.h"
+#include "Installer/Steps/StepList.h"
 
 #include <QMetaObject>
 
 namespace {
-
-int weight(Step::Kind kind)
-{
-    switch (kind) {
-    case Step::Kind::code: return 5;
-    case Step::Kind::python: return 4;
-    case Step::Kind::ffmpeg: return 10;
-    case Step::Kind::config: return 1;
-    case Step::Kind::translate: return 15;
-    case Step::Kind::compile: return 60;
-    case Step::Kind::app: return 4;
-    case Step::Kind::copy: return 1;
-    }
-    return 0;
-}
 
 Step newStep(Step::Kind kind, const QString& title)
 {
@@ -42,17 +28,10 @@ void Installer::startInstall()
         m_platform.setDefaultsString("codeDir", m_codeDir);
 
     QList<Step> list;
-    list.append(newStep(Step::Kind::code, isCheckout(m_codeDir) ? tr("Download the rest of the port")
-                                                                : tr("Download the port")));
-    list.append(newStep(Step::Kind::python, tr("Set up the build tools")));
-    if (m_installFFmpeg && canInstallFFmpeg())
-        list.append(newStep(Step::Kind::ffmpeg, tr("Install FFmpeg, for the videos")));
-    list.append(newStep(Step::Kind::config, tr("Connect to your game")));
-    list.append(newStep(Step::Kind::translate, tr("Convert the game")));
-    list.append(newStep(Step::Kind::compile, tr("Build the game (the longest step)")));
-    list.append(newStep(Step::Kind::app, tr("Make the app")));
-    if (m_copyToApplications)
-        list.append(newStep(Step::Kind::copy, tr("Put it in your Applications folder")));
+    for (const InstallStep* step : installSteps()) {
+        if (step->isWanted(*this))
+            list.append(newStep(step->kind(), step->title(*this)));
+    }
 
     setSteps(list);
     clearLog();
@@ -194,7 +173,7 @@ double Installer::progressOfTheSteps() const
     double total = 0;
     double done = 0;
     for (const Step& step : m_steps) {
-        const int w = weight(step.kind);
+        const int w = installStep(step.kind).weight();
         total += w;
         switch (step.state) {
         case Step::State::done:

@@ -4,6 +4,7 @@
 #include "Checks/Requirement.h"
 #include "Installer/Settings.h"
 #include "Installer/Step.h"
+#include "Installer/StepScript.h"
 #include "Shell/Job.h"
 #include "Shell/Platform.h"
 #include "Shell/Shell.h"
@@ -117,6 +118,9 @@ public:
     void perform(int index, Completion done);
     void sh(const QString& script, const std::optional<QString>& folder, int step,
             ParseCallback parse, Completion done);
+    // A step's script file, with its values as arguments and environment.
+    void sh(const StepScript& script, const std::optional<QString>& folder, int step, ParseCallback parse,
+            Completion done);
     QString diagnose(const Step& step) const;
     void openLog();
     void append(const QString& line, bool progress = false);
@@ -157,8 +161,13 @@ signals:
     void stoppingChanged();
     void failureChanged();
     void installedAppChanged();
+    // Just before a step's script runs, in `folder`; for the benchmark, which runs the same again.
+    void scriptStarting(const StepScript& script, const QString& folder);
 
 private:
+    void runScript(const QString& script, const QStringList& arguments,
+                   const QList<std::pair<QString, QString>>& environment, const std::optional<QString>& folder,
+                   int step, ParseCallback parse, Completion done);
     void restoreChoices();
     void startSystemCheck();
     void startSteps();

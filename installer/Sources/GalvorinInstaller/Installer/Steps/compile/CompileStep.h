@@ -1,27 +1,22 @@
 #pragma once
 
-#include "Installer/Step.h"
+#include "Installer/Steps/InstallStep.h"
 
 #include <QSet>
-#include <QString>
 #include <memory>
 
-// Parse callbacks: each reads one output line of its step's script and may change the step's note
-// and progress. They are plain values, made afresh for every run of a step.
-namespace StepParsers {
-
-// git's clone and submodule output: "Downloading the port: 45%", "Unpacking the game engine: 100%".
-class DownloadProgress {
+// Builds the game with make, counting the compiler lines against the generated files to compile.
+class CompileStep : public InstallStep {
 public:
-    void operator()(const QString& line, Step& step);
-    const QString& subject() const { return m_subject; }
+    Step::Kind kind() const override { return Step::Kind::compile; }
+    QString title(const Installer&) const override { return Installer::tr("Build the game (the longest step)"); }
+    int weight() const override { return 60; }
+    void perform(Installer& installer, int index, Installer::Completion done) const override;
 
-private:
-    QString m_subject = QStringLiteral("the port");
+    static StepScript script(int processors);
 };
 
-// Homebrew's fetching and pouring lines, shown as they are.
-void homebrewNote(const QString& line, Step& step);
+namespace StepParsers {
 
 // Counts the compiler lines of make against the number of generated files. `done`: the files
 // already compiled before make starts. `counted`, when given: the files counted so far, shared with

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Installer/Steps/InstallStep.h"
+
+// Copies the made app into /Applications, or into the user's own Applications folder when that
+// cannot be written.
+class CopyStep : public InstallStep {
+public:
+    Step::Kind kind() const override { return Step::Kind::copy; }
+    QString title(const Installer&) const override { return Installer::tr("Put it in your Applications folder"); }
+    int weight() const override { return 1; }
+    bool isWanted(const Installer& installer) const override { return installer.copyToApplications(); }
+    void perform(Installer& installer, int index, Installer::Completion done) const override;
+
+    static StepScript script(const QString& source, const QString& destinationFolder);
+};

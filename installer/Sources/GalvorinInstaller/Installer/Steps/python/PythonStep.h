@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Checks/Requirements.h"
+#include "Installer/Steps/InstallStep.h"
+
+// Gives the port a Python environment of its own with the recompiler's modules; reuses a whole one.
+class PythonStep : public InstallStep {
+public:
+    Step::Kind kind() const override { return Step::Kind::python; }
+    QString title(const Installer&) const override { return Installer::tr("Set up the build tools"); }
+    int weight() const override { return 4; }
+    bool touchesTheNetwork() const override { return true; }
+    void perform(Installer& installer, int index, Installer::Completion done) const override;
+
+    static StepScript script(const PythonTool& python);
+};

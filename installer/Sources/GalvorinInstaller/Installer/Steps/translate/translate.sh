@@ -1,0 +1,17 @@
+# shellcheck shell=bash
+# Converts the game: the port's recompiler turns orig.bin into C files in gen2.
+# Expects: the code folder as the working folder, orig.bin made; $1 the conversion stamp, which goes
+# first; the arguments after it are the recompiler's, given before gen2.
+# Leaves: gen2 with tables.c, or the reason it was not made; never an old gen2, build/gen2 or stamp.
+set -e
+stamp=$1
+shift
+rm -rf gen2 build/gen2 "$stamp"
+# The step's status is the recompiler's (PIPESTATUS[0]), not grep's: grep finding nothing to pass
+# on is no failure, and a recompiler that fails after writing tables.c is one. grep's own trouble
+# (status 2) still fails the script.
+RECOMP_EXTRA_STARTS=game/starts.txt .venv/bin/python3 framework/mac32/tools/recomp32.py \
+  orig.bin "$@" gen2 --hle game/hle.txt 2>&1 | { grep -v '^UNSUPPORTED' || [ $? = 1 ]; }
+status=${PIPESTATUS[0]}
+[ "$status" = 0 ] || { echo "translation failed: the recompiler ended with status $status"; exit "$status"; }
+[ -f gen2/tables.c ] || { echo "translation failed: gen2/tables.c was not produced"; exit 1; }
