@@ -1,11 +1,11 @@
 #include "Installer/Steps/config/ConfigStep.h"
 
-#include "Checks/FileLocation.h"
+#include "Checks/GameReport.h"
 #include "Checks/Product.h"
 
 QString ConfigStep::gameExecutable(const QString& gameApp)
 {
-    return FileLocation::appending(gameApp, Product::gameExecutableInBundle);
+    return GameReport::executable(gameApp);
 }
 
 StepScript ConfigStep::script(const QString& gameApp)
