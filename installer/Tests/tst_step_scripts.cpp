@@ -177,6 +177,35 @@ void StepScriptsTest::download_data()
         << behind + "echo mine > code/new.txt" << false << 0
         << QStringList{"Not updating the code: it would replace a file of your own (new.txt).", done}
         << "grep -qx mine code/new.txt";
+    // The framework of its own origin has a commit more, and upstream records it; the code folder
+    // was fast-forwarded to upstream and then cut short before its framework followed.
+    const QString engineBehind =
+        "cp -R \"$ORIGIN/../framework\" fw && (cd fw && echo new > engine.txt && git add engine.txt && git commit -qm engine)\n"
+        "git clone -q \"$ORIGIN\" upstream && git -C upstream submodule update -q --init\n"
+        "git -C upstream/framework fetch -q \"$PWD/fw\" main && git -C upstream/framework checkout -q FETCH_HEAD\n"
+        "git -C upstream add framework && git -C upstream commit -qm 'new engine'\n"
+        "git clone -q \"$ORIGIN\" code && git -C code submodule init -q && git -C code config submodule.framework.url \"$PWD/fw\"\n"
+        "git -C code submodule update -q && git -C code remote set-url origin \"$PWD/upstream\"\n"
+        "git -C code fetch -q origin main && git -C code merge -q --ff-only FETCH_HEAD\n";
+    const QString engineFollows =
+        "[ \"$(git -C code/framework rev-parse HEAD)\" = \"$(git -C code rev-parse HEAD:framework)\" ] && "
+        "[ -f code/framework/engine.txt ]";
+    QTest::newRow("an update cut short before the framework followed: the framework follows")
+        << engineBehind << false << 0 << QStringList{"The code is up to date (", done} << whole + engineFollows;
+    QTest::newRow("the same with a newer port still to come: both follow")
+        << engineBehind + "(cd upstream && echo later > later.txt && git add later.txt && git commit -qm later)"
+        << false << 0 << QStringList{"Updated the code from", done}
+        << whole + engineFollows + " && [ -f code/later.txt ]";
+    QTest::newRow("a framework left behind with edits of its own: kept as it is")
+        << engineBehind + "echo mine >> code/framework/README.md" << false << 0
+        << QStringList{"Not updating the game engine: it has changes of its own.",
+                       "Not updating the code: it has changes of its own.", done}
+        << "tail -n 1 code/framework/README.md | grep -qx mine && [ ! -e code/framework/engine.txt ]";
+    QTest::newRow("a framework with commits of its own: kept as it is")
+        << engineBehind + "(cd code/framework && echo mine > mine.txt && git add mine.txt && git commit -qm mine)" << false << 0
+        << QStringList{"Not updating the game engine: it has commits of its own.",
+                       "Not updating the code: it has changes of its own.", done}
+        << "[ -f code/framework/mine.txt ] && [ ! -e code/framework/engine.txt ]";
     QTest::newRow("a deleted file: put back")
         << "git clone -q --recurse-submodules \"$ORIGIN\" code && rm code/README.md code/framework/README.md" << false
         << 0 << QStringList{"Putting back 1 missing files in the port", "Putting back 1 missing files in the framework",

@@ -5,7 +5,8 @@
 # framework/.git is there); for a fresh clone PORT_URL, CLONE_INTO (the folder the clone ends up in,
 # CODE_DIR or where its link points) and DOWNLOAD_DIR (the folder beside it the clone is made in);
 # NOT_A_HISTORY, UNREADABLE_HISTORY and ANOTHER_PROJECT, the sentences of its refusals.
-# Leaves: a checkout with its framework in CODE_DIR and the last line "The code is in place.", or a
+# Leaves: a checkout with its framework in CODE_DIR, the framework at the commit the port records
+# unless it holds edits or commits of the user's, and the last line "The code is in place.", or a
 # refusal of a folder git must not change (exit 1), or git's own failure.
 set -e
 
@@ -51,8 +52,24 @@ if [ "$UPDATE" = yes ]; then
       echo "Putting back $n missing files in the framework"
       git -C framework diff HEAD -z --name-only --diff-filter=D | xargs -0 git -C framework checkout HEAD --
     fi
+    # The framework follows the commit the port records whenever nothing of the user's is in it: an
+    # update cut short between the port's fast-forward and the framework's leaves it behind, and the
+    # port's status would count that as changes of the user's for ever.
     if [ -n "$(git -C framework status --porcelain --untracked-files=no)" ]; then
       echo "Not updating the game engine: it has changes of its own."
+    else
+      recorded=$(git rev-parse HEAD:framework)
+      current=$(git -C framework rev-parse HEAD)
+      if [ "$recorded" != "$current" ]; then
+        # A commit it lacks is fetched; one it has must be ahead of what it is on, or the commits
+        # are the user's.
+        if ! git -C framework cat-file -e "$recorded^{commit}" 2>/dev/null ||
+           git -C framework merge-base --is-ancestor "$current" "$recorded"; then
+          git -c advice.detachedHead=false submodule update --init --progress framework
+        else
+          echo "Not updating the game engine: it has commits of its own."
+        fi
+      fi
     fi
   fi
 
