@@ -14,6 +14,7 @@
 #include "Installer/Steps/python/PythonStep.h"
 #include "Installer/Steps/translate/TranslateStep.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -367,6 +368,13 @@ void StepScriptsTest::convert_data()
         << QStringList{"broken", "translation failed: the recompiler ended with status 3"};
     QTest::newRow("no tables.c") << QString("echo nothing made") << 1
                                  << QStringList{"nothing made", "translation failed: gen2/tables.c was not produced"};
+    // Steam updating the game while the recompiler reads it: what it read is not the game checked.
+    QTest::newRow("the game changes while it is read")
+        << writes + "echo 'other bytes' > game/Galvorin3" << 1
+        << QStringList{"translation failed: the game changed while it was being converted"};
+    QTest::newRow("the game changed before")
+        << "[ \"$(cat game/Galvorin3)\" = game ] || echo 'read other bytes'\n" + writes << 1
+        << QStringList{"translation failed: the game changed while it was being converted"};
 }
 
 void StepScriptsTest::convert()
@@ -376,9 +384,18 @@ void StepScriptsTest::convert()
     QFETCH(QStringList, lines);
     const QString root = m_row->path();
     TestFolders::makeExecutable(root + "/.venv/bin/python3", "#!/usr/bin/env bash\nshift\n" + recompiler.toUtf8() + '\n');
+    // orig.bin is a link to the game, as the connect step leaves it.
+    TestFolders::writeFile(root + "/game/Galvorin3", "game");
+    QVERIFY(QFile::link(root + "/game/Galvorin3", root + "/orig.bin"));
+    const QString digest = QString::fromLatin1(
+        QCryptographicHash::hash("game", QCryptographicHash::Sha256).toHex());
+    if (QTest::currentDataTag() == QByteArray("the game changed before"))
+        TestFolders::writeFile(root + "/game/Galvorin3", "other");
     for (const char* old : {"gen2/old.c", "build/gen2/old.o", "build/installer-translated.stamp"})
         TestFolders::writeFile(root + '/' + old, "old");
-    const Ran ran = runStep(TranslateStep::script(root + "/build/installer-translated.stamp"), root);
+    const Ran ran = runStep(TranslateStep::script(root + "/build/installer-translated.stamp", digest), root);
+    if (lines.join('\n').contains("the game changed"))
+        QVERIFY2(!QFile::exists(root + "/gen2/tables.c"), "the other bytes' conversion is left to build from");
     QVERIFY2(ran.lines == lines, qPrintable(ran.lines.join('\n')));
     QVERIFY2(ran.status == status, qPrintable(QString("status %1:\n").arg(ran.status) + ran.lines.join('\n')));
     // Nothing of an earlier conversion is left to pass for this one.

@@ -8,6 +8,7 @@
 #include "Installer/Steps/compile/CompileStep.h"
 #include "Installer/Steps/ffmpeg/FfmpegStep.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,6 +68,7 @@ private slots:
     void translationIsCurrent_data();
     void translationIsCurrent();
     void conversionIsSkippedWhenCurrent();
+    void aGameThatChangesDuringTheConversionIsNotStamped();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -473,6 +475,48 @@ void StepsTest::conversionIsSkippedWhenCurrent()
     QCOMPARE(m_installer->steps()[0].note, QStringLiteral("Already converted from this copy of the game"));
     QCOMPARE(m_installer->log(), QStringList{"The translation is up to date: skipped."});
     QVERIFY(!m_installer->job());
+}
+
+void StepsTest::aGameThatChangesDuringTheConversionIsNotStamped()
+{
+    // The game as checked, and a recompiler that finds other bytes: Steam replaced the executable
+    // after the check, and puts the original back later.
+    const QString game = m_root->path() + "/Games/Galvorin3.app";
+    const QString executable = game + "/Contents/MacOS/Galvorin3";
+    TestFolders::writeFile(executable, "game");
+    Settings settings = Settings::compiled();
+    settings.gameDigest = QString::fromLatin1(QCryptographicHash::hash("game", QCryptographicHash::Sha256).toHex());
+    m_installer = std::make_unique<Installer>(*m_platform, settings);
+    m_installer->setCodeDir(m_codeDir);
+    m_installer->setGameApp(game);
+    QVERIFY(QFile::link(executable, m_codeDir + "/orig.bin"));
+    TestFolders::makeExecutable(m_codeDir + "/.venv/bin/python3",
+                                "#!/bin/sh\nmkdir -p gen2 && echo 'int t;' > gen2/tables.c\n"
+                                "echo 'the update' > " + Shell::quoted(executable).toUtf8() + "\n");
+
+    const auto convert = [&] {
+        Step step = stepOf(Step::Kind::translate);
+        step.state = Step::State::running;
+        m_installer->setSteps({step});
+        m_installer->setFailure(std::nullopt);
+        std::optional<bool> result;
+        m_installer->perform(0, [&](bool ok) { result = ok; });
+        return TestFolders::waitFor([&] { return result.has_value(); }) && *result;
+    };
+    QVERIFY(!convert());
+    QCOMPARE(m_installer->failure().value_or(QString()),
+             QStringLiteral("The game changed while it was being converted; Steam may be updating it. Let Steam "
+                            "finish, then click Try Again."));
+    QVERIFY(!QFile::exists(m_installer->stampPath()));
+    QVERIFY(!m_installer->hasTranslation());
+
+    // The original is back: converted again, never skipped on the strength of the failed run.
+    TestFolders::writeFile(executable, "game");
+    TestFolders::makeExecutable(m_codeDir + "/.venv/bin/python3", "#!/bin/sh\nmkdir -p gen2 && echo 'int t;' > gen2/tables.c\n");
+    QVERIFY(!m_installer->translationIsCurrent());
+    QVERIFY(convert());
+    QCOMPARE(m_installer->steps()[0].state, Step::State::running);
+    QVERIFY(m_installer->translationIsCurrent());
 }
 
 QTEST_GUILESS_MAIN(StepsTest)

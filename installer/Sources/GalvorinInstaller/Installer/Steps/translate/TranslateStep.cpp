@@ -8,10 +8,24 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QSaveFile>
+#include <memory>
 
-StepScript TranslateStep::script(const QString& stampPath)
+namespace {
+
+const QString gameChangedLine = QStringLiteral("translation failed: the game changed while it was being converted");
+
+}  // namespace
+
+StepScript TranslateStep::script(const QString& stampPath, const QString& gameDigest)
 {
-    return {QStringLiteral("translate/translate.sh"), QStringList{stampPath} + Product::recompilerArguments, {}};
+    return {QStringLiteral("translate/translate.sh"), QStringList{stampPath} + Product::recompilerArguments,
+            {{"GAME_DIGEST", gameDigest}}};
+}
+
+QString TranslateStep::gameChangedSentence()
+{
+    return Installer::tr("The game changed while it was being converted; Steam may be updating it. Let Steam "
+                         "finish, then click Try Again.");
 }
 
 bool Installer::hasTranslation() const
@@ -81,9 +95,16 @@ void TranslateStep::perform(Installer& installer, int index, Installer::Completi
     const QString buildFolder = FileLocation::appending(installer.codeDir(), "build");
     const QString stampPath = installer.stampPath();
     const QString contents = installer.stampContents();
-    installer.sh(script(stampPath), std::nullopt, index, nullptr,
-                 [&installer, index, done, buildFolder, stampPath, contents](bool ok) {
+    auto changed = std::make_shared<bool>(false);
+    Installer::ParseCallback parse = [changed](const QString& line, Step&) {
+        if (line == gameChangedLine)
+            *changed = true;
+    };
+    installer.sh(script(stampPath, installer.settings().gameDigest), std::nullopt, index, std::move(parse),
+                 [&installer, index, done, buildFolder, stampPath, contents, changed](bool ok) {
                      installer.updateStep(index, [](Step& step) { step.note.clear(); });
+                     if (!ok && *changed)
+                         installer.setFailure(gameChangedSentence());
                      if (ok) {
                          // Without a stamp the next install simply converts again.
                          QDir().mkpath(buildFolder);

@@ -11,5 +11,7 @@ public:
     int weight() const override { return 15; }
     void perform(Installer& installer, int index, Installer::Completion done) const override;
 
-    static StepScript script(const QString& stampPath);
+    static StepScript script(const QString& stampPath, const QString& gameDigest);
+    // What the user reads when Steam changed the game while it was converted.
+    static QString gameChangedSentence();
 };
