@@ -446,31 +446,43 @@ void StepScriptsTest::bundle()
 void StepScriptsTest::copy_data()
 {
     QTest::addColumn<QString>("applications");
-    QTest::addColumn<bool>("olderCopy");
+    QTest::addColumn<QByteArray>("ditto");  // empty: the tests' own shim
+    QTest::addColumn<int>("status");
 
-    QTest::newRow("a new folder") << "Applications" << false;
-    QTest::newRow("an older copy is replaced whole") << "Applications" << true;
-    QTest::newRow("a quote in the path") << "o'neil's Applications" << true;
+    const QByteArray full = "#!/bin/sh\nmkdir -p \"$2/Contents\" && echo part > \"$2/Contents/part\"\n"
+                            "echo 'ditto: No space left on device' >&2\nexit 28\n";
+    QTest::newRow("a new folder") << "Applications" << QByteArray() << 0;
+    QTest::newRow("a quote in the path") << "o'neil's Applications" << QByteArray() << 0;
+    QTest::newRow("a full disk: no half copy") << "Applications" << full << 28;
 }
 
 void StepScriptsTest::copy()
 {
     QFETCH(QString, applications);
-    QFETCH(bool, olderCopy);
+    QFETCH(QByteArray, ditto);
+    QFETCH(int, status);
     const QString root = m_row->path();
     const QString source = root + "/code/build/GalvorinEverlineRecomp.app";
     TestFolders::writeFile(source + "/Contents/MacOS/GalvorinEverlineRecomp", "new");
     const QString folder = root + '/' + applications;
     const QString target = folder + "/GalvorinEverlineRecomp.app";
-    if (olderCopy)
-        TestFolders::writeFile(target + "/Contents/older-only", "old");
+    const QString copying = CopyStep::copyingPlace(target);
+    QCOMPARE(copying, folder + "/.GalvorinEverlineRecomp.app.copying");
+    // The older app stays as it is, and so does what a cut-short copy left.
+    TestFolders::writeFile(target + "/Contents/older-only", "old");
+    TestFolders::writeFile(copying + "/Contents/left-over", "cut short");
+    if (!ditto.isEmpty())
+        TestFolders::makeExecutable(root + "/stubs/ditto", ditto);
     const Ran ran = runStep(CopyStep::script(source, folder), root,
                             {{"GALVORIN_SHIM_STATE", root + "/shims"},
-                             {"PATH", TestFolders::fixtures() + "/Shims:" + qEnvironmentVariable("PATH")}});
-    QCOMPARE(ran.status, 0);
-    QCOMPARE(ran.lines, QStringList{"Copied to " + target});
-    QCOMPARE(TestFolders::readFile(target + "/Contents/MacOS/GalvorinEverlineRecomp"), QByteArray("new"));
-    QVERIFY(!QFile::exists(target + "/Contents/older-only"));
+                             {"PATH", root + "/stubs:" + TestFolders::fixtures() + "/Shims:" + qEnvironmentVariable("PATH")}});
+    QVERIFY2(ran.status == status, qPrintable(ran.lines.join('\n')));
+    QCOMPARE(TestFolders::readFile(target + "/Contents/older-only"), QByteArray("old"));
+    QVERIFY(!QFile::exists(copying + "/Contents/left-over"));
+    if (status == 0)
+        QCOMPARE(TestFolders::readFile(copying + "/Contents/MacOS/GalvorinEverlineRecomp"), QByteArray("new"));
+    else
+        QVERIFY(!QFileInfo::exists(copying));
 }
 
 QTEST_GUILESS_MAIN(StepScriptsTest)

@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -69,6 +70,8 @@ private slots:
     void translationIsCurrent();
     void conversionIsSkippedWhenCurrent();
     void aGameThatChangesDuringTheConversionIsNotStamped();
+    void copyKeepsTheOlderAppInTheTrash_data();
+    void copyKeepsTheOlderAppInTheTrash();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -517,6 +520,86 @@ void StepsTest::aGameThatChangesDuringTheConversionIsNotStamped()
     QVERIFY(convert());
     QCOMPARE(m_installer->steps()[0].state, Step::State::running);
     QVERIFY(m_installer->translationIsCurrent());
+}
+
+void StepsTest::copyKeepsTheOlderAppInTheTrash_data()
+{
+    QTest::addColumn<bool>("olderApp");
+    QTest::addColumn<QByteArray>("ditto");  // empty: the tests' own shim
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("no older app") << false << QByteArray() << true;
+    QTest::newRow("an older app with a file of the user's") << true << QByteArray() << true;
+    // The disk fills half way through the copy.
+    const QByteArray full = "#!/bin/sh\nmkdir -p \"$2/Contents\" && echo part > \"$2/Contents/part\"\n"
+                            "echo \"ditto: $2/Contents/MacOS: No space left on device\" >&2\nexit 1\n";
+    QTest::newRow("a full disk, over an older app") << true << full << false;
+    QTest::newRow("a full disk, no older app") << false << full << false;
+}
+
+void StepsTest::copyKeepsTheOlderAppInTheTrash()
+{
+    QFETCH(bool, olderApp);
+    QFETCH(QByteArray, ditto);
+    QFETCH(bool, ok);
+    // The Trash of a home of the test's own, on the same disk as its Applications folder.
+    const QString home = m_platform->home;
+    const QByteArray savedHome = qgetenv("HOME"), savedData = qgetenv("XDG_DATA_HOME"), savedPath = qgetenv("PATH");
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
+    QVERIFY(QDir().mkpath(home + "/.local/share"));
+    const QString stubs = m_root->path() + "/stubs";
+    if (!ditto.isEmpty())
+        TestFolders::makeExecutable(stubs + "/ditto", ditto);
+    qputenv("PATH", QFile::encodeName(stubs + ':' + TestFolders::fixtures() + "/Shims:") + savedPath);
+    qputenv("GALVORIN_SHIM_STATE", QFile::encodeName(m_root->path() + "/shims"));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", savedHome);
+        qputenv("XDG_DATA_HOME", savedData);
+        qputenv("PATH", savedPath);
+    });
+
+    const QString app = m_codeDir + "/build/GalvorinEverlineRecomp.app";
+    TestFolders::writeFile(app + "/Contents/MacOS/GalvorinEverlineRecomp", "new");
+    const QString target = m_platform->applications + "/GalvorinEverlineRecomp.app";
+    QVERIFY(QDir().mkpath(m_platform->applications));
+    if (olderApp) {
+        TestFolders::writeFile(target + "/Contents/MacOS/GalvorinEverlineRecomp", "old");
+        TestFolders::writeFile(target + "/Contents/Resources/my saves.dat", "the user's");
+    }
+    m_installer->setInstalledApp(app);
+    m_installer->setSteps({stepOf(Step::Kind::copy)});
+    std::optional<bool> result;
+    m_installer->perform(0, [&](bool r) { result = r; });
+    QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
+    QCOMPARE(*result, ok);
+
+    // Nothing half made is left beside the app, whatever happened.
+    const QStringList left = QDir(m_platform->applications).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString trashed = home + "/.local/share/Trash/files/GalvorinEverlineRecomp.app";
+    if (!ok) {
+        QCOMPARE(left, olderApp ? QStringList{"GalvorinEverlineRecomp.app"} : QStringList{});
+        if (olderApp) {
+            QCOMPARE(TestFolders::readFile(target + "/Contents/MacOS/GalvorinEverlineRecomp"), QByteArray("old"));
+            QCOMPARE(TestFolders::readFile(target + "/Contents/Resources/my saves.dat"), QByteArray("the user's"));
+        }
+        QVERIFY(!QFile::exists(trashed));
+        QCOMPARE(m_installer->installedApp(), app);
+        QVERIFY(m_installer->diagnose(m_installer->steps()[0]).startsWith("Your Mac ran out of storage space."));
+        return;
+    }
+    QCOMPARE(left, QStringList{"GalvorinEverlineRecomp.app"});
+    QCOMPARE(TestFolders::readFile(target + "/Contents/MacOS/GalvorinEverlineRecomp"), QByteArray("new"));
+    QVERIFY(!QFile::exists(target + "/Contents/Resources/my saves.dat"));
+    QCOMPARE(m_installer->installedApp(), target);
+    QCOMPARE(m_installer->steps()[0].note, m_platform->applications);
+    QCOMPARE(m_installer->log().last(), "Copied to " + target);
+    if (olderApp) {
+        QCOMPARE(TestFolders::readFile(trashed + "/Contents/Resources/my saves.dat"), QByteArray("the user's"));
+        QVERIFY(m_installer->log().contains("The older copy of the app is in the Trash: " + trashed));
+    } else {
+        QVERIFY(!QFile::exists(trashed));
+    }
 }
 
 QTEST_GUILESS_MAIN(StepsTest)

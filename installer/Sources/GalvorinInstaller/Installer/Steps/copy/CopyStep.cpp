@@ -2,12 +2,46 @@
 
 #include "Checks/FileLocation.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+QString CopyStep::copyingPlace(const QString& target)
+{
+    return FileLocation::appending(FileLocation::removingLastComponent(target),
+                                   '.' + FileLocation::lastComponent(target) + ".copying");
+}
 
 StepScript CopyStep::script(const QString& source, const QString& destinationFolder)
 {
     const QString target = FileLocation::appending(destinationFolder, FileLocation::lastComponent(source));
-    return {QStringLiteral("copy/copy.sh"), {source, destinationFolder, target}, {}};
+    return {QStringLiteral("copy/copy.sh"), {source, destinationFolder, copyingPlace(target)}, {}};
+}
+
+// The older app goes to the Trash, where the user can take back what they kept inside it, and the
+// new copy takes its place in one rename. Answers the failure, if any.
+std::optional<QString> CopyStep::putInPlace(Installer& installer, const QString& copy, const QString& target)
+{
+    QString inTrash;
+    const QFileInfo older(target);
+    if (older.exists() || older.isSymLink()) {
+        if (!QFile::moveToTrash(target, &inTrash)) {
+            QDir(copy).removeRecursively();
+            return Installer::tr("The older copy of the app in %1 couldn't be moved to the Trash. Move it to the "
+                                 "Trash yourself, then click Try Again.")
+                .arg(FileLocation::removingLastComponent(target));
+        }
+        installer.append(QStringLiteral("The older copy of the app is in the Trash: %1").arg(inTrash));
+    }
+    if (!QDir().rename(copy, target)) {
+        // Where it was before, as far as the Trash gives it back.
+        if (!inTrash.isEmpty())
+            QDir().rename(inTrash, target);
+        QDir(copy).removeRecursively();
+        return std::nullopt;
+    }
+    installer.append("Copied to " + target);
+    return std::nullopt;
 }
 
 void CopyStep::perform(Installer& installer, int index, Installer::Completion done) const
@@ -25,10 +59,21 @@ void CopyStep::perform(Installer& installer, int index, Installer::Completion do
     const QString target = FileLocation::appending(destination, FileLocation::lastComponent(source));
     installer.sh(script(source, destination), std::nullopt, index, nullptr,
                  [&installer, index, done, destination, target](bool ok) {
-                     if (ok) {
-                         installer.setInstalledApp(target);
-                         installer.updateStep(index, [&destination](Step& step) { step.note = destination; });
+                     if (!ok) {
+                         done(false);
+                         return;
                      }
-                     done(ok);
+                     if (const std::optional<QString> failure = putInPlace(installer, copyingPlace(target), target)) {
+                         installer.setFailure(failure);
+                         done(false);
+                         return;
+                     }
+                     if (!QFileInfo::exists(target)) {
+                         done(false);
+                         return;
+                     }
+                     installer.setInstalledApp(target);
+                     installer.updateStep(index, [&destination](Step& step) { step.note = destination; });
+                     done(true);
                  });
 }

@@ -3,7 +3,7 @@
 #include "Installer/Steps/InstallStep.h"
 
 // Copies the made app into /Applications, or into the user's own Applications folder when that
-// cannot be written.
+// cannot be written: beside the older app first, which then goes to the Trash.
 class CopyStep : public InstallStep {
 public:
     Step::Kind kind() const override { return Step::Kind::copy; }
@@ -13,4 +13,9 @@ public:
     void perform(Installer& installer, int index, Installer::Completion done) const override;
 
     static StepScript script(const QString& source, const QString& destinationFolder);
+    // The hidden place beside `target` where the new copy is made.
+    static QString copyingPlace(const QString& target);
+
+private:
+    static std::optional<QString> putInPlace(Installer& installer, const QString& copy, const QString& target);
 };
