@@ -34,5 +34,6 @@ inline const QString appDefaultsDomain = QStringLiteral("local.recomp.galvorinev
 
 // The installer's own log file, in the user's Library/Logs.
 inline const QString logFileName = QStringLiteral("Galvorin Mac Installer.log");
+inline const QString oldLogFileName = QStringLiteral("Galvorin Mac Installer.old.log");
 
 }  // namespace Product

@@ -174,6 +174,7 @@ private:
     void runStep(int index, int count);
     void finishRun();
     void logRunEnd();
+    QFile* logFileFor(bool progress);
     void logRunEnd(const QString& line);
     double progressOfTheSteps() const;
     void clearLog();
@@ -198,6 +199,8 @@ private:
     bool m_running = false;
     bool m_stopping = false;
     bool m_runEndLogged = false;  // the file has this run's last line already
+    qint64 m_logBytesThisRun = 0;  // written to the file since the run's header
+    qint64 m_logLinesLeftOut = 0;  // not written, this run having written its share
     std::optional<QString> m_failure;
     std::optional<QString> m_installedApp;
     std::shared_ptr<Job> m_job;
