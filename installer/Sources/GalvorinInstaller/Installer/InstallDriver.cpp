@@ -1,6 +1,7 @@
 #include "Installer/Installer.h"
 
 #include "Checks/CodeFolder.h"
+#include "Checks/FileLocation.h"
 #include "Installer/ProcessGroup.h"
 #include "Installer/RunLock.h"
 #include "Installer/Steps/StepList.h"
@@ -46,7 +47,8 @@ void Installer::run()
     // One install at a time in a code folder, whether the other is in this process or another.
     if (!m_runLock)
         m_runLock = std::make_unique<RunLock>();
-    if (m_runLock->take(m_codeDir) == RunLock::Result::heldByAnother) {
+    const QString caches = FileLocation::appending(m_platform.homeFolder(), {"Library", "Caches", "GalvorinInstaller"});
+    if (m_runLock->take(m_codeDir, caches) == RunLock::Result::heldByAnother) {
         setFailure(tr("Another installer is working in this folder."));
         return;
     }
