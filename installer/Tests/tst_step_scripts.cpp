@@ -202,6 +202,19 @@ void StepScriptsTest::download_data()
         << QStringList{"Not updating the game engine: it has changes of its own.",
                        "Not updating the code: it has changes of its own.", done}
         << "tail -n 1 code/framework/README.md | grep -qx mine && [ ! -e code/framework/engine.txt ]";
+    // A checkout of the newer engine cut short: it wrote engine.txt and stopped before the rest.
+    QTest::newRow("the newer engine's files half checked out: the framework follows")
+        << engineBehind + "echo new > code/framework/engine.txt" << false << 0
+        << QStringList{"The code is up to date (", done} << whole + engineFollows;
+    QTest::newRow("a file of the user's where the newer engine has one: kept")
+        << engineBehind + "echo mine > code/framework/engine.txt" << false << 0
+        << QStringList{"Not updating the game engine: it would replace a file of your own (framework/engine.txt).",
+                       "Not updating the code: it has changes of its own.", done}
+        << "grep -qx mine code/framework/engine.txt";
+    QTest::newRow("the locks of a killed git: taken away")
+        << engineBehind + "touch code/.git/index.lock code/.git/modules/framework/index.lock" << false << 0
+        << QStringList{"The code is up to date (", done}
+        << whole + engineFollows + " && [ ! -e code/.git/index.lock ] && [ ! -e code/.git/modules/framework/index.lock ]";
     QTest::newRow("a framework with commits of its own: kept as it is")
         << engineBehind + "(cd code/framework && echo mine > mine.txt && git add mine.txt && git commit -qm mine)" << false << 0
         << QStringList{"Not updating the game engine: it has commits of its own.",

@@ -39,6 +39,38 @@ if [ "$UPDATE" = yes ] || [ "$FRAMEWORK" != yes ]; then
 fi
 
 if [ "$UPDATE" = yes ]; then
+  # A git of an earlier run that was killed leaves its lock behind. No other git works here now: the
+  # run lock keeps other installers out, and what the killed run left running has been ended.
+  rm -f "$(git rev-parse --git-path index.lock)"
+  if [ -e framework/.git ]; then
+    (cd framework && rm -f "$(git rev-parse --git-path index.lock)")
+  fi
+
+  # Brings the framework to the commit the port records. Files that a checkout cut short wrote are
+  # that commit's own and go first; any other file in the way, or a commit of the user's, stays.
+  sync_framework() {
+    local recorded current path
+    recorded=$(git rev-parse HEAD:framework)
+    current=$(git -C framework rev-parse HEAD)
+    [ "$recorded" != "$current" ] || return 0
+    # A commit it lacks is fetched; one it has must be ahead of what it is on.
+    if git -C framework cat-file -e "$recorded^{commit}" 2>/dev/null; then
+      if ! git -C framework merge-base --is-ancestor "$current" "$recorded"; then
+        echo "Not updating the game engine: it has commits of its own."; return 0
+      fi
+      while IFS= read -r -d '' path; do
+        if [ -e "framework/$path" ] || [ -L "framework/$path" ]; then
+          if [ "$(git -C framework hash-object -- "$path" 2>/dev/null)" = "$(git -C framework rev-parse "$recorded:$path")" ]; then
+            rm -f "framework/$path"
+          else
+            echo "Not updating the game engine: it would replace a file of your own (framework/$path)."; return 0
+          fi
+        fi
+      done < <(git -C framework diff -z --name-only --no-renames --diff-filter=A HEAD "$recorded")
+    fi
+    git -c advice.detachedHead=false submodule update --init --progress framework
+  }
+
   # Puts back tracked files that were deleted, in the port and in the framework, and nothing else:
   # edits of the user's own stay as they are.
   n=$(git diff HEAD --name-only --diff-filter=D | wc -l | tr -d " ")
@@ -58,18 +90,7 @@ if [ "$UPDATE" = yes ]; then
     if [ -n "$(git -C framework status --porcelain --untracked-files=no)" ]; then
       echo "Not updating the game engine: it has changes of its own."
     else
-      recorded=$(git rev-parse HEAD:framework)
-      current=$(git -C framework rev-parse HEAD)
-      if [ "$recorded" != "$current" ]; then
-        # A commit it lacks is fetched; one it has must be ahead of what it is on, or the commits
-        # are the user's.
-        if ! git -C framework cat-file -e "$recorded^{commit}" 2>/dev/null ||
-           git -C framework merge-base --is-ancestor "$current" "$recorded"; then
-          git -c advice.detachedHead=false submodule update --init --progress framework
-        else
-          echo "Not updating the game engine: it has commits of its own."
-        fi
-      fi
+      sync_framework
     fi
   fi
 
