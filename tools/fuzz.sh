@@ -14,7 +14,7 @@ source ./tools/setup.sh
 
 if [ $# -ne 2 ] || ! [[ $2 =~ ^[0-9]+$ ]]; then
   echo "usage: tools/fuzz.sh TARGET SECONDS" >&2
-  echo "targets: $(cd installer/Fuzz && ls fuzz-*.cpp | sed 's/^fuzz-//; s/\.cpp$//' | tr '\n' ' ')" >&2
+  echo "targets: $(cd installer/Fuzz && for f in fuzz-*.cpp; do f=${f#fuzz-}; printf '%s ' "${f%.cpp}"; done)" >&2
   exit 2
 fi
 target=$1
@@ -63,7 +63,9 @@ set +e
 status=${PIPESTATUS[0]}
 set -e
 # A seed that already fails is written out again under a new name: keep the one it has.
-for name in $(ls "$seeds"); do
+for path in "$seeds"/*; do
+  [ -e "$path" ] || continue
+  name=${path##*/}
   grep -qxF "$name" <<<"$before" && continue
   for old in $before; do
     if cmp -s "$seeds/$name" "$seeds/$old"; then
@@ -77,6 +79,7 @@ echo
 grep -E '^Done [0-9]+ runs' "$BUILD_DIR/fuzz-$target.log" || true
 if [ "$status" != 0 ]; then
   echo "fuzz-$target found a fault; its input is in $seeds:" >&2
+  # shellcheck disable=SC2012 # only shown: the newest names, whatever they hold
   ls -t "$seeds" | head -3 >&2
 fi
 exit "$status"

@@ -1,5 +1,6 @@
 # Shared by ./run and ./test: the set-up of a fresh machine and the build.
 BUILD_DIR=${GALVORIN_BUILD_DIR:-$PWD/build}
+# shellcheck disable=SC2034 # read by ./test, which sources this file
 SANITIZE_BUILD_DIR=${GALVORIN_SANITIZE_BUILD_DIR:-$PWD/build-sanitize}
 
 as_root() {
@@ -17,12 +18,12 @@ install_dependencies() {
     command -v brew >/dev/null || { echo "Homebrew is needed: see https://brew.sh" >&2; exit 1; }
     xcode-select -p >/dev/null 2>&1 || { echo "Install Apple's developer tools: xcode-select --install" >&2; exit 1; }
     local formula
-    for formula in qt cmake ninja; do
+    for formula in qt cmake ninja shellcheck; do
       brew list --formula "$formula" >/dev/null 2>&1 || brew install "$formula"
     done
     return
   fi
-  local wanted="qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-wqy-microhei libgl-dev libssl-dev python3-venv git make gcc g++ cmake ninja-build pkg-config procps ${EXTRA_PACKAGES:-}"
+  local wanted="qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n fonts-wqy-microhei libgl-dev libssl-dev python3-venv git make gcc g++ cmake ninja-build pkg-config procps shellcheck ${EXTRA_PACKAGES:-}"
   local missing="" package
   for package in $wanted; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
@@ -31,6 +32,7 @@ install_dependencies() {
   if [ -n "$missing" ]; then
     echo "Installing:$missing"
     as_root apt-get update -qq
+    # shellcheck disable=SC2086 # one word a package
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
   fi
 }

@@ -1,15 +1,14 @@
-// bench-install [--chatty]: a whole install of the sample port, all eight steps, two ways, three
-// times side by side: through the model, headless, as the installer runs it (jobs, the log and its
-// file, the parse callbacks, the checks between steps), and the very script texts that run
-// recorded, run by bash one after another on a fresh copy of the same folders with their output
+// bench-install [--chatty]: a whole install of the sample port, every step of the list, two ways,
+// three times side by side: through the model, headless, as the installer runs it (jobs, the log and
+// its file, the parse callbacks, the checks between steps), and the very scripts that ran, with the
+// same arguments and environment, run by bash one after another on a fresh copy of the same folders with their output
 // appended to a file; the two take turns at going first. Prints each pair, "ratio: X" (the model's time over bash's, the median of the
 // pairs) and "peak-mb: X" (the most this process held). Each pair also shows the processor time
 // the model's process spent itself, apart from its scripts, and each step's time both ways (the
 // model's to the millisecond, from the step's start and end). --chatty makes the sample recompiler print
 // 200,000 lines more.
 //
-// The scripts are recorded by a BASH_ENV file that each bash the model starts reads first: it
-// appends its folder and $BASH_EXECUTION_STRING, the -c text, to a record.
+// The scripts are recorded as the model starts them (Installer::scriptStarting).
 
 #include "FakePlatform.h"
 #include "BenchSupport.h"
@@ -17,6 +16,7 @@
 
 #include "Checks/Requirement.h"
 #include "Installer/Installer.h"
+#include "Installer/Steps/StepList.h"
 #include "Shell/Shell.h"
 
 #include <QCoreApplication>
@@ -40,7 +40,7 @@ const QString portFolderName = QStringLiteral("galvorin-everline-recomp");
 
 struct Recorded {
     QString folder;
-    QString script;
+    StepScript script;
 };
 
 [[noreturn]] void fail(const QString& why)
@@ -73,14 +73,7 @@ public:
         settings.portURL = portURL;
         settings.gameDigest = digest;
         codeDir = m_root.path() + "/code/" + portFolderName;
-        record = m_root.path() + "/scripts.record";
         TestFolders::makeExecutable(m_root.path() + "/stubs/pkg-config", "#!/bin/sh\nexit 1\n");
-        TestFolders::writeFile(m_root.path() + "/record.sh",
-                               "unset BASH_ENV\n"
-                               "if [ -n \"${BASH_EXECUTION_STRING-}\" ] && [ \"$PPID\" = " +
-                                   QByteArray::number(qint64(getpid())) + " ]; then\n"
-                                   "  printf '%s\\0%s\\0' \"$PWD\" \"$BASH_EXECUTION_STRING\" >> " +
-                                   Shell::quoted(record).toUtf8() + "\nfi\n");
         reset();
     }
 
@@ -95,15 +88,11 @@ public:
     }
 
     // The environment of everything this machine runs; children inherit it.
-    void enter(bool recording) const
+    void enter() const
     {
         TestFolders::isolateTools(platform->home);
         qputenv("GALVORIN_SHIM_STATE", QFile::encodeName(m_root.path() + "/shims"));
         qputenv("PATH", QFile::encodeName(m_root.path() + "/stubs:" + TestFolders::fixtures() + "/Shims:") + m_path);
-        if (recording)
-            qputenv("BASH_ENV", QFile::encodeName(m_root.path() + "/record.sh"));
-        else
-            qunsetenv("BASH_ENV");
     }
 
     QString output() const { return m_root.path() + "/bash-output.log"; }
@@ -111,7 +100,6 @@ public:
     std::unique_ptr<FakePlatform> platform;
     Settings settings;
     QString codeDir;
-    QString record;
 
 private:
     QTemporaryDir m_root;
@@ -124,11 +112,15 @@ QString sampleGame()
 }
 
 // The install as the user starts it, timed from Install to the end of its last step.
-double throughTheModel(Machine& machine, double& cpu, QList<double>& steps)
+double throughTheModel(Machine& machine, double& cpu, QList<double>& steps, QList<Recorded>* scripts = nullptr)
 {
-    machine.enter(true);
-    QFile::remove(machine.record);
+    machine.enter();
     Installer installer(*machine.platform, machine.settings);
+    if (scripts) {
+        QObject::connect(&installer, &Installer::scriptStarting, [scripts](const StepScript& script, const QString& folder) {
+            scripts->append({folder, script});
+        });
+    }
     installer.setCodeDir(machine.codeDir);
     installer.setGameApp(sampleGame());
     TestFolders::waitFor([&] { return !installer.inspecting() && !installer.checking(); });
@@ -153,8 +145,8 @@ double throughTheModel(Machine& machine, double& cpu, QList<double>& steps)
 
     if (installer.failure())
         fail("the install failed: " + *installer.failure() + "\n" + installer.log().mid(installer.log().size() - 20).join('\n'));
-    if (installer.steps().size() != 8)
-        fail(QStringLiteral("%1 steps, not eight").arg(installer.steps().size()));
+    if (installer.steps().size() != installSteps().size())
+        fail(QStringLiteral("%1 steps, not %2").arg(installer.steps().size()).arg(installSteps().size()));
     for (const Step& step : installer.steps()) {
         if (step.state != Step::State::done)
             fail("a step did not run: " + step.title);
@@ -163,21 +155,10 @@ double throughTheModel(Machine& machine, double& cpu, QList<double>& steps)
     return seconds;
 }
 
-QList<Recorded> recordedScripts(const Machine& machine)
-{
-    const QList<QByteArray> fields = TestFolders::readFile(machine.record).split('\0');
-    QList<Recorded> scripts;
-    for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
-        scripts.append({QString::fromUtf8(fields[i]), QString::fromUtf8(fields[i + 1])});
-    if (scripts.size() != 8)
-        fail(QStringLiteral("%1 scripts recorded, not eight (is BASH_ENV passed to the scripts?)").arg(scripts.size()));
-    return scripts;
-}
-
-// The same texts, one bash after another, output appended to a file.
+// The same scripts, one bash after another, output appended to a file.
 double throughBash(Machine& machine, const QList<Recorded>& scripts, QList<double>& steps)
 {
-    machine.enter(false);
+    machine.enter();
     QFile::remove(machine.output());
     const QProcessEnvironment environment = Shell::environment();
     QElapsedTimer timer;
@@ -185,13 +166,18 @@ double throughBash(Machine& machine, const QList<Recorded>& scripts, QList<doubl
     for (const Recorded& recorded : scripts) {
         const qint64 scriptStart = timer.nsecsElapsed();
         QProcess bash;
-        bash.setProcessEnvironment(environment);
+        QProcessEnvironment variables = environment;
+        for (const auto& [name, value] : recorded.script.environment)
+            variables.insert(name, value);
+        bash.setProcessEnvironment(variables);
         bash.setWorkingDirectory(recorded.folder);
         bash.setProcessChannelMode(QProcess::MergedChannels);
         bash.setStandardOutputFile(machine.output(), QIODevice::Append);
-        bash.start(QStringLiteral("/bin/bash"), {QStringLiteral("-c"), recorded.script});
+        bash.start(QStringLiteral("/bin/bash"), QStringList{QStringLiteral("-c"), recorded.script.text(),
+                                                            recorded.script.file.section('/', -1)} +
+                                                    recorded.script.arguments);
         if (!bash.waitForFinished(-1) || bash.exitStatus() != QProcess::NormalExit || bash.exitCode() != 0)
-            fail("a script failed when run by bash:\n" + recorded.script + "\n" +
+            fail("a script failed when run by bash: " + recorded.script.file + "\n" +
                  QString::fromUtf8(TestFolders::readFile(machine.output()).right(2000)));
         steps.append((timer.nsecsElapsed() - scriptStart) / 1e9);
     }
@@ -226,13 +212,15 @@ int main(int argc, char** argv)
     QByteArray digest = TestFolders::readFile(TestFolders::fixtures() + "/SampleGame/Galvorin3.sha256").trimmed();
 
     // One machine, made afresh before every install. A first install through the model, not
-    // counted, records the script texts; the pairs then take turns at going first, so that neither
+    // counted, records the scripts; the pairs then take turns at going first, so that neither
     // way is always the one that meets the colder caches.
     Machine machine("file://" + origin.path() + "/port", QString::fromLatin1(digest), path);
     double warmUpCpu = 0;
     QList<double> warmUpSteps;
-    throughTheModel(machine, warmUpCpu, warmUpSteps);
-    const QList<Recorded> scripts = recordedScripts(machine);
+    QList<Recorded> scripts;
+    throughTheModel(machine, warmUpCpu, warmUpSteps, &scripts);
+    if (scripts.size() != installSteps().size())
+        fail(QStringLiteral("%1 scripts ran, for %2 steps").arg(scripts.size()).arg(installSteps().size()));
     machine.reset();
 
     QList<double> ratios;

@@ -4,7 +4,9 @@
 
 #include "FuzzInput.h"
 
-#include "Installer/StepParsers.h"
+#include "Installer/Steps/code/CodeStep.h"
+#include "Installer/Steps/ffmpeg/FfmpegStep.h"
+#include "Installer/Steps/compile/CompileStep.h"
 
 #include <QRegularExpression>
 

@@ -8,6 +8,7 @@
 
 #include "App/Language.h"
 #include "Installer/Installer.h"
+#include "Installer/Steps/StepList.h"
 #include "Views/Controls/Style.h"
 #include "Views/Pages/ContentView.h"
 
@@ -67,23 +68,30 @@ Step step(Step::Kind kind, const QString& title, Step::State state, const QStrin
     return result;
 }
 
-QList<Step> steps(Step::State translate, Step::State compile)
+// Every step of the list with its own title, an install half way through.
+QList<Step> steps(const Installer& installer, Step::State translate, Step::State compile)
 {
     const bool compiling = compile == Step::State::running || compile == Step::State::failed;
-    return {
-        step(Step::Kind::code, "Download the port", Step::State::done),
-        step(Step::Kind::python, "Set up the build tools", Step::State::done),
-        step(Step::Kind::ffmpeg, "Install FFmpeg, for the videos", Step::State::skipped),
-        step(Step::Kind::config, "Connect to your game", Step::State::done),
-        step(Step::Kind::translate, "Convert the game", translate,
-             translate == Step::State::running ? "1,220 of 4,096 functions" : QString(), 0.3,
-             translate == Step::State::running ? 75 : -1),
-        step(Step::Kind::compile, "Build the game (the longest step)", compile,
-             compiling ? Installer::tr("%1 of %n files", nullptr, 1024).arg(412) : QString(), 0.4,
-             compiling ? 263 : -1),
-        step(Step::Kind::app, "Make the app", Step::State::waiting),
-        step(Step::Kind::copy, "Put it in your Applications folder", Step::State::waiting),
-    };
+    QList<Step> list;
+    for (const InstallStep* each : installSteps()) {
+        const QString title = each->title(installer);
+        switch (each->kind()) {
+        case Step::Kind::translate:
+            list.append(step(each->kind(), title, translate,
+                             translate == Step::State::running ? "1,220 of 4,096 functions" : QString(), 0.3,
+                             translate == Step::State::running ? 75 : -1));
+            break;
+        case Step::Kind::compile:
+            list.append(step(each->kind(), title, compile, compiling ? Installer::tr("%1 of %n files", nullptr, 1024).arg(412) : QString(), 0.4,
+                             compiling ? 263 : -1));
+            break;
+        case Step::Kind::ffmpeg: list.append(step(each->kind(), title, Step::State::skipped)); break;
+        case Step::Kind::app:
+        case Step::Kind::copy: list.append(step(each->kind(), title, Step::State::waiting)); break;
+        default: list.append(step(each->kind(), title, Step::State::done)); break;
+        }
+    }
+    return list;
 }
 
 void appendLog(Installer& installer, bool failing)
@@ -249,7 +257,7 @@ QList<Shot> shots()
          }},
         {"install-running",
          [](Installer& installer, FakePlatform&) {
-             installer.setSteps(steps(Step::State::running, Step::State::waiting));
+             installer.setSteps(steps(installer, Step::State::running, Step::State::waiting));
              installer.setRunning(true);
              appendLog(installer, false);
              installer.setPage(Page::install);
@@ -257,7 +265,7 @@ QList<Shot> shots()
          nothing},
         {"install-running-details",
          [](Installer& installer, FakePlatform&) {
-             installer.setSteps(steps(Step::State::done, Step::State::running));
+             installer.setSteps(steps(installer, Step::State::done, Step::State::running));
              installer.setRunning(true);
              appendLog(installer, false);
              installer.setPage(Page::install);
@@ -265,7 +273,7 @@ QList<Shot> shots()
          [](Installer&, ContentView& view) { click(view, "detailsToggle"); }},
         {"install-failed-details",
          [failure](Installer& installer, FakePlatform&) {
-             installer.setSteps(steps(Step::State::done, Step::State::failed));
+             installer.setSteps(steps(installer, Step::State::done, Step::State::failed));
              appendLog(installer, true);
              installer.setFailure(failure);
              installer.setPage(Page::install);
@@ -273,7 +281,7 @@ QList<Shot> shots()
          [](Installer&, ContentView& view) { click(view, "detailsToggle"); }},
         {"install-stopping",
          [](Installer& installer, FakePlatform&) {
-             installer.setSteps(steps(Step::State::done, Step::State::running));
+             installer.setSteps(steps(installer, Step::State::done, Step::State::running));
              installer.setRunning(true);
              installer.setStopping(true);
              appendLog(installer, false);
@@ -282,7 +290,7 @@ QList<Shot> shots()
          nothing},
         {"install-failed-copied",
          [failure](Installer& installer, FakePlatform&) {
-             installer.setSteps(steps(Step::State::done, Step::State::failed));
+             installer.setSteps(steps(installer, Step::State::done, Step::State::failed));
              appendLog(installer, true);
              installer.setFailure(failure);
              installer.setPage(Page::install);

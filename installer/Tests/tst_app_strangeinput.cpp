@@ -1,7 +1,8 @@
 // Outside text with strange numbers or characters: git's percentages, Homebrew's notes and the
 // window frame saved in the user defaults. Each is ignored or cut cleanly, never overflowed or halved.
 #include "App/MainWindow.h"
-#include "Installer/StepParsers.h"
+#include "Installer/Steps/code/CodeStep.h"
+#include "Installer/Steps/ffmpeg/FfmpegStep.h"
 
 #include <QTest>
 

@@ -1,4 +1,5 @@
-// The code folder's check of what can never build: a colon in the path, a disk that is gone.
+// The code folder's check of what can never build: a colon in the path, a disk that is gone, a path
+// that git or the clone would trip over later.
 #include "TestFolders.h"
 
 #include "Checks/CodeFolder.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 class ChecksFolderTest : public QObject {
     Q_OBJECT
@@ -14,6 +16,8 @@ class ChecksFolderTest : public QObject {
 private slots:
     void refusedUpFront_data();
     void refusedUpFront();
+    void pathsTheDownloadWouldTripOver_data();
+    void pathsTheDownloadWouldTripOver();
 };
 
 void ChecksFolderTest::refusedUpFront_data()
@@ -77,6 +81,86 @@ void ChecksFolderTest::refusedUpFront()
 
     QCOMPARE(codeFolderProblem(path, volumes),
              problem.isEmpty() ? std::nullopt : std::optional<QString>(problem));
+}
+
+void ChecksFolderTest::pathsTheDownloadWouldTripOver_data()
+{
+    // Made in the temporary root: "file:NAME" a file, "link:NAME=TARGET" a symbolic link, "dir:NAME"
+    // a folder, "locked:NAME" a folder this user can't write to.
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QString>("folder");  // under the root, or as it is when it does not begin with "<root>"
+    QTest::addColumn<QString>("problem");  // "%1" stands for the root
+
+    const QString code = "galvorin-everline-recomp";
+    const QString nowhere = "This path goes through a link that leads nowhere: %1. Choose another folder.";
+    QTest::newRow("fine") << QStringList{"dir:Games"} << "<root>/Games/" + code << "";
+    QTest::newRow("fine, its parents still to be made") << QStringList{} << "<root>/a/b/" + code << "";
+    QTest::newRow("a relative path") << QStringList{} << "Games/" + code
+                                     << "This isn't a whole path to a folder: it must begin with /. Choose the "
+                                        "folder again.";
+    QTest::newRow("a parent that is a file")
+        << QStringList{"file:Games"} << "<root>/Games/" + code
+        << "Part of this path is a file, not a folder: %1/Games. Choose another folder.";
+    QTest::newRow("a parent further up that is a file")
+        << QStringList{"file:Games"} << "<root>/Games/Mac/" + code
+        << "Part of this path is a file, not a folder: %1/Games. Choose another folder.";
+    QTest::newRow("a dangling link") << QStringList{"link:" + code + "=gone"} << "<root>/" + code
+                                     << nowhere.arg("%1/" + code);
+    QTest::newRow("a parent that is a dangling link")
+        << QStringList{"link:Games=gone"} << "<root>/Games/" + code << nowhere.arg("%1/Games");
+    QTest::newRow("a link loop") << QStringList{"link:a=b", "link:b=a"} << "<root>/a/" + code
+                                 << nowhere.arg("%1/a");
+    QTest::newRow("a link to a folder") << QStringList{"dir:real", "link:Games=real"} << "<root>/Games/" + code << "";
+    QTest::newRow("a parent that can't be written")
+        << QStringList{"locked:Games"} << "<root>/Games/" + code
+        << "The installer can't make a folder in %1/Games. Choose a folder you can change, such as one in your "
+           "home folder.";
+    QTest::newRow("a parent to be made in a folder that can't be written")
+        << QStringList{"locked:Games"} << "<root>/Games/Mac/" + code
+        << "The installer can't make a folder in %1/Games. Choose a folder you can change, such as one in your "
+           "home folder.";
+    QTest::newRow("a name of 255 bytes") << QStringList{} << "<root>/" + QString(255, 'x') << "";
+    const QString tooLong = "A name in this path is longer than the disk allows. Choose a shorter name.";
+    QTest::newRow("a name of 256 bytes") << QStringList{} << "<root>/" + QString(256, 'x') << tooLong;
+    // 128 two-byte letters: 128 characters, 256 bytes.
+    QTest::newRow("a name of 256 bytes in fewer letters")
+        << QStringList{} << "<root>/" + QString(128, QChar(0x00E9)) + "/" + code << tooLong;
+}
+
+void ChecksFolderTest::pathsTheDownloadWouldTripOver()
+{
+    QFETCH(QStringList, made);
+    QFETCH(QString, folder);
+    QFETCH(QString, problem);
+    QTemporaryDir temporary;
+    // Its own path may go through a link (a Mac's /var): the sentences name the real one.
+    const QString root = QDir(temporary.path()).canonicalPath();
+    for (const QString& entry : made) {
+        const QString kind = entry.section(':', 0, 0);
+        const QString name = entry.section(':', 1);
+        if (kind == "file") {
+            TestFolders::writeFile(root + '/' + name, "x");
+        } else if (kind == "dir") {
+            QVERIFY(QDir().mkpath(root + '/' + name));
+        } else if (kind == "link") {
+            QVERIFY(QFile::link(name.section('=', 1), root + '/' + name.section('=', 0, 0)));
+        } else {
+            // Root may write anywhere but on a read-only file system.
+            if (geteuid() == 0) {
+                QVERIFY(QFile::link("/proc/sys", root + '/' + name));
+            } else {
+                QVERIFY(QDir().mkpath(root + '/' + name));
+                QVERIFY(QFile::setPermissions(root + '/' + name, QFile::ReadOwner | QFile::ExeOwner));
+            }
+        }
+    }
+    folder.replace("<root>", root);
+    QCOMPARE(codeFolderProblem(folder, root + "/Volumes"),
+             problem.isEmpty() ? std::nullopt : std::optional<QString>(problem.replace("%1", root)));
+    for (const QString& entry : made) {
+        if (entry.startsWith("locked:"))
+            QFile::setPermissions(root + '/' + entry.section(':', 1), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 QTEST_GUILESS_MAIN(ChecksFolderTest)

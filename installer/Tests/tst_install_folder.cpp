@@ -138,6 +138,8 @@ private slots:
     void freshFolders();
     void interruptedDownloadIsCompleted_data();
     void interruptedDownloadIsCompleted();
+    void updateCutShortBeforeTheFrameworkFollowed_data();
+    void updateCutShortBeforeTheFrameworkFollowed();
     void silentServerIsAFailure_data();
     void silentServerIsAFailure();
     void noPasswordWindowIsAskedFor();
@@ -471,6 +473,52 @@ void InstallFolderTest::interruptedDownloadIsCompleted()
     QCOMPARE(installer->codeDirProblem(), std::nullopt);
     QVERIFY2(runCode(*installer), qPrintable(installer->log().join('\n')));
     QCOMPARE(installer->failure(), std::nullopt);
+    expectCompleteCheckout(origin);
+}
+
+void InstallFolderTest::updateCutShortBeforeTheFrameworkFollowed_data()
+{
+    QTest::addColumn<bool>("killed");  // kill -9 of everything and a new start, else Stop and Try Again
+    QTest::newRow("Stop, then Try Again") << false;
+    QTest::newRow("kill -9, then a new start") << true;
+}
+
+void InstallFolderTest::updateCutShortBeforeTheFrameworkFollowed()
+{
+    QFETCH(bool, killed);
+    const QString origin = ownSamplePort();
+    auto installer = makeInstaller();
+    QVERIFY2(runCode(*installer), qPrintable(installer->log().mid(installer->log().size() - 12).join('\n')));
+
+    // A newer port that records a newer framework, whose checkout waits in the filter: the port has
+    // been fast-forwarded by then, its framework not yet.
+    const QString framework = QFileInfo(origin).path() + "/framework";
+    commitFile(framework, ".gitattributes", "engine.txt filter=pause\n");
+    commitFile(framework, "engine.txt", "the newer engine\n");
+    // The origin's own checkout of it does not wait.
+    QCOMPARE(git(origin + "/framework", {"-c", "filter.pause.smudge=cat", "pull", "-q", "origin", "main"}).status, 0);
+    QCOMPARE(git(origin, {"commit", "-q", "-am", "A newer framework"}).status, 0);
+
+    installer->setSteps({codeStep()});
+    installer->run();
+    QVERIFY(TestFolders::waitFor([&] { return QFile::exists(m_root->path() + "/pause-reached"); }, 90000));
+    QCOMPARE(head(m_codeDir), head(origin));
+    if (killed)
+        killTree(installer->job()->processId());
+    else
+        installer->job()->stop();
+    QVERIFY(TestFolders::waitFor([&] { return !installer->running(); }, 30000));
+    QCOMPARE(installer->steps()[0].state, Step::State::failed);
+    QVERIFY(!QFile::exists(m_codeDir + "/framework/engine.txt"));
+    TestFolders::writeFile(m_root->path() + "/pause-go", "");
+
+    if (killed)
+        installer = makeInstaller();
+    QVERIFY2(runCode(*installer), qPrintable(installer->log().mid(installer->log().size() - 12).join('\n')));
+    QVERIFY2(!stepLines(*installer).contains("Not updating the code: it has changes of its own."),
+             qPrintable(installer->log().mid(installer->log().size() - 12).join('\n')));
+    QCOMPARE(head(m_codeDir + "/framework"), git(m_codeDir, {"rev-parse", "HEAD:framework"}).output.trimmed());
+    QCOMPARE(TestFolders::readFile(m_codeDir + "/framework/engine.txt"), QByteArray("the newer engine\n"));
     expectCompleteCheckout(origin);
 }
 

@@ -7,7 +7,7 @@
 
 #include "Installer/Installer.h"
 #include "Installer/RunLock.h"
-#include "Installer/StepParsers.h"
+#include "Installer/Steps/compile/CompileStep.h"
 #include "Shell/Shell.h"
 
 #include <QDir>

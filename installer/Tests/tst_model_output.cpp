@@ -4,6 +4,7 @@
 #include "Installer/Installer.h"
 #include "TestFolders.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,7 +69,101 @@ private slots:
     void cutLineCountsTheCharactersLeft();
     void screenLogIsBoundedInCharacters();
     void longProgressLinesDoNotTrimTheLinesBefore();
+    void aLargeLogFileIsSetAsideWhenARunStarts_data();
+    void aLargeLogFileIsSetAsideWhenARunStarts();
+    void oneRunWritesABoundedPartOfItsOutput();
 };
+
+void ModelOutputTest::aLargeLogFileIsSetAsideWhenARunStarts_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("olderOne");  // an older set-aside file is there
+    QTest::addColumn<bool>("setAside");
+
+    QTest::newRow("10 MB") << qint64(10'000'000) << false << false;
+    QTest::newRow("a byte over 10 MB") << qint64(10'000'001) << false << true;
+    QTest::newRow("over 10 MB, replacing an older one") << qint64(12'000'000) << true << true;
+}
+
+void ModelOutputTest::aLargeLogFileIsSetAsideWhenARunStarts()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, olderOne);
+    QFETCH(bool, setAside);
+    Fixture f;
+    const QString old = f.platform.home + "/Library/Logs/Galvorin Mac Installer.old.log";
+    TestFolders::writeFile(f.logPath(), "earlier runs\n");
+    {
+        QFile file(f.logPath());
+        QVERIFY(file.resize(size));
+    }
+    if (olderOne)
+        TestFolders::writeFile(old, "the oldest runs\n");
+    f.model.openLog();
+    f.model.append("this run");
+    if (setAside) {
+        QCOMPARE(QFileInfo(old).size(), size);
+        QVERIFY(TestFolders::readFile(old).startsWith("earlier runs\n"));
+        QCOMPARE(f.written(), QByteArray("this run\n"));
+    } else {
+        QVERIFY(QFileInfo(f.logPath()).size() > size);
+        QVERIFY(TestFolders::readFile(f.logPath()).startsWith("earlier runs\n"));
+        QVERIFY(TestFolders::readFile(f.logPath()).endsWith("\nthis run\n"));
+        QVERIFY(!QFile::exists(old));
+    }
+}
+
+void ModelOutputTest::oneRunWritesABoundedPartOfItsOutput()
+{
+    // 200 lines of 100 bytes against a bound of 5,000 bytes a run: the first lines are written, the
+    // rest counted; the next run (Try Again) writes again.
+    QTemporaryDir dir;
+    FakePlatform platform(dir.path());
+    Settings settings = Settings::compiled();
+    settings.logBytesPerRun = 5000;
+    Installer model(platform, settings);
+    const QString code = dir.path() + "/code";
+    model.setCodeDir(code);
+    TestFolders::writeFile(code + "/Makefile",
+                           "app:\n\t@for i in $$(seq 1 200); do printf 'line %03d %s\\n' $$i "
+                           "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890; done\n");
+    const auto runOnce = [&] {
+        Step step;
+        step.kind = Step::Kind::compile;
+        model.setSteps({step});
+        model.run();
+        return TestFolders::waitFor([&] { return !model.running(); });
+    };
+    QVERIFY(runOnce());
+    QVERIFY2(!model.failure(), qPrintable(model.failure().value_or(QString())));
+    QCOMPARE(model.log().size(), 201);  // the screen has them all
+    const QString logPath = platform.home + "/Library/Logs/Galvorin Mac Installer.log";
+    QList<QByteArray> lines = TestFolders::readFile(logPath).split('\n');
+    QVERIFY(lines.last().isEmpty());
+    lines.removeLast();
+    const qint64 size = QFileInfo(logPath).size();
+    QVERIFY2(size < 5000 + 300, qPrintable(QString::number(size)));
+    // Whole lines are written until the run's bytes reach the bound, and the rest are counted.
+    qint64 bytes = 0;
+    int written = 0;
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("line ")) {
+            QVERIFY2(bytes < 5000, "a line after the run's share");
+            ++written;
+        }
+        bytes += line.size() + 1;
+        if (line.startsWith("line "))
+            QCOMPARE(line, QByteArray("line ") + QByteArray::number(written).rightJustified(3, '0') + ' ' +
+                               "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890");
+    }
+    QVERIFY2(written > 40 && written < 55, qPrintable(QString::number(written)));
+    QCOMPARE(lines.value(lines.size() - 2), QByteArray("The install is done."));
+    QCOMPARE(lines.last(), QByteArray::number(200 - written) +
+                               " lines of output were left out of this file, to keep it a size that can be sent.");
+
+    QVERIFY(runOnce());
+    QVERIFY(QFileInfo(logPath).size() > size + 4000);
+}
 
 void ModelOutputTest::longLineIsCutOnScreenAndWholeInTheFile_data()
 {

@@ -1,13 +1,16 @@
-// The step work without the sample port: the scripts as composed, the parse callbacks fed line by
-// line, sh's contract, the conversion's freshness and the count of files to compile.
+// The step work without the sample port: the parse callbacks fed line by line, sh's contract, the
+// steps' work around their scripts, the conversion's freshness and the count of files to compile.
 #include "FakePlatform.h"
 #include "TestFolders.h"
 
 #include "Installer/Installer.h"
-#include "Installer/StepParsers.h"
-#include "Installer/StepScripts.h"
+#include "Installer/Steps/code/CodeStep.h"
+#include "Installer/Steps/compile/CompileStep.h"
+#include "Installer/Steps/ffmpeg/FfmpegStep.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,19 +21,8 @@ Q_DECLARE_METATYPE(Change)
 using Setup = std::function<void(Installer&, FakePlatform&, const QString& codeDir)>;
 Q_DECLARE_METATYPE(Setup)
 Q_DECLARE_METATYPE(Step::Kind)
-Q_DECLARE_METATYPE(StepScripts::DownloadPlan)
 
 namespace {
-
-// The repair and update blocks, kept as files of their own so that
-// a slip in either copy shows.
-const QString repairBlock = QString::fromUtf8(TestFolders::readFile(TestFolders::fixtures() + "/Scripts/repair-block.sh"));
-
-const QString updateBlock = QString::fromUtf8(TestFolders::readFile(TestFolders::fixtures() + "/Scripts/update-block.sh"));
-
-const QString submoduleLine =
-    QStringLiteral("git -c advice.detachedHead=false submodule update --init --progress framework\n");
-const QString finalEcho = QStringLiteral("echo 'The code is in place.'\n");
 
 void setModified(const QString& path, const QDateTime& when)
 {
@@ -56,18 +48,12 @@ private slots:
     void init();
     void cleanup();
 
-    void downloadScript_data();
-    void downloadScript();
     void downloadNotes_data();
     void downloadNotes();
     void homebrewNotes_data();
     void homebrewNotes();
     void compileCounting_data();
     void compileCounting();
-    void compileScriptUsesTheProcessorCount();
-    void buildToolsScriptRunsNothingFromThePythonPath();
-    void halfMadeEnvironmentIsMadeAgain_data();
-    void halfMadeEnvironmentIsMadeAgain();
 
     void shReportsTheStatus_data();
     void shReportsTheStatus();
@@ -83,6 +69,9 @@ private slots:
     void translationIsCurrent_data();
     void translationIsCurrent();
     void conversionIsSkippedWhenCurrent();
+    void aGameThatChangesDuringTheConversionIsNotStamped();
+    void copyKeepsTheOlderAppInTheTrash_data();
+    void copyKeepsTheOlderAppInTheTrash();
 
 private:
     std::unique_ptr<QTemporaryDir> m_root;
@@ -109,79 +98,6 @@ void StepsTest::cleanup()
     m_installer.reset();
     m_platform.reset();
     m_root.reset();
-}
-
-void StepsTest::downloadScript_data()
-{
-    QTest::addColumn<StepScripts::DownloadPlan>("plan");
-    QTest::addColumn<QString>("expected");
-
-    const QString url = QStringLiteral("https://example.org/port.git");
-    const QString folder = QStringLiteral("/Users/o'neil/galvorin-everline-recomp");
-    const QString quotedFolder = QStringLiteral("'/Users/o'\\''neil/galvorin-everline-recomp'");
-
-    const QString quotedDownload =
-        QStringLiteral("'/Users/o'\\''neil/galvorin-everline-recomp (unfinished download)'");
-    const QString start = QStringLiteral("set -e\nexport GIT_HTTP_LOW_SPEED_LIMIT=1000 GIT_HTTP_LOW_SPEED_TIME=60\n");
-    const QString folderCheck = QStringLiteral(
-        "if ! top=$(git rev-parse --show-toplevel 2>/dev/null); then\n"
-        "  if [ -e .git ]; then echo 'This folder'\\''s git history can'\\''t be read, so the installer "
-        "can'\\''t update it. Choose an empty folder, or a new one.'; else echo 'This folder has the port'\\''s "
-        "files but not their git history, so the installer can'\\''t update them. Choose an empty folder, or a "
-        "new one.'; fi\n"
-        "  exit 1\n"
-        "fi\n"
-        "if [ \"$(cd \"$top\" && pwd -P)\" != \"$(pwd -P)\" ]; then\n"
-        "  echo 'This folder is inside another git project, so the installer won'\\''t change it. Choose an "
-        "empty folder, or a new one.'; exit 1\n"
-        "fi\n");
-
-    QTest::newRow("a fresh folder: cloned beside it, then moved in")
-        << StepScripts::DownloadPlan{url, folder, false, false, false}
-        << start + "rm -rf -- " + quotedDownload + "\ngit clone --progress -- 'https://example.org/port.git' " +
-               quotedDownload + "\ncd " + quotedDownload + "\n" + submoduleLine + "cd /\nif [ -d " +
-               quotedFolder + " ]; then rm -f -- '/Users/o'\\''neil/galvorin-everline-recomp/.DS_Store'; rmdir -- " +
-               quotedFolder + "; fi\nmv -- " + quotedDownload + ' ' + quotedFolder + "\ncd " + quotedFolder +
-               "\n" + finalEcho;
-    QTest::newRow("a folder saved with a trailing slash: the download beside it, not inside")
-        << StepScripts::DownloadPlan{url, folder + '/', false, false, false}
-        << start + "rm -rf -- " + quotedDownload + "\ngit clone --progress -- 'https://example.org/port.git' " +
-               quotedDownload + "\ncd " + quotedDownload + "\n" + submoduleLine + "cd /\nif [ -d " +
-               quotedFolder + " ]; then rm -f -- '/Users/o'\\''neil/galvorin-everline-recomp/.DS_Store'; rmdir -- " +
-               quotedFolder + "; fi\nmv -- " + quotedDownload + ' ' + quotedFolder + "\ncd " + quotedFolder +
-               "\n" + finalEcho;
-    QTest::newRow("a link to an empty folder: moved to where it points")
-        << StepScripts::DownloadPlan{url, folder, false, false, false, 1000, 60, "/Volumes/Big/code"}
-        << start + "rm -rf -- '/Volumes/Big/code (unfinished download)'\ngit clone --progress -- "
-                   "'https://example.org/port.git' '/Volumes/Big/code (unfinished download)'\ncd "
-                   "'/Volumes/Big/code (unfinished download)'\n" + submoduleLine +
-               "cd /\nif [ -d '/Volumes/Big/code' ]; then rm -f -- '/Volumes/Big/code/.DS_Store'; rmdir -- "
-               "'/Volumes/Big/code'; fi\nmv -- '/Volumes/Big/code (unfinished download)' '/Volumes/Big/code'\ncd " +
-               quotedFolder + "\n" + finalEcho;
-    QTest::newRow("a checkout with its framework: repair and update, no clone")
-        << StepScripts::DownloadPlan{url, folder, true, false, true}
-        << start + "cd " + quotedFolder + "\n" + folderCheck + repairBlock + updateBlock + finalEcho;
-    QTest::newRow("a checkout without its framework: the submodule after the update")
-        << StepScripts::DownloadPlan{url, folder, true, false, false}
-        << start + "cd " + quotedFolder + "\n" + folderCheck + repairBlock + updateBlock + submoduleLine +
-               finalEcho;
-    QTest::newRow("the installer's own checkout is used unchanged")
-        << StepScripts::DownloadPlan{url, folder, true, true, true}
-        << start + "cd " + quotedFolder + "\n" + finalEcho;
-    QTest::newRow("the installer's own checkout still gets its framework")
-        << StepScripts::DownloadPlan{url, folder, true, true, false}
-        << start + "cd " + quotedFolder + "\n" + folderCheck + submoduleLine + finalEcho;
-    QTest::newRow("a stall limit of the caller's")
-        << StepScripts::DownloadPlan{url, folder, true, true, true, 5, 2}
-        << "set -e\nexport GIT_HTTP_LOW_SPEED_LIMIT=5 GIT_HTTP_LOW_SPEED_TIME=2\ncd " + quotedFolder + "\n" +
-               finalEcho;
-}
-
-void StepsTest::downloadScript()
-{
-    QFETCH(StepScripts::DownloadPlan, plan);
-    QFETCH(QString, expected);
-    QCOMPARE(StepScripts::download(plan), expected);
 }
 
 void StepsTest::downloadNotes_data()
@@ -294,74 +210,6 @@ void StepsTest::compileCounting()
         QVERIFY(!step.progress);
     else
         QCOMPARE(step.progress.value_or(-1), progress);
-}
-
-void StepsTest::compileScriptUsesTheProcessorCount()
-{
-    QCOMPARE(StepScripts::compile(10), QStringLiteral("PATH=\"$PWD/.venv/bin:$PATH\" make -j10 app"));
-}
-
-void StepsTest::buildToolsScriptRunsNothingFromThePythonPath()
-{
-    // The first line of the script, with a venv already there, must only print the path and the
-    // version as they are: run it with a fake python3 so that the venv branch is taken.
-    const QString hostile = m_root->path() + "/py $(touch canary) `touch canary2` \"it's\"/python3";
-    const QString script = StepScripts::buildTools({hostile, "3.$(touch canary3)"});
-    const QStringList lines = script.split('\n');
-    QCOMPARE(lines.size(), 5);
-    QCOMPARE(lines[0], QStringLiteral("set -e"));
-    QVERIFY(lines[1].startsWith("if [ ! -x .venv/bin/python3 ] || [ ! -e .venv/installer-finished ]; then "
-                                "echo '"));
-    QCOMPARE(lines[2], QStringLiteral("if .venv/bin/python3 -c 'import capstone, lief' 2>/dev/null; then "
-                                      "echo 'capstone and lief are installed'"));
-    QCOMPARE(lines[3], QStringLiteral("else rm -f .venv/installer-finished; .venv/bin/python3 -m pip install "
-                                      "--progress-bar off -r requirements.txt; fi"));
-    QCOMPARE(lines[4], QStringLiteral("touch .venv/installer-finished"));
-
-    TestFolders::makeExecutable(hostile, "#!/bin/sh\necho \"venv made with $*\"\n");
-    bool ok = false;
-    bool ended = false;
-    m_installer->sh("set -e\n" + lines[1], m_codeDir, -1, nullptr, [&](bool result) {
-        ok = result;
-        ended = true;
-    });
-    QVERIFY(TestFolders::waitFor([&] { return ended; }));
-    QVERIFY(ok);
-    QCOMPARE(m_installer->log().value(0),
-             "Making .venv from " + hostile + " (Python 3.$(touch canary3))");
-    QCOMPARE(m_installer->log().value(1), QStringLiteral("venv made with -m venv --clear .venv"));
-    for (const char* canary : {"canary", "canary2", "canary3"})
-        QVERIFY2(!QFile::exists(m_codeDir + '/' + canary), canary);
-}
-
-void StepsTest::halfMadeEnvironmentIsMadeAgain_data()
-{
-    QTest::addColumn<QByteArray>("venvPython");
-    QTest::addColumn<bool>("finished");  // the step that made it came to its end
-    QTest::addColumn<bool>("madeAgain");
-    // A python3 that answers every import: a whole environment.
-    QTest::newRow("whole") << QByteArray("#!/bin/sh\nexit 0\n") << true << false;
-    QTest::newRow("whole, but its making was stopped") << QByteArray("#!/bin/sh\nexit 0\n") << false << true;
-    // Finished, and pip gone since: no import works, and the environment is used as it is.
-    QTest::newRow("finished, without pip") << QByteArray("#!/bin/sh\nexit 1\n") << true << false;
-    QTest::newRow("without pip") << QByteArray("#!/bin/sh\nexit 1\n") << false << true;
-}
-
-void StepsTest::halfMadeEnvironmentIsMadeAgain()
-{
-    QFETCH(QByteArray, venvPython);
-    QFETCH(bool, finished);
-    QFETCH(bool, madeAgain);
-    TestFolders::makeExecutable(m_codeDir + "/.venv/bin/python3", venvPython);
-    if (finished)
-        TestFolders::writeFile(m_codeDir + "/.venv/installer-finished", "");
-    const QString python = m_root->path() + "/bin/python3";
-    TestFolders::makeExecutable(python, "#!/bin/sh\necho \"venv made with $*\"\n");
-    const QStringList lines = StepScripts::buildTools({python, "3.11"}).split('\n');
-    bool ended = false;
-    m_installer->sh("set -e\n" + lines[1], m_codeDir, -1, nullptr, [&](bool) { ended = true; });
-    QVERIFY(TestFolders::waitFor([&] { return ended; }));
-    QCOMPARE(m_installer->log().contains("venv made with -m venv --clear .venv"), madeAgain);
 }
 
 void StepsTest::shReportsTheStatus_data()
@@ -630,6 +478,128 @@ void StepsTest::conversionIsSkippedWhenCurrent()
     QCOMPARE(m_installer->steps()[0].note, QStringLiteral("Already converted from this copy of the game"));
     QCOMPARE(m_installer->log(), QStringList{"The translation is up to date: skipped."});
     QVERIFY(!m_installer->job());
+}
+
+void StepsTest::aGameThatChangesDuringTheConversionIsNotStamped()
+{
+    // The game as checked, and a recompiler that finds other bytes: Steam replaced the executable
+    // after the check, and puts the original back later.
+    const QString game = m_root->path() + "/Games/Galvorin3.app";
+    const QString executable = game + "/Contents/MacOS/Galvorin3";
+    TestFolders::writeFile(executable, "game");
+    Settings settings = Settings::compiled();
+    settings.gameDigest = QString::fromLatin1(QCryptographicHash::hash("game", QCryptographicHash::Sha256).toHex());
+    m_installer = std::make_unique<Installer>(*m_platform, settings);
+    m_installer->setCodeDir(m_codeDir);
+    m_installer->setGameApp(game);
+    QVERIFY(QFile::link(executable, m_codeDir + "/orig.bin"));
+    TestFolders::makeExecutable(m_codeDir + "/.venv/bin/python3",
+                                "#!/bin/sh\nmkdir -p gen2 && echo 'int t;' > gen2/tables.c\n"
+                                "echo 'the update' > " + Shell::quoted(executable).toUtf8() + "\n");
+
+    const auto convert = [&] {
+        Step step = stepOf(Step::Kind::translate);
+        step.state = Step::State::running;
+        m_installer->setSteps({step});
+        m_installer->setFailure(std::nullopt);
+        std::optional<bool> result;
+        m_installer->perform(0, [&](bool ok) { result = ok; });
+        return TestFolders::waitFor([&] { return result.has_value(); }) && *result;
+    };
+    QVERIFY(!convert());
+    QCOMPARE(m_installer->failure().value_or(QString()),
+             QStringLiteral("The game changed while it was being converted; Steam may be updating it. Let Steam "
+                            "finish, then click Try Again."));
+    QVERIFY(!QFile::exists(m_installer->stampPath()));
+    QVERIFY(!m_installer->hasTranslation());
+
+    // The original is back: converted again, never skipped on the strength of the failed run.
+    TestFolders::writeFile(executable, "game");
+    TestFolders::makeExecutable(m_codeDir + "/.venv/bin/python3", "#!/bin/sh\nmkdir -p gen2 && echo 'int t;' > gen2/tables.c\n");
+    QVERIFY(!m_installer->translationIsCurrent());
+    QVERIFY(convert());
+    QCOMPARE(m_installer->steps()[0].state, Step::State::running);
+    QVERIFY(m_installer->translationIsCurrent());
+}
+
+void StepsTest::copyKeepsTheOlderAppInTheTrash_data()
+{
+    QTest::addColumn<bool>("olderApp");
+    QTest::addColumn<QByteArray>("ditto");  // empty: the tests' own shim
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("no older app") << false << QByteArray() << true;
+    QTest::newRow("an older app with a file of the user's") << true << QByteArray() << true;
+    // The disk fills half way through the copy.
+    const QByteArray full = "#!/bin/sh\nmkdir -p \"$2/Contents\" && echo part > \"$2/Contents/part\"\n"
+                            "echo \"ditto: $2/Contents/MacOS: No space left on device\" >&2\nexit 1\n";
+    QTest::newRow("a full disk, over an older app") << true << full << false;
+    QTest::newRow("a full disk, no older app") << false << full << false;
+}
+
+void StepsTest::copyKeepsTheOlderAppInTheTrash()
+{
+    QFETCH(bool, olderApp);
+    QFETCH(QByteArray, ditto);
+    QFETCH(bool, ok);
+    // The Trash of a home of the test's own, on the same disk as its Applications folder.
+    const QString home = m_platform->home;
+    const QByteArray savedHome = qgetenv("HOME"), savedData = qgetenv("XDG_DATA_HOME"), savedPath = qgetenv("PATH");
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
+    QVERIFY(QDir().mkpath(home + "/.local/share"));
+    const QString stubs = m_root->path() + "/stubs";
+    if (!ditto.isEmpty())
+        TestFolders::makeExecutable(stubs + "/ditto", ditto);
+    qputenv("PATH", QFile::encodeName(stubs + ':' + TestFolders::fixtures() + "/Shims:") + savedPath);
+    qputenv("GALVORIN_SHIM_STATE", QFile::encodeName(m_root->path() + "/shims"));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", savedHome);
+        qputenv("XDG_DATA_HOME", savedData);
+        qputenv("PATH", savedPath);
+    });
+
+    const QString app = m_codeDir + "/build/GalvorinEverlineRecomp.app";
+    TestFolders::writeFile(app + "/Contents/MacOS/GalvorinEverlineRecomp", "new");
+    const QString target = m_platform->applications + "/GalvorinEverlineRecomp.app";
+    QVERIFY(QDir().mkpath(m_platform->applications));
+    if (olderApp) {
+        TestFolders::writeFile(target + "/Contents/MacOS/GalvorinEverlineRecomp", "old");
+        TestFolders::writeFile(target + "/Contents/Resources/my saves.dat", "the user's");
+    }
+    m_installer->setInstalledApp(app);
+    m_installer->setSteps({stepOf(Step::Kind::copy)});
+    std::optional<bool> result;
+    m_installer->perform(0, [&](bool r) { result = r; });
+    QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
+    QCOMPARE(*result, ok);
+
+    // Nothing half made is left beside the app, whatever happened.
+    const QStringList left = QDir(m_platform->applications).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QString trashed = home + "/.local/share/Trash/files/GalvorinEverlineRecomp.app";
+    if (!ok) {
+        QCOMPARE(left, olderApp ? QStringList{"GalvorinEverlineRecomp.app"} : QStringList{});
+        if (olderApp) {
+            QCOMPARE(TestFolders::readFile(target + "/Contents/MacOS/GalvorinEverlineRecomp"), QByteArray("old"));
+            QCOMPARE(TestFolders::readFile(target + "/Contents/Resources/my saves.dat"), QByteArray("the user's"));
+        }
+        QVERIFY(!QFile::exists(trashed));
+        QCOMPARE(m_installer->installedApp(), app);
+        QVERIFY(m_installer->diagnose(m_installer->steps()[0]).startsWith("Your Mac ran out of storage space."));
+        return;
+    }
+    QCOMPARE(left, QStringList{"GalvorinEverlineRecomp.app"});
+    QCOMPARE(TestFolders::readFile(target + "/Contents/MacOS/GalvorinEverlineRecomp"), QByteArray("new"));
+    QVERIFY(!QFile::exists(target + "/Contents/Resources/my saves.dat"));
+    QCOMPARE(m_installer->installedApp(), target);
+    QCOMPARE(m_installer->steps()[0].note, m_platform->applications);
+    QCOMPARE(m_installer->log().last(), "Copied to " + target);
+    if (olderApp) {
+        QCOMPARE(TestFolders::readFile(trashed + "/Contents/Resources/my saves.dat"), QByteArray("the user's"));
+        QVERIFY(m_installer->log().contains("The older copy of the app is in the Trash: " + trashed));
+    } else {
+        QVERIFY(!QFile::exists(trashed));
+    }
 }
 
 QTEST_GUILESS_MAIN(StepsTest)

@@ -4,6 +4,7 @@
 #include "Checks/FileLocation.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -11,8 +12,8 @@ namespace {
 
 bool isCheckout(const QString& folder)
 {
-    for (const char* mark : {"Makefile", "game/game32.c", "build_app.sh"}) {
-        if (!FileLocation::exists(FileLocation::appending(folder, QString::fromLatin1(mark))))
+    for (const QString& mark : Product::checkoutMarks) {
+        if (!FileLocation::exists(FileLocation::appending(folder, mark)))
             return false;
     }
     return true;
@@ -29,8 +30,56 @@ std::optional<QString> enclosingCheckout(const QString& mainBundlePath)
     return std::nullopt;
 }
 
+namespace {
+
+// The longest name of one file or folder that a Mac's disks (and most others) take.
+constexpr qsizetype longestName = 255;
+
+// What of the path's own folders would stop the download later: a relative path, a name too long,
+// a part that is a file or a link that leads nowhere (missing, or back to itself), a place where no
+// folder can be made.
+std::optional<QString> pathProblem(const QString& codeDir)
+{
+    if (!codeDir.startsWith('/'))
+        return Texts::tr("This isn't a whole path to a folder: it must begin with /. Choose the folder again.");
+    const QStringList names = codeDir.split('/', Qt::SkipEmptyParts);
+    for (const QString& name : names) {
+        if (name.toUtf8().size() > longestName)
+            return Texts::tr("A name in this path is longer than the disk allows. Choose a shorter name.");
+    }
+    QString path;
+    QString deepestFolder = QStringLiteral("/");  // the deepest of its folders that exists
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        path += '/' + names[i];
+        const QFileInfo part(path);
+        if (part.isSymLink() && !part.exists())
+            return Texts::tr("This path goes through a link that leads nowhere: %1. Choose another folder.").arg(path);
+        if (!part.exists())
+            break;
+        if (!part.isDir()) {
+            // The folder itself being a file has its own sentence.
+            if (i == names.size() - 1)
+                return std::nullopt;
+            return Texts::tr("Part of this path is a file, not a folder: %1. Choose another folder.").arg(path);
+        }
+        if (i < names.size() - 1)
+            deepestFolder = path;
+    }
+    // The download is made beside the folder and moved in: its parent must take new folders.
+    if (!QFileInfo(deepestFolder).isWritable())
+        return Texts::tr("The installer can't make a folder in %1. Choose a folder you can change, such as one in "
+                         "your home folder.")
+            .arg(deepestFolder);
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& volumes)
 {
+    // A relative path would be taken from wherever the program happens to run.
+    if (!codeDir.startsWith('/'))
+        return pathProblem(codeDir);
     // A restored choice on a disk that has since been taken away: nothing of it can be made.
     const QString path = QDir::cleanPath(codeDir);
     const QString disks = QDir::cleanPath(volumes) + '/';
@@ -46,6 +95,8 @@ std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& 
             QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has a colon in it."));
     if (isCheckout(codeDir))
         return std::nullopt;
+    if (const std::optional<QString> problem = pathProblem(QDir::cleanPath(codeDir)))
+        return problem;
     if (FileLocation::exists(codeDir)) {
         if (!FileLocation::isFolder(codeDir))
             return englishText(QT_TRANSLATE_NOOP("Installer", "There is a file with that name."));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Checks/Product.h"
+
 #include <QString>
 #include <optional>
 
-inline const QString defaultCodeFolderName = QStringLiteral("galvorin-everline-recomp");
+inline const QString defaultCodeFolderName = Product::codeFolderName;
 
 // Whether the folder already holds a checkout of the port.
 bool isCheckout(const QString& folder);

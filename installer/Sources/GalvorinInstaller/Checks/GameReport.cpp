@@ -2,17 +2,16 @@
 
 #include "Checks/Digest.h"
 #include "Checks/FileLocation.h"
+#include "Checks/Product.h"
 #include "Checks/RegularFile.h"
 #include "Checks/SteamLibraries.h"
 
 
 namespace {
 
-const QStringList gameFolderInLibrary{"steamapps/common", "Galvorin Everline"};
-
 QString candidateBundle(const QString& library)
 {
-    return FileLocation::appending(FileLocation::appending(library, gameFolderInLibrary),
+    return FileLocation::appending(FileLocation::appending(library, Product::gameFolderInLibrary),
                                    GameReport::bundleName);
 }
 
@@ -57,7 +56,7 @@ std::optional<QString> enclosingBundle(const QString& location)
 
 QString GameReport::executable(const QString& bundle)
 {
-    return FileLocation::appending(bundle, QStringList{"Contents/MacOS", "Galvorin3"});
+    return FileLocation::appending(bundle, Product::gameExecutableInBundle);
 }
 
 GameReport GameReport::inspect(const QString& bundle, const QString& expectedDigest, Cancellation::Token stop)

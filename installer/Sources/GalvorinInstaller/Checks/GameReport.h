@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Checks/Product.h"
+
 #include <QString>
 #include <optional>
 #include "Shell/Cancellation.h"
@@ -13,7 +15,7 @@ struct GameReport {
 
     bool operator==(const GameReport&) const = default;
 
-    static inline const QString bundleName = QStringLiteral("Galvorin3.app");
+    static inline const QString bundleName = Product::gameBundleName;
 
     static QString executable(const QString& bundle);
 

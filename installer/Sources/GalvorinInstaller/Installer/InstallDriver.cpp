@@ -2,27 +2,14 @@
 
 #include "Checks/CodeFolder.h"
 #include "Checks/EnglishText.h"
+#include "Checks/FileLocation.h"
 #include "Shell/Leftovers.h"
 #include "Installer/RunLock.h"
+#include "Installer/Steps/StepList.h"
 
 #include <QMetaObject>
 
 namespace {
-
-int weight(Step::Kind kind)
-{
-    switch (kind) {
-    case Step::Kind::code: return 5;
-    case Step::Kind::python: return 4;
-    case Step::Kind::ffmpeg: return 10;
-    case Step::Kind::config: return 1;
-    case Step::Kind::translate: return 15;
-    case Step::Kind::compile: return 60;
-    case Step::Kind::app: return 4;
-    case Step::Kind::copy: return 1;
-    }
-    return 0;
-}
 
 Step newStep(Step::Kind kind, const QString& title)
 {
@@ -44,18 +31,10 @@ void Installer::startInstall()
 
     // The titles stay in English in the model: the log names each step by its title.
     QList<Step> list;
-    const auto add = [&list](Step::Kind kind, const char* title) { list.append(newStep(kind, englishText(title))); };
-    add(Step::Kind::code, isCheckout(m_codeDir) ? QT_TRANSLATE_NOOP("Installer", "Download the rest of the port")
-                                                : QT_TRANSLATE_NOOP("Installer", "Download the port"));
-    add(Step::Kind::python, QT_TRANSLATE_NOOP("Installer", "Set up the build tools"));
-    if (m_installFFmpeg && canInstallFFmpeg())
-        add(Step::Kind::ffmpeg, QT_TRANSLATE_NOOP("Installer", "Install FFmpeg, for the videos"));
-    add(Step::Kind::config, QT_TRANSLATE_NOOP("Installer", "Connect to your game"));
-    add(Step::Kind::translate, QT_TRANSLATE_NOOP("Installer", "Convert the game"));
-    add(Step::Kind::compile, QT_TRANSLATE_NOOP("Installer", "Build the game (the longest step)"));
-    add(Step::Kind::app, QT_TRANSLATE_NOOP("Installer", "Make the app"));
-    if (m_copyToApplications)
-        add(Step::Kind::copy, QT_TRANSLATE_NOOP("Installer", "Put it in your Applications folder"));
+    for (const InstallStep* step : installSteps()) {
+        if (step->isWanted(*this))
+            list.append(newStep(step->kind(), step->title(*this)));
+    }
 
     setSteps(list);
     clearLog();
@@ -70,7 +49,8 @@ void Installer::run()
     // One install at a time in a code folder, whether the other is in this process or another.
     if (!m_runLock)
         m_runLock = std::make_unique<RunLock>();
-    if (m_runLock->take(m_codeDir) == RunLock::Result::heldByAnother) {
+    const QString caches = FileLocation::appending(m_platform.homeFolder(), {"Library", "Caches", "GalvorinInstaller"});
+    if (m_runLock->take(m_codeDir, caches) == RunLock::Result::heldByAnother) {
         setFailure(englishText(QT_TRANSLATE_NOOP("Installer", "Another installer is working in this folder.")));
         return;
     }
@@ -199,7 +179,7 @@ double Installer::progressOfTheSteps() const
     double total = 0;
     double done = 0;
     for (const Step& step : m_steps) {
-        const int w = weight(step.kind);
+        const int w = installStep(step.kind).weight();
         total += w;
         switch (step.state) {
         case Step::State::done:

@@ -1,9 +1,12 @@
 #include "Installer/Installer.h"
 
 #include "Checks/FileLocation.h"
+#include "Checks/Product.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <climits>
 #include <algorithm>
 
 namespace {
@@ -35,11 +38,19 @@ qsizetype codePoints(QStringView text)
 
 // Encodes `text` as UTF-8 in pieces, each written to `file` when there is one, and answers how many
 // characters it holds. A piece whose encoding is no longer than the piece is ASCII alone, as the
-// encoder's fast path finds out anyway; only other pieces are counted unit by unit.
-qsizetype encodeInPieces(QStringView text, QFile* file, bool lineEnd)
+// encoder's fast path finds out anyway; only other pieces are counted unit by unit. With `budget`,
+// pieces are written only while it lasts, each taking its bytes from it; a line cut short by it is
+// still ended, and `*cut` tells.
+qsizetype encodeInPieces(QStringView text, QFile* file, bool lineEnd, qint64* budget = nullptr, bool* cut = nullptr)
 {
     qsizetype characters = 0;
     do {
+        if (file && budget && *budget <= 0) {
+            file->write("\n");
+            file = nullptr;
+            if (cut)
+                *cut = true;
+        }
         const qsizetype length = cutBefore(text, filePiece);
         const QStringView piece = text.first(length);
         QByteArray bytes = piece.toUtf8();
@@ -50,8 +61,11 @@ qsizetype encodeInPieces(QStringView text, QFile* file, bool lineEnd)
         text = text.sliced(length);
         if (text.isEmpty() && lineEnd)
             bytes.append('\n');
-        if (file)
+        if (file) {
             file->write(bytes);
+            if (budget)
+                *budget -= bytes.size();
+        }
     } while (!text.isEmpty());
     return characters;
 }
@@ -66,7 +80,16 @@ QString Installer::logURL() const
 void Installer::openLog()
 {
     m_runEndLogged = false;
-    QDir().mkpath(FileLocation::removingLastComponent(m_logURL));
+    m_logBytesThisRun = 0;
+    m_logLinesLeftOut = 0;
+    const QString folder = FileLocation::removingLastComponent(m_logURL);
+    QDir().mkpath(folder);
+    // A file that grew too large to send is set aside whole, replacing an older one; a new one starts.
+    if (QFileInfo(m_logURL).size() > m_settings.logFileSetAsideBytes) {
+        const QString old = FileLocation::appending(folder, Product::oldLogFileName);
+        QFile::remove(old);
+        QFile::rename(m_logURL, old);
+    }
     auto file = std::make_unique<QFile>(m_logURL);
     // Append mode never truncates and creates the file when it is missing; unbuffered, so that
     // every line is written at once.
@@ -77,26 +100,45 @@ void Installer::openLog()
     m_logHandle = std::move(file);
     const QString now =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + " +0000";
-    m_logHandle->write(QStringLiteral("\n---- %1 ----\n").arg(now).toUtf8());
+    m_logBytesThisRun += m_logHandle->write(QStringLiteral("\n---- %1 ----\n").arg(now).toUtf8());
+}
+
+// Where a line's bytes go: the file while the run has written less than its share, else nowhere,
+// the line counted.
+QFile* Installer::logFileFor(bool progress)
+{
+    if (progress || !m_logHandle)
+        return nullptr;
+    if (m_logBytesThisRun >= m_settings.logBytesPerRun) {
+        ++m_logLinesLeftOut;
+        return nullptr;
+    }
+    return m_logHandle.get();
 }
 
 void Installer::append(const QString& line, bool progress)
 {
     // Progress lines never reach the file.
-    QFile* file = progress ? nullptr : m_logHandle.get();
+    QFile* file = logFileFor(progress);
+    qint64 budget = m_settings.logBytesPerRun - m_logBytesThisRun;
+    bool cut = false;
     QString shown;
     if (line.size() <= shownLineLength) {
         shown = line;
         if (file)
-            encodeInPieces(line, file, true);
+            encodeInPieces(line, file, true, &budget, &cut);
     } else {
         // The screen shows the start of a long line, the file has all of it.
         const qsizetype kept = cutBefore(line, shownLineLength);
         if (file)
-            encodeInPieces(QStringView(line).first(kept), file, false);
-        const qsizetype more = encodeInPieces(QStringView(line).sliced(kept), file, true);
+            encodeInPieces(QStringView(line).first(kept), file, false, &budget, &cut);
+        const qsizetype more = encodeInPieces(QStringView(line).sliced(kept), cut ? nullptr : file, !cut, &budget, &cut);
         shown = line.left(kept) + QStringLiteral("… (%1 more characters in the log file)").arg(more);
     }
+    if (file)
+        m_logBytesThisRun = m_settings.logBytesPerRun - budget;
+    if (cut)
+        ++m_logLinesLeftOut;
     m_logCharacters += shown.size();
     if (m_lastWasProgress && !m_log.isEmpty()) {
         m_logCharacters -= m_log.last().size();
@@ -139,6 +181,14 @@ void Installer::logRunEnd(const QString& line)
         return;
     m_runEndLogged = true;
     encodeInPieces(line, m_logHandle.get(), true);
+    if (m_logLinesLeftOut > 0) {
+        // The file is in English, for whoever helps.
+        const QString count = m_logLinesLeftOut == 1
+                                  ? QStringLiteral("1 line of output was")
+                                  : QStringLiteral("%1 lines of output were").arg(m_logLinesLeftOut);
+        encodeInPieces(count + QStringLiteral(" left out of this file, to keep it a size that can be sent."),
+                       m_logHandle.get(), true);
+    }
 }
 
 void Installer::clearLog()

@@ -2,6 +2,7 @@
 
 #include "Checks/CheckPool.h"
 #include "Checks/FileLocation.h"
+#include "Checks/Product.h"
 #include "Installer/RunLock.h"
 
 Settings Settings::compiled()
@@ -26,9 +27,9 @@ Installer::Installer(Platform& platform, Settings settings, QObject* parent)
     : QObject(parent), m_platform(platform), m_settings(std::move(settings)),
       m_checkPool(std::make_unique<CheckPool>())
 {
-    m_codeDir = FileLocation::appending(m_platform.homeFolder(), "galvorin-everline-recomp");
+    m_codeDir = FileLocation::appending(m_platform.homeFolder(), Product::codeFolderName);
     m_logURL = FileLocation::appending(m_platform.homeFolder(),
-                                       QStringList{"Library", "Logs", "Galvorin Mac Installer.log"});
+                                       QStringList{"Library", "Logs", Product::logFileName});
     restoreChoices();
 }
 

@@ -4,6 +4,7 @@
 #include "Checks/Requirement.h"
 #include "Installer/Settings.h"
 #include "Installer/Step.h"
+#include "Installer/StepScript.h"
 #include "Shell/Job.h"
 #include "Shell/Platform.h"
 #include "Shell/Shell.h"
@@ -122,6 +123,9 @@ public:
     void perform(int index, Completion done);
     void sh(const QString& script, const std::optional<QString>& folder, int step,
             ParseCallback parse, Completion done);
+    // A step's script file, with its values as arguments and environment.
+    void sh(const StepScript& script, const std::optional<QString>& folder, int step, ParseCallback parse,
+            Completion done);
     QString diagnose(const Step& step) const;
     void openLog();
     void append(const QString& line, bool progress = false);
@@ -162,8 +166,13 @@ signals:
     void stoppingChanged();
     void failureChanged();
     void installedAppChanged();
+    // Just before a step's script runs, in `folder`; for the benchmark, which runs the same again.
+    void scriptStarting(const StepScript& script, const QString& folder);
 
 private:
+    void runScript(const QString& script, const QStringList& arguments,
+                   const QList<std::pair<QString, QString>>& environment, const std::optional<QString>& folder,
+                   int step, ParseCallback parse, Completion done);
     void restoreChoices();
     void findGameAtStartup(const std::optional<QString>& saved);
     void verifyGame(const QString& bundle, quint64 number);
@@ -172,6 +181,7 @@ private:
     void runStep(int index, int count);
     void finishRun();
     void logRunEnd();
+    QFile* logFileFor(bool progress);
     void logRunEnd(const QString& line);
     double progressOfTheSteps() const;
     void clearLog();
@@ -196,6 +206,8 @@ private:
     bool m_running = false;
     bool m_stopping = false;
     bool m_runEndLogged = false;  // the file has this run's last line already
+    qint64 m_logBytesThisRun = 0;  // written to the file since the run's header
+    qint64 m_logLinesLeftOut = 0;  // not written, this run having written its share
     std::optional<QString> m_failure;
     std::optional<QString> m_installedApp;
     std::shared_ptr<Job> m_job;

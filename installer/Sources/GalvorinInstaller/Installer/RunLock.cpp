@@ -3,6 +3,7 @@
 #include "Checks/FileLocation.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,23 +30,48 @@ RunLock::~RunLock()
     release();
 }
 
-QString RunLock::pathFor(const QString& codeDir)
+namespace {
+
+// One place for every way of naming the folder: a link to it, or a path through a linked parent.
+QString physicalPath(const QString& codeDir)
 {
-    // One place for every way of naming the folder: a link to it, or a path through a linked parent.
     const QFileInfo folder(codeDir);
     QString physical = folder.canonicalFilePath();
     if (physical.isEmpty()) {
         const QString parent = QFileInfo(folder.absolutePath()).canonicalFilePath();
         physical = FileLocation::appending(parent.isEmpty() ? folder.absolutePath() : parent, folder.fileName());
     }
+    return physical;
+}
+
+}  // namespace
+
+QString RunLock::fallbackPathFor(const QString& codeDir, const QString& fallbackFolder)
+{
+    const QByteArray name =
+        QCryptographicHash::hash(QFile::encodeName(physicalPath(codeDir)), QCryptographicHash::Sha256).toHex();
+    return FileLocation::appending(fallbackFolder, {"Locks", QString::fromLatin1(name) + ".lock"});
+}
+
+QString RunLock::pathFor(const QString& codeDir)
+{
+    const QString physical = physicalPath(codeDir);
     return FileLocation::appending(FileLocation::removingLastComponent(physical),
                                    '.' + FileLocation::lastComponent(physical) + ".installer-lock");
 }
 
-RunLock::Result RunLock::take(const QString& codeDir)
+RunLock::Result RunLock::take(const QString& codeDir, const QString& fallbackFolder)
 {
     release();
-    const QString path = pathFor(codeDir);
+    const Result beside = takeAt(pathFor(codeDir));
+    // Never unguarded: two installers on one folder would write in it together.
+    if (beside != Result::unavailable || fallbackFolder.isEmpty())
+        return beside;
+    return takeAt(fallbackPathFor(codeDir, fallbackFolder));
+}
+
+RunLock::Result RunLock::takeAt(const QString& path)
+{
     QDir().mkpath(FileLocation::removingLastComponent(path));
     const QByteArray name = QFile::encodeName(path);
     // The holder removes the file when it lets go; a lock taken on a file that was removed meanwhile

@@ -19,9 +19,12 @@ public:
     // Beside the code folder, not in it: the download needs the folder empty or absent.
     static QString pathFor(const QString& codeDir);
 
-    // Without waiting. `unavailable` (the folder beside it cannot be written) leaves the run to go on
-    // unguarded: its steps would fail there anyway, and say why.
-    Result take(const QString& codeDir);
+    // Without waiting. When the folder beside the code folder can't be written, the lock is taken in
+    // `fallbackFolder` (the user's own caches), named by the code folder's physical path.
+    // `unavailable`: neither place can be written.
+    Result take(const QString& codeDir, const QString& fallbackFolder = {});
+    // Where the lock of `codeDir` is when the folder beside it can't be written.
+    static QString fallbackPathFor(const QString& codeDir, const QString& fallbackFolder);
     bool held() const { return m_fd >= 0; }
 
     // A script of a run whose installer is gone, as the file named it when the lock was taken: its
@@ -40,6 +43,8 @@ public:
     void release();
 
 private:
+    Result takeAt(const QString& path);
+
     int m_fd = -1;
     QString m_path;
     std::optional<Leftover> m_leftover;

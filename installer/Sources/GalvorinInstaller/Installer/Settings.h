@@ -14,6 +14,10 @@ struct Settings {
     // a server that stops answering fails instead of hanging. Not read from the environment.
     int gitLowSpeedLimit = 1000;
     int gitLowSpeedTime = 60;
+    // The log file is set aside as the old one when a run starts with it larger than this; one run
+    // writes at most about this much of its output, and counts the lines beyond.
+    qint64 logFileSetAsideBytes = 10'000'000;
+    qint64 logBytesPerRun = 100'000'000;
     std::chrono::milliseconds probeTimeLimit = Command::defaultTimeLimit;  // each probe of the system check
 
     static Settings compiled();

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <optional>
 
 // One step of an install; the list holds each kind at most once, so the kind is its identity.
 struct Step {
+    Q_GADGET
+
+public:
+    // Each kind's work is in Steps/<kind>, and the kinds' order in Steps/StepList.cpp.
     enum class Kind { code, python, ffmpeg, config, translate, compile, app, copy };
+    Q_ENUM(Kind)
     enum class State { waiting, running, done, skipped, failed };
 
     Kind kind = Kind::code;

@@ -203,10 +203,19 @@ QByteArray Job::mark() const
 void Job::run(const QString& script, const QString& folder, QObject* context, LinesHandler onLines,
               EndHandler onEnd)
 {
+    run(script, {}, {}, folder, context, std::move(onLines), std::move(onEnd));
+}
+
+void Job::run(const QString& script, const QStringList& arguments,
+              const QList<std::pair<QString, QString>>& extra, const QString& folder, QObject* context,
+              LinesHandler onLines, EndHandler onEnd)
+{
     if (m_state->launched.exchange(true))
         return;
     m_state->mark = QByteArray(markName) + '=' + QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
     QProcessEnvironment environment = Shell::environment();
+    for (const auto& [name, value] : extra)
+        environment.insert(name, value);
     environment.insert(markName, QString::fromLatin1(m_state->mark.mid(sizeof markName)));
     auto state = m_state;
     auto handoff = std::make_shared<LineHandoff>();
@@ -223,7 +232,7 @@ void Job::run(const QString& script, const QString& folder, QObject* context, Li
     if (!makeCloseOnExecPipe(state->wake))
         process.error = QString::fromLocal8Bit(std::strerror(errno));
     else
-        process = spawnWithPipe("/bin/bash", {"-c", script}, environment, folder, true, true);
+        process = spawnWithPipe("/bin/bash", QStringList{"-c", script} + arguments, environment, folder, true, true);
     if (process.pid < 0) {
         m_state->ended = true;
         handoff->append({{"could not start bash: " + process.error, false}});

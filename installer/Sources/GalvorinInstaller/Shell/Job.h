@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <functional>
 #include <memory>
+#include <utility>
 
 struct OutputLine {
     QString text;
@@ -32,6 +33,11 @@ public:
     // signal, -1 (after the line "could not start bash: …") when bash cannot start.
     void run(const QString& script, const QString& folder, QObject* context, LinesHandler onLines,
              EndHandler onEnd);
+    // As above; `arguments` are $0 and the positional parameters, and `environment` is added to
+    // what every child sees, so that no value need be spliced into the script.
+    void run(const QString& script, const QStringList& arguments,
+             const QList<std::pair<QString, QString>>& environment, const QString& folder, QObject* context,
+             LinesHandler onLines, EndHandler onEnd);
 
     // Sends SIGTERM and SIGCONT to bash's process group at once; off the calling thread, the same to
     // the processes of the tree that left the group and to every other process that carries the

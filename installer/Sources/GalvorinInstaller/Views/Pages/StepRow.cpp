@@ -7,6 +7,7 @@
 #include "Views/Controls/Style.h"
 #include "Views/Controls/TimeLabel.h"
 
+#include <QMetaEnum>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,7 +63,8 @@ StepRow::StepRow(const Step& step, QWidget* parent)
       m_note(new ElidedLabel(step.note, Style::font(TextStyle::callout), Tint::secondary, Qt::ElideRight)),
       m_time(new TimeLabel(Style::font(TextStyle::callout), Tint::secondary))
 {
-    setObjectName("step_" + QString::number(static_cast<int>(step.kind)));
+    // Named by its kind, so that a new kind renames no other row.
+    setObjectName("step_" + QString::fromLatin1(QMetaEnum::fromType<Step::Kind>().valueToKey(int(step.kind))));
     m_icon->setObjectName("stateIcon");
     m_icon->setFrameWidth(iconFrame);
     m_spinner->setObjectName("spinner");

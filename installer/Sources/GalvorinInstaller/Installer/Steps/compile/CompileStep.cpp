@@ -1,19 +1,14 @@
+#include "Installer/Steps/compile/CompileStep.h"
+
 #include "Checks/FileLocation.h"
-#include "Installer/StepParsers.h"
-#include "Installer/StepScripts.h"
-#include "Installer/StepWork.h"
 
 #include <QDir>
 #include <QSet>
 
-namespace StepScripts {
-
-QString compile(int processors)
+StepScript CompileStep::script(int processors)
 {
-    return "PATH=\"$PWD/.venv/bin:$PATH\" make -j" + QString::number(processors) + " app";
+    return {QStringLiteral("compile/compile.sh"), {QString::number(processors)}, {}};
 }
-
-}  // namespace StepScripts
 
 namespace {
 
@@ -95,9 +90,7 @@ void CompileProgress::operator()(const QString& line, Step& step)
 
 }  // namespace StepParsers
 
-namespace StepWork {
-
-void compile(Installer& installer, int index, Installer::Completion done)
+void CompileStep::perform(Installer& installer, int index, Installer::Completion done) const
 {
     const Sources sources = generatedSources(installer.codeDir());
     const int processors = installer.platform().activeProcessorCount();
@@ -117,8 +110,6 @@ void compile(Installer& installer, int index, Installer::Completion done)
                 step.note = filesNote(compiled, total);
         });
     }
-    installer.sh(StepScripts::compile(processors), std::nullopt, index,
+    installer.sh(script(processors), std::nullopt, index,
                  StepParsers::CompileProgress(total, compiled, installer.compileCounted()), std::move(done));
 }
-
-}  // namespace StepWork

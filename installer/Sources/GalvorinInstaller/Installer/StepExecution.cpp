@@ -1,24 +1,31 @@
 #include "Installer/RunLock.h"
-#include "Installer/StepWork.h"
+#include "Installer/Steps/StepList.h"
 
 #include <QMetaObject>
 
 void Installer::perform(int index, Completion done)
 {
-    switch (m_steps[index].kind) {
-    case Step::Kind::code: return StepWork::download(*this, index, std::move(done));
-    case Step::Kind::python: return StepWork::buildTools(*this, index, std::move(done));
-    case Step::Kind::ffmpeg: return StepWork::ffmpeg(*this, index, std::move(done));
-    case Step::Kind::config: return StepWork::connectGame(*this, index, std::move(done));
-    case Step::Kind::translate: return StepWork::convert(*this, index, std::move(done));
-    case Step::Kind::compile: return StepWork::compile(*this, index, std::move(done));
-    case Step::Kind::app: return StepWork::bundleApp(*this, index, std::move(done));
-    case Step::Kind::copy: return StepWork::copyApp(*this, index, std::move(done));
-    }
+    installStep(m_steps[index].kind).perform(*this, index, std::move(done));
 }
 
 void Installer::sh(const QString& script, const std::optional<QString>& folder, int step,
                    ParseCallback parse, Completion done)
+{
+    runScript(script, {}, {}, folder, step, std::move(parse), std::move(done));
+}
+
+void Installer::sh(const StepScript& script, const std::optional<QString>& folder, int step,
+                   ParseCallback parse, Completion done)
+{
+    emit scriptStarting(script, folder.value_or(m_codeDir));
+    // $0 is the script's own name, as when it is run by hand.
+    runScript(script.text(), QStringList{script.file.section('/', -1)} + script.arguments, script.environment,
+        folder, step, std::move(parse), std::move(done));
+}
+
+void Installer::runScript(const QString& script, const QStringList& arguments,
+                    const QList<std::pair<QString, QString>>& environment, const std::optional<QString>& folder,
+                    int step, ParseCallback parse, Completion done)
 {
     m_job = std::make_shared<Job>();
     const QString workingFolder = folder.value_or(m_codeDir);
@@ -26,7 +33,7 @@ void Installer::sh(const QString& script, const std::optional<QString>& folder, 
     // callback's own state (a counter, the download subject) across batches.
     auto parser = parse ? std::make_shared<ParseCallback>(std::move(parse)) : nullptr;
     m_job->run(
-        script, workingFolder, this,
+        script, arguments, environment, workingFolder, this,
         [this, step, parser](const QList<OutputLine>& lines) {
             for (const OutputLine& line : lines) {
                 append(line.text, line.progress);

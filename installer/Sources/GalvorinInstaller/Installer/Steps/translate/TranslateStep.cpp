@@ -1,33 +1,33 @@
+#include "Installer/Steps/translate/TranslateStep.h"
+
 #include "Checks/FileLocation.h"
-#include "Installer/StepScripts.h"
-#include "Installer/StepWork.h"
-#include "Shell/Shell.h"
+#include "Checks/Product.h"
+#include "Installer/Steps/config/ConfigStep.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QSaveFile>
+#include <memory>
 
-namespace StepScripts {
+namespace {
 
-QString convert(const QString& stampPath)
+const QString gameChangedLine = QStringLiteral("translation failed: the game changed while it was being converted");
+
+}  // namespace
+
+StepScript TranslateStep::script(const QString& stampPath, const QString& gameDigest)
 {
-    // The step's status is the recompiler's (PIPESTATUS[0]), not grep's: grep finding nothing to
-    // pass on is no failure, and a recompiler that fails after writing tables.c is one. grep's own
-    // trouble (status 2) still fails the script.
-    return "set -e\n"
-           "rm -rf gen2 build/gen2 " +
-           Shell::quoted(stampPath) +
-           "\n"
-           "RECOMP_EXTRA_STARTS=game/starts.txt .venv/bin/python3 framework/mac32/tools/recomp32.py \\\n"
-           "  orig.bin 2cd0 13ec120 gen2 --hle game/hle.txt 2>&1 | { grep -v '^UNSUPPORTED' || [ $? = 1 ]; }\n"
-           "status=${PIPESTATUS[0]}\n"
-           "[ \"$status\" = 0 ] || { echo \"translation failed: the recompiler ended with status $status\"; "
-           "exit \"$status\"; }\n"
-           "[ -f gen2/tables.c ] || { echo \"translation failed: gen2/tables.c was not produced\"; exit 1; }";
+    return {QStringLiteral("translate/translate.sh"), QStringList{stampPath} + Product::recompilerArguments,
+            {{"GAME_DIGEST", gameDigest}}};
 }
 
-}  // namespace StepScripts
+QString TranslateStep::gameChangedSentence()
+{
+    return englishText(QT_TRANSLATE_NOOP("Installer", "The game changed while it was being converted; Steam "
+                                                      "may be updating it. Let Steam finish, then click Try "
+                                                      "Again."));
+}
 
 bool Installer::hasTranslation() const
 {
@@ -41,7 +41,7 @@ QString Installer::stampPath() const
 
 QString Installer::stampContents() const
 {
-    const QString executable = m_gameApp ? StepScripts::gameExecutable(*m_gameApp) : QString();
+    const QString executable = m_gameApp ? ConfigStep::gameExecutable(*m_gameApp) : QString();
     return executable + ' ' + m_settings.gameDigest;
 }
 
@@ -81,9 +81,7 @@ bool Installer::translationIsCurrent() const
     return true;
 }
 
-namespace StepWork {
-
-void convert(Installer& installer, int index, Installer::Completion done)
+void TranslateStep::perform(Installer& installer, int index, Installer::Completion done) const
 {
     if (!installer.translateAgain() && installer.translationIsCurrent()) {
         installer.updateStep(index, [](Step& step) {
@@ -98,9 +96,16 @@ void convert(Installer& installer, int index, Installer::Completion done)
     const QString buildFolder = FileLocation::appending(installer.codeDir(), "build");
     const QString stampPath = installer.stampPath();
     const QString contents = installer.stampContents();
-    installer.sh(StepScripts::convert(stampPath), std::nullopt, index, nullptr,
-                 [&installer, index, done, buildFolder, stampPath, contents](bool ok) {
+    auto changed = std::make_shared<bool>(false);
+    Installer::ParseCallback parse = [changed](const QString& line, Step&) {
+        if (line == gameChangedLine)
+            *changed = true;
+    };
+    installer.sh(script(stampPath, installer.settings().gameDigest), std::nullopt, index, std::move(parse),
+                 [&installer, index, done, buildFolder, stampPath, contents, changed](bool ok) {
                      installer.updateStep(index, [](Step& step) { step.note.clear(); });
+                     if (!ok && *changed)
+                         installer.setFailure(gameChangedSentence());
                      if (ok) {
                          // Without a stamp the next install simply converts again.
                          QDir().mkpath(buildFolder);
@@ -113,5 +118,3 @@ void convert(Installer& installer, int index, Installer::Completion done)
                      done(ok);
                  });
 }
-
-}  // namespace StepWork

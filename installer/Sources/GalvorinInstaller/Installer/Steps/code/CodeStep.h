@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Installer/Steps/InstallStep.h"
+
+// Brings the code folder to a whole checkout of the port: a fresh clone, or the deleted files put
+// back and a fast-forward from origin main when that loses nothing of the user's.
+class CodeStep : public InstallStep {
+public:
+    Step::Kind kind() const override { return Step::Kind::code; }
+    QString title(const Installer& installer) const override;
+    QString generalFailure(const Step& step) const override;
+    int weight() const override { return 5; }
+    bool touchesTheNetwork() const override { return true; }
+    void perform(Installer& installer, int index, Installer::Completion done) const override;
+
+    // What the script is to do, decided before it runs.
+    struct Plan {
+        QString portURL;
+        QString codeDir;
+        bool isCheckout = false;    // the code folder already holds the port
+        bool embedded = false;      // the installer runs from inside a checkout: never update it
+        bool hasFramework = false;  // framework/.git is there
+        int lowSpeedLimit = 1000;   // bytes a second under which git counts a transfer as stalled
+        int lowSpeedTime = 60;      // seconds of stall after which git gives up
+        QString moveInto;           // where a fresh clone is moved when complete; empty: codeDir
+    };
+    static StepScript script(const Plan& plan);
+    // Where a fresh clone is made before it is moved into the code folder.
+    static QString downloadFolder(const QString& codeDir);
+
+    // The script's refusals of a folder git must not change; each is the step's failure.
+    static QString anotherProjectSentence();
+    static QString noHistorySentence();
+    static QString unreadableHistorySentence();
+};
+
+namespace StepParsers {
+
+// git's clone and submodule output: "Downloading the port: 45%", "Unpacking the game engine: 100%".
+class DownloadProgress {
+public:
+    void operator()(const QString& line, Step& step);
+
+private:
+    bool m_engine = false;  // the framework's clone, after the port's
+};
+
+}  // namespace StepParsers

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Installer/Steps/InstallStep.h"
+
+#include <QSet>
+#include <memory>
+
+// Builds the game with make, counting the compiler lines against the generated files to compile.
+class CompileStep : public InstallStep {
+public:
+    Step::Kind kind() const override { return Step::Kind::compile; }
+    QString title(const Installer&) const override { return englishText(QT_TRANSLATE_NOOP("Installer", "Build the game (the longest step)")); }
+    QString generalFailure(const Step&) const override
+    {
+        return englishText(QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"build the game (the longest step)\". Click Try Again. "
+                                                  "If it fails again, click Copy Details and send them to "
+                                                  "whoever is helping you, or post them in an issue on the "
+                                                  "project's GitHub page."));
+    }
+    int weight() const override { return 60; }
+    void perform(Installer& installer, int index, Installer::Completion done) const override;
+
+    static StepScript script(int processors);
+};
+
+namespace StepParsers {
+
+// Counts the compiler lines of make against the number of generated files. `done`: the files
+// already compiled before make starts. `counted`, when given: the files counted so far, shared with
+// the earlier and later attempts of the step, each of which a line counts once.
+class CompileProgress {
+public:
+    explicit CompileProgress(int total, int done = 0, std::shared_ptr<QSet<QString>> counted = nullptr);
+    void operator()(const QString& line, Step& step);
+    int compiled() const { return m_compiled; }
+
+private:
+    int m_total;
+    int m_compiled = 0;
+    std::shared_ptr<QSet<QString>> m_counted;
+};
+
+}  // namespace StepParsers

@@ -1,0 +1,22 @@
+#include "Installer/Steps/python/PythonStep.h"
+
+#include "Checks/Product.h"
+
+StepScript PythonStep::script(const PythonTool& python)
+{
+    return {QStringLiteral("python/python.sh"),
+            {python.path, python.version, Product::recompilerModulesImport, Product::recompilerModulesInstalled},
+            {}};
+}
+
+void PythonStep::perform(Installer& installer, int index, Installer::Completion done) const
+{
+    const std::optional<PythonTool> python = Requirements::python(installer.platform());
+    if (!python) {
+        installer.setFailure(englishText(QT_TRANSLATE_NOOP(
+            "Installer", "Apple's developer tools are missing. Go back to Requirements and install them.")));
+        done(false);
+        return;
+    }
+    installer.sh(script(*python), std::nullopt, index, nullptr, std::move(done));
+}
