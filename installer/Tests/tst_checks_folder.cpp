@@ -89,10 +89,13 @@ void ChecksFolderTest::pathsTheDownloadWouldTripOver_data()
     // a folder, "locked:NAME" a folder this user can't write to.
     QTest::addColumn<QStringList>("made");
     QTest::addColumn<QString>("folder");  // under the root, or as it is when it does not begin with "<root>"
-    QTest::addColumn<QString>("problem");  // "%1" stands for the root
+    QTest::addColumn<QString>("problem");
 
     const QString code = "galvorin-everline-recomp";
-    const QString nowhere = "This path goes through a link that leads nowhere: %1. Choose another folder.";
+    const QString nowhere = "This path goes through a link that leads nowhere. Choose another folder.";
+    const QString file = "Part of this path is a file, not a folder. Choose another folder.";
+    const QString locked = "The installer can't make a folder there. Choose a folder you can change, such as one in "
+                           "your home folder.";
     QTest::newRow("fine") << QStringList{"dir:Games"} << "<root>/Games/" + code << "";
     QTest::newRow("fine, its parents still to be made") << QStringList{} << "<root>/a/b/" + code << "";
     QTest::newRow("a relative path") << QStringList{} << "Games/" + code
@@ -100,25 +103,23 @@ void ChecksFolderTest::pathsTheDownloadWouldTripOver_data()
                                         "folder again.";
     QTest::newRow("a parent that is a file")
         << QStringList{"file:Games"} << "<root>/Games/" + code
-        << "Part of this path is a file, not a folder: %1/Games. Choose another folder.";
+        << file;
     QTest::newRow("a parent further up that is a file")
         << QStringList{"file:Games"} << "<root>/Games/Mac/" + code
-        << "Part of this path is a file, not a folder: %1/Games. Choose another folder.";
+        << file;
     QTest::newRow("a dangling link") << QStringList{"link:" + code + "=gone"} << "<root>/" + code
-                                     << nowhere.arg("%1/" + code);
+                                     << nowhere;
     QTest::newRow("a parent that is a dangling link")
-        << QStringList{"link:Games=gone"} << "<root>/Games/" + code << nowhere.arg("%1/Games");
+        << QStringList{"link:Games=gone"} << "<root>/Games/" + code << nowhere;
     QTest::newRow("a link loop") << QStringList{"link:a=b", "link:b=a"} << "<root>/a/" + code
-                                 << nowhere.arg("%1/a");
+                                 << nowhere;
     QTest::newRow("a link to a folder") << QStringList{"dir:real", "link:Games=real"} << "<root>/Games/" + code << "";
     QTest::newRow("a parent that can't be written")
         << QStringList{"locked:Games"} << "<root>/Games/" + code
-        << "The installer can't make a folder in %1/Games. Choose a folder you can change, such as one in your "
-           "home folder.";
+        << locked;
     QTest::newRow("a parent to be made in a folder that can't be written")
         << QStringList{"locked:Games"} << "<root>/Games/Mac/" + code
-        << "The installer can't make a folder in %1/Games. Choose a folder you can change, such as one in your "
-           "home folder.";
+        << locked;
     QTest::newRow("a name of 255 bytes") << QStringList{} << "<root>/" + QString(255, 'x') << "";
     const QString tooLong = "A name in this path is longer than the disk allows. Choose a shorter name.";
     QTest::newRow("a name of 256 bytes") << QStringList{} << "<root>/" + QString(256, 'x') << tooLong;
@@ -133,7 +134,7 @@ void ChecksFolderTest::pathsTheDownloadWouldTripOver()
     QFETCH(QString, folder);
     QFETCH(QString, problem);
     QTemporaryDir temporary;
-    // Its own path may go through a link (a Mac's /var): the sentences name the real one.
+    // Its own path may go through a link (a Mac's /var).
     const QString root = QDir(temporary.path()).canonicalPath();
     for (const QString& entry : made) {
         const QString kind = entry.section(':', 0, 0);
@@ -156,7 +157,7 @@ void ChecksFolderTest::pathsTheDownloadWouldTripOver()
     }
     folder.replace("<root>", root);
     QCOMPARE(codeFolderProblem(folder, root + "/Volumes"),
-             problem.isEmpty() ? std::nullopt : std::optional<QString>(problem.replace("%1", root)));
+             problem.isEmpty() ? std::nullopt : std::optional<QString>(problem));
     for (const QString& entry : made) {
         if (entry.startsWith("locked:"))
             QFile::setPermissions(root + '/' + entry.section(':', 1), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

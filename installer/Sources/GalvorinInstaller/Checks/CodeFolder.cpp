@@ -35,17 +35,21 @@ namespace {
 // The longest name of one file or folder that a Mac's disks (and most others) take.
 constexpr qsizetype longestName = 255;
 
+// One whole sentence with no path in it, so that the window can show it translated; the page shows
+// the folder beside it.
 // What of the path's own folders would stop the download later: a relative path, a name too long,
 // a part that is a file or a link that leads nowhere (missing, or back to itself), a place where no
 // folder can be made.
 std::optional<QString> pathProblem(const QString& codeDir)
 {
     if (!codeDir.startsWith('/'))
-        return Texts::tr("This isn't a whole path to a folder: it must begin with /. Choose the folder again.");
+        return englishText(QT_TRANSLATE_NOOP(
+            "Installer", "This isn't a whole path to a folder: it must begin with /. Choose the folder again."));
     const QStringList names = codeDir.split('/', Qt::SkipEmptyParts);
     for (const QString& name : names) {
         if (name.toUtf8().size() > longestName)
-            return Texts::tr("A name in this path is longer than the disk allows. Choose a shorter name.");
+            return englishText(QT_TRANSLATE_NOOP(
+                "Installer", "A name in this path is longer than the disk allows. Choose a shorter name."));
     }
     QString path;
     QString deepestFolder = QStringLiteral("/");  // the deepest of its folders that exists
@@ -53,23 +57,24 @@ std::optional<QString> pathProblem(const QString& codeDir)
         path += '/' + names[i];
         const QFileInfo part(path);
         if (part.isSymLink() && !part.exists())
-            return Texts::tr("This path goes through a link that leads nowhere: %1. Choose another folder.").arg(path);
+            return englishText(QT_TRANSLATE_NOOP(
+                "Installer", "This path goes through a link that leads nowhere. Choose another folder."));
         if (!part.exists())
             break;
         if (!part.isDir()) {
             // The folder itself being a file has its own sentence.
             if (i == names.size() - 1)
                 return std::nullopt;
-            return Texts::tr("Part of this path is a file, not a folder: %1. Choose another folder.").arg(path);
+            return englishText(
+                QT_TRANSLATE_NOOP("Installer", "Part of this path is a file, not a folder. Choose another folder."));
         }
         if (i < names.size() - 1)
             deepestFolder = path;
     }
     // The download is made beside the folder and moved in: its parent must take new folders.
     if (!QFileInfo(deepestFolder).isWritable())
-        return Texts::tr("The installer can't make a folder in %1. Choose a folder you can change, such as one in "
-                         "your home folder.")
-            .arg(deepestFolder);
+        return englishText(QT_TRANSLATE_NOOP("Installer", "The installer can't make a folder there. Choose a folder "
+                                                          "you can change, such as one in your home folder."));
     return std::nullopt;
 }
 

@@ -110,7 +110,8 @@ std::optional<GameSearch> GameReport::searchSteam(const QString& home, const QSt
 
     const QStringList libraries = steamLibraries(steamFolder, RegularFile::read(listFile, largestLibraryList));
     const QString inLibrary =
-        FileLocation::appending(gameFolderInLibrary.join('/'), QStringList{bundleName, "Contents/MacOS", "Galvorin3"});
+        FileLocation::appending(FileLocation::appending(Product::gameFolderInLibrary.join('/'), bundleName),
+                                Product::gameExecutableInBundle);
     const QList<bool> there = FileLocation::existingWithin(libraries, inLibrary, stop);
     QStringList present;
     for (qsizetype i = 0; i < libraries.size(); ++i) {
