@@ -8,7 +8,7 @@
 #include "App/AppDelegate.h"
 #include "App/Language.h"
 #include "App/MainWindow.h"
-#include "Installer/StepParsers.h"
+#include "Installer/Steps/compile/CompileStep.h"
 #include "Views/Controls/ElidedLabel.h"
 #include "Views/Pages/ContentView.h"
 
