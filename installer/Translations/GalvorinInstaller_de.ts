@@ -483,6 +483,34 @@
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>Wähle, wohin der Code des Ports kommt. Darin wird ein Ordner namens galvorin-everline-recomp angelegt.</translation>
     </message>
+    <message>
+        <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
+        <translation>Das ist kein vollständiger Pfad zu einem Ordner: Er muss mit / beginnen. Wähle den Ordner erneut.</translation>
+    </message>
+    <message>
+        <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
+        <translation>Ein Name in diesem Pfad ist länger, als das Volume erlaubt. Wähle einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>This path goes through a link that leads nowhere. Choose another folder.</source>
+        <translation>Dieser Pfad führt über einen Verweis, der ins Leere zeigt. Wähle einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Part of this path is a file, not a folder. Choose another folder.</source>
+        <translation>Ein Teil dieses Pfads ist eine Datei, kein Ordner. Wähle einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t make a folder there. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Das Installationsprogramm kann dort keinen Ordner anlegen. Wähle einen Ordner, den du ändern darfst, zum Beispiel einen in deinem Benutzerordner.</translation>
+    </message>
+    <message>
+        <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
+        <translation>Die ältere Kopie der App konnte nicht in den Papierkorb gelegt werden. Lege sie selbst in den Papierkorb und klicke dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
+        <translation>Das Spiel hat sich während der Umwandlung geändert – vielleicht aktualisiert Steam es gerade. Lass Steam fertig werden und klicke dann auf „Erneut versuchen“.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

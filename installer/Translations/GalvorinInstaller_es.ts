@@ -483,6 +483,34 @@
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>Elige dónde va el código del port. Dentro se creará una carpeta llamada galvorin-everline-recomp.</translation>
     </message>
+    <message>
+        <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
+        <translation>Esto no es la ruta completa de una carpeta: debe empezar por /. Vuelve a elegir la carpeta.</translation>
+    </message>
+    <message>
+        <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
+        <translation>Un nombre de esta ruta es más largo de lo que admite el disco. Elige un nombre más corto.</translation>
+    </message>
+    <message>
+        <source>This path goes through a link that leads nowhere. Choose another folder.</source>
+        <translation>Esta ruta pasa por un enlace que no lleva a ninguna parte. Elige otra carpeta.</translation>
+    </message>
+    <message>
+        <source>Part of this path is a file, not a folder. Choose another folder.</source>
+        <translation>Una parte de esta ruta es un archivo, no una carpeta. Elige otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t make a folder there. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>El instalador no puede crear una carpeta ahí. Elige una carpeta que puedas modificar, por ejemplo una de tu carpeta de inicio.</translation>
+    </message>
+    <message>
+        <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
+        <translation>La copia anterior de la app no se ha podido mover a la Papelera. Muévela tú a la Papelera y haz clic en «Reintentar».</translation>
+    </message>
+    <message>
+        <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
+        <translation>El juego ha cambiado mientras se convertía; puede que Steam lo esté actualizando. Deja que Steam termine y haz clic en «Reintentar».</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -483,6 +483,34 @@
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>Choisissez où placer le code du portage. Un dossier nommé galvorin-everline-recomp y sera créé.</translation>
     </message>
+    <message>
+        <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
+        <translation>Ce n&apos;est pas le chemin complet d&apos;un dossier : il doit commencer par /. Choisissez à nouveau le dossier.</translation>
+    </message>
+    <message>
+        <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
+        <translation>Un nom de ce chemin est plus long que ce que le disque accepte. Choisissez un nom plus court.</translation>
+    </message>
+    <message>
+        <source>This path goes through a link that leads nowhere. Choose another folder.</source>
+        <translation>Ce chemin passe par un lien qui ne mène nulle part. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>Part of this path is a file, not a folder. Choose another folder.</source>
+        <translation>Une partie de ce chemin est un fichier, pas un dossier. Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t make a folder there. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Le programme d&apos;installation ne peut pas créer de dossier à cet endroit. Choisissez un dossier que vous pouvez modifier, par exemple dans votre dossier de départ.</translation>
+    </message>
+    <message>
+        <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
+        <translation>L&apos;ancienne copie de l&apos;app n&apos;a pas pu être placée dans la Corbeille. Placez-la vous-même dans la Corbeille, puis cliquez sur « Réessayer ».</translation>
+    </message>
+    <message>
+        <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
+        <translation>Le jeu a changé pendant sa conversion ; Steam est peut-être en train de le mettre à jour. Laissez Steam terminer, puis cliquez sur « Réessayer ».</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

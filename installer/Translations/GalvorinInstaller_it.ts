@@ -483,6 +483,34 @@
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>Scegli dove mettere il codice del port. Al suo interno verrà creata una cartella chiamata galvorin-everline-recomp.</translation>
     </message>
+    <message>
+        <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
+        <translation>Questo non è il percorso completo di una cartella: deve iniziare con /. Scegli di nuovo la cartella.</translation>
+    </message>
+    <message>
+        <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
+        <translation>Un nome in questo percorso è più lungo di quanto il disco consenta. Scegli un nome più corto.</translation>
+    </message>
+    <message>
+        <source>This path goes through a link that leads nowhere. Choose another folder.</source>
+        <translation>Questo percorso passa per un collegamento che non porta da nessuna parte. Scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>Part of this path is a file, not a folder. Choose another folder.</source>
+        <translation>Una parte di questo percorso è un file, non una cartella. Scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t make a folder there. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Il programma di installazione non può creare una cartella lì. Scegli una cartella che puoi modificare, per esempio una nella tua cartella Inizio.</translation>
+    </message>
+    <message>
+        <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
+        <translation>Non è stato possibile spostare nel Cestino la copia precedente dell&apos;app. Spostala tu nel Cestino, poi fai clic su “Riprova”.</translation>
+    </message>
+    <message>
+        <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
+        <translation>Il gioco è cambiato mentre veniva convertito; forse Steam lo sta aggiornando. Lascia che Steam finisca, poi fai clic su “Riprova”.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

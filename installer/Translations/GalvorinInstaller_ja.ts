@@ -482,6 +482,34 @@
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>移植版のコードを置く場所を選んでください。その中にgalvorin-everline-recompという名前のフォルダが作られます。</translation>
     </message>
+    <message>
+        <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
+        <translation>これはフォルダへの完全なパスではありません。パスは / で始まる必要があります。フォルダをもう一度選んでください。</translation>
+    </message>
+    <message>
+        <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
+        <translation>このパスに含まれる名前が、ディスクで使える長さを超えています。もっと短い名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>This path goes through a link that leads nowhere. Choose another folder.</source>
+        <translation>このパスは、どこにもつながっていないリンクを通っています。別のフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>Part of this path is a file, not a folder. Choose another folder.</source>
+        <translation>このパスの一部がフォルダではなくファイルです。別のフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t make a folder there. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>インストーラはそこにフォルダを作成できません。変更できるフォルダ（ホームフォルダ内のフォルダなど）を選んでください。</translation>
+    </message>
+    <message>
+        <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
+        <translation>古いコピーのアプリをゴミ箱に移動できませんでした。ご自分でゴミ箱に移動してから、「再試行」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
+        <translation>変換中にゲームが変更されました。Steam がアップデート中の可能性があります。Steam の処理が終わってから、「再試行」をクリックしてください。</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -482,6 +482,34 @@
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>포트의 코드를 둘 위치를 선택하십시오. 그 안에 galvorin-everline-recomp라는 폴더가 만들어집니다.</translation>
     </message>
+    <message>
+        <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
+        <translation>폴더의 전체 경로가 아닙니다. 경로는 /로 시작해야 합니다. 폴더를 다시 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
+        <translation>이 경로의 이름 중 하나가 디스크에서 허용하는 길이보다 깁니다. 더 짧은 이름을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>This path goes through a link that leads nowhere. Choose another folder.</source>
+        <translation>이 경로는 아무 곳도 가리키지 않는 링크를 거칩니다. 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Part of this path is a file, not a folder. Choose another folder.</source>
+        <translation>이 경로의 일부가 폴더가 아니라 파일입니다. 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t make a folder there. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>설치 프로그램이 그 위치에 폴더를 만들 수 없습니다. 변경할 수 있는 폴더(예: 홈 폴더 안의 폴더)를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
+        <translation>이전 앱 사본을 휴지통으로 이동할 수 없습니다. 직접 휴지통으로 이동한 다음 ‘다시 시도’를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
+        <translation>변환하는 동안 게임이 변경되었습니다. Steam이 게임을 업데이트하는 중일 수 있습니다. Steam이 끝날 때까지 기다린 다음 ‘다시 시도’를 클릭하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -484,6 +484,34 @@
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>Wybierz, gdzie ma trafić kod portu. Zostanie w nim utworzony folder o nazwie galvorin-everline-recomp.</translation>
     </message>
+    <message>
+        <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
+        <translation>To nie jest pełna ścieżka do folderu: musi zaczynać się od /. Wybierz folder ponownie.</translation>
+    </message>
+    <message>
+        <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
+        <translation>Jedna z nazw w tej ścieżce jest dłuższa, niż pozwala dysk. Wybierz krótszą nazwę.</translation>
+    </message>
+    <message>
+        <source>This path goes through a link that leads nowhere. Choose another folder.</source>
+        <translation>Ta ścieżka prowadzi przez dowiązanie, które nigdzie nie prowadzi. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>Part of this path is a file, not a folder. Choose another folder.</source>
+        <translation>Część tej ścieżki to plik, a nie folder. Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t make a folder there. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Instalator nie może utworzyć tam folderu. Wybierz folder, który możesz zmieniać, na przykład w swoim folderze domowym.</translation>
+    </message>
+    <message>
+        <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
+        <translation>Nie udało się przenieść starszej kopii aplikacji do Kosza. Przenieś ją do Kosza samodzielnie, a potem kliknij „Spróbuj ponownie”.</translation>
+    </message>
+    <message>
+        <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
+        <translation>Gra zmieniła się w trakcie konwersji; możliwe, że Steam ją właśnie uaktualnia. Poczekaj, aż Steam skończy, a potem kliknij „Spróbuj ponownie”.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -483,6 +483,34 @@
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>Escolha onde fica o código do port. Uma pasta chamada galvorin-everline-recomp será criada dentro dela.</translation>
     </message>
+    <message>
+        <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
+        <translation>Este não é o caminho completo de uma pasta: ele precisa começar com /. Escolha a pasta de novo.</translation>
+    </message>
+    <message>
+        <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
+        <translation>Um nome neste caminho é mais longo do que o disco permite. Escolha um nome mais curto.</translation>
+    </message>
+    <message>
+        <source>This path goes through a link that leads nowhere. Choose another folder.</source>
+        <translation>Este caminho passa por um link que não leva a lugar nenhum. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>Part of this path is a file, not a folder. Choose another folder.</source>
+        <translation>Uma parte deste caminho é um arquivo, não uma pasta. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t make a folder there. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>O instalador não consegue criar uma pasta ali. Escolha uma pasta que você possa alterar, por exemplo uma na sua pasta de início.</translation>
+    </message>
+    <message>
+        <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
+        <translation>Não foi possível mover a cópia anterior do app para o Lixo. Mova-a você mesmo para o Lixo e clique em “Tentar de novo”.</translation>
+    </message>
+    <message>
+        <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
+        <translation>O jogo mudou enquanto era convertido; talvez o Steam esteja atualizando-o. Deixe o Steam terminar e clique em “Tentar de novo”.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

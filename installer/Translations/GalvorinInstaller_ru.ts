@@ -484,6 +484,34 @@
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>Выберите, где будет лежать код порта. В этом месте будет создана папка galvorin-everline-recomp.</translation>
     </message>
+    <message>
+        <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
+        <translation>Это не полный путь к папке: он должен начинаться с /. Выберите папку снова.</translation>
+    </message>
+    <message>
+        <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
+        <translation>Одно из имен в этом пути длиннее, чем допускает диск. Выберите имя покороче.</translation>
+    </message>
+    <message>
+        <source>This path goes through a link that leads nowhere. Choose another folder.</source>
+        <translation>Этот путь проходит через ссылку, которая никуда не ведет. Выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>Part of this path is a file, not a folder. Choose another folder.</source>
+        <translation>Часть этого пути — файл, а не папка. Выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t make a folder there. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Установщик не может создать там папку. Выберите папку, которую вы можете изменять, например в вашей папке пользователя.</translation>
+    </message>
+    <message>
+        <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
+        <translation>Не удалось переместить старую копию приложения в Корзину. Переместите ее в Корзину сами, затем нажмите «Повторить».</translation>
+    </message>
+    <message>
+        <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
+        <translation>Игра изменилась во время преобразования — возможно, Steam ее обновляет. Дождитесь, пока Steam закончит, затем нажмите «Повторить».</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

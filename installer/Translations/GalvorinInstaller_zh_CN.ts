@@ -482,6 +482,34 @@
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>选取存放移植版代码的位置。将在其中创建一个名为 galvorin-everline-recomp 的文件夹。</translation>
     </message>
+    <message>
+        <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
+        <translation>这不是文件夹的完整路径：路径必须以 / 开头。请重新选择文件夹。</translation>
+    </message>
+    <message>
+        <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
+        <translation>此路径中有一个名称超过了磁盘允许的长度。请选择一个更短的名称。</translation>
+    </message>
+    <message>
+        <source>This path goes through a link that leads nowhere. Choose another folder.</source>
+        <translation>此路径经过一个不指向任何位置的链接。请选择另一个文件夹。</translation>
+    </message>
+    <message>
+        <source>Part of this path is a file, not a folder. Choose another folder.</source>
+        <translation>此路径的一部分是文件，而不是文件夹。请选择另一个文件夹。</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t make a folder there. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>安装器无法在那里创建文件夹。请选择一个你可以更改的文件夹，例如个人文件夹中的文件夹。</translation>
+    </message>
+    <message>
+        <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
+        <translation>无法将旧版 App 副本移到废纸篓。请自行将它移到废纸篓，然后点按“重试”。</translation>
+    </message>
+    <message>
+        <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
+        <translation>游戏在转换过程中发生了变化，可能是 Steam 正在更新它。请等 Steam 完成，然后点按“重试”。</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
