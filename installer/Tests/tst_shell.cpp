@@ -338,10 +338,11 @@ void ShellTest::stopSignalsTheGroupAtOnce()
 
     takeSignalsSent();
     job.stop();
-    // On the calling thread, before anything walks the tree: one SIGTERM to bash's whole group.
+    // On the calling thread, before anything walks the tree: SIGTERM to bash's whole group, and
+    // SIGCONT, so that a stopped member takes it.
     const QList<QPair<qint64, int>> sent = takeSignalsSent();
     QVERIFY(job.stopped());
-    QCOMPARE(sent, (QList<QPair<qint64, int>>{{-bash, SIGTERM}}));
+    QCOMPARE(sent, (QList<QPair<qint64, int>>{{-bash, SIGTERM}, {-bash, SIGCONT}}));
 
     QVERIFY(ended(outcome));
     QVERIFY(*outcome->status != 0);

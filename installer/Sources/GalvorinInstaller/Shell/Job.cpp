@@ -6,6 +6,7 @@
 #include "Shell/Shell.h"
 #include "Shell/Spawn.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -73,12 +74,16 @@ namespace {
 
 // Hands the batches over on `context`'s thread. The notifier is the job's own rather than a child of
 // the context, which may be destroyed while the script runs: its batches are then taken and dropped,
-// so that the reader never waits for nobody. The notifier goes with the batch that holds the end.
+// so that the reader never waits for nobody. The notifier goes with the batch that holds the end, or
+// with the application when the program ends first.
 void deliverTo(QObject* context, const std::shared_ptr<LineHandoff>& handoff, Job::LinesHandler onLines,
                Job::EndHandler onEnd)
 {
     auto* notifier = new QSocketNotifier(handoff->wakeDescriptor(), QSocketNotifier::Read);
     notifier->moveToThread(context->thread());
+    if (QCoreApplication* application = QCoreApplication::instance();
+        application && application->thread() == context->thread())
+        notifier->setParent(application);
     QObject::connect(notifier, &QSocketNotifier::activated, notifier,
                      [notifier, handoff, onLines = std::move(onLines), onEnd = std::move(onEnd),
                       receiver = QPointer<QObject>(context)] {
@@ -385,10 +390,14 @@ void Job::stop()
     if (!isRunning())
         return;
     {
-        // At once and on the caller's thread: one signal to the group. The rest goes off this thread.
+        // At once and on the caller's thread: SIGTERM to the group, and SIGCONT with it, before bash
+        // can end: once bash is gone, a group left with a stopped member is sent SIGHUP by the
+        // system, which ends that member without its clean-up. The rest goes off this thread.
         std::lock_guard lock(m_state->endMutex);
-        if (!m_state->reaped)
+        if (!m_state->reaped) {
             ::kill(-m_state->pid, SIGTERM);
+            ::kill(-m_state->pid, SIGCONT);
+        }
     }
     if (m_state->forcing.exchange(true))
         return;
