@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shell/Platform.h"
+#include "Platform/Platform.h"
 
 #include <QMap>
 #include <QMutex>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Installer/Installer.h"
-#include "Shell/Platform.h"
+#include "Platform/Platform.h"
 
 #include <QObject>
 #include <QPointer>

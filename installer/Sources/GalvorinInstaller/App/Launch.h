@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Installer/Settings.h"
-#include "Shell/Platform.h"
+#include "Platform/Platform.h"
 
 #include <QString>
 #include <QStringList>

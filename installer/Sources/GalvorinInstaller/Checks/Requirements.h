@@ -2,7 +2,7 @@
 
 #include "Shell/Command.h"
 #include "Checks/Requirement.h"
-#include "Shell/Platform.h"
+#include "Platform/Platform.h"
 
 #include <QList>
 #include <QString>

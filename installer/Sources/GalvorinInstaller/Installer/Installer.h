@@ -6,7 +6,7 @@
 #include "Installer/Step.h"
 #include "Installer/StepScript.h"
 #include "Shell/Job.h"
-#include "Shell/Platform.h"
+#include "Platform/Platform.h"
 #include "Shell/Shell.h"
 
 #include <QFile>
