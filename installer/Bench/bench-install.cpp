@@ -144,7 +144,7 @@ double throughTheModel(Machine& machine, double& cpu, QList<double>& steps, QLis
     cpu = ownCpuSeconds() - cpuBefore;
 
     if (installer.failure())
-        fail("the install failed: " + *installer.failure() + "\n" + installer.log().mid(installer.log().size() - 20).join('\n'));
+        fail("the install failed: " + *installer.failure() + "\n" + installer.log().lines().mid(installer.log().lines().size() - 20).join('\n'));
     if (installer.steps().size() != installSteps().size())
         fail(QStringLiteral("%1 steps, not %2").arg(installer.steps().size()).arg(installSteps().size()));
     for (const Step& step : installer.steps()) {

@@ -137,7 +137,7 @@ struct StreamModel {
         step.title = QStringLiteral("Build the game (the longest step)");
         step.state = Step::State::running;
         installer.setSteps({step});
-        installer.openLog();
+        installer.log().openFile();
     }
 };
 
@@ -231,7 +231,7 @@ int longLine(const Options& options)
         std::fprintf(stderr, "could not write the output to send\n");
         return 1;
     }
-    const qint64 fileBefore = QFileInfo(model->installer.logURL()).size();
+    const qint64 fileBefore = QFileInfo(model->installer.log().fileURL()).size();
 
     std::unique_ptr<ContentView> view;
     StallMeter stalls;
@@ -242,7 +242,7 @@ int longLine(const Options& options)
     const double lineStallMs = stalls.longestMilliseconds();
     const qint64 peak = peakResidentKilobytes();
     // The file holds the line whole, with its line feed.
-    if (QFileInfo(model->installer.logURL()).size() != fileBefore + bytes + 1) {
+    if (QFileInfo(model->installer.log().fileURL()).size() != fileBefore + bytes + 1) {
         std::fprintf(stderr, "the log file lacks bytes of the line\n");
         return 1;
     }
@@ -257,7 +257,7 @@ int longLine(const Options& options)
     const double lines = secondsThroughModel(model->installer, "cat lines.txt", folder);
     const double linesStallMs = stalls.longestMilliseconds();
     const qint64 unfinished = bytes % 100 ? 1 : 0;  // the last line gets its line feed in the file
-    if (QFileInfo(model->installer.logURL()).size() != fileBefore + 2 * bytes + 1 + unfinished) {
+    if (QFileInfo(model->installer.log().fileURL()).size() != fileBefore + 2 * bytes + 1 + unfinished) {
         std::fprintf(stderr, "the log file lacks bytes of the lines\n");
         return 1;
     }
@@ -306,7 +306,7 @@ int main(int argc, char** argv)
     const double stallMs = stalls.longestMilliseconds();
     const qint64 peak = peakResidentKilobytes();
     // The file holds an empty line and the header, then every ordinary line.
-    if (lineFeeds(model->installer.logURL()) != ordinaryLines + 2) {
+    if (lineFeeds(model->installer.log().fileURL()) != ordinaryLines + 2) {
         std::fprintf(stderr, "the log file lacks lines\n");
         return 1;
     }

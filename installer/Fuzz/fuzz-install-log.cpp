@@ -6,6 +6,7 @@
 
 #include "FakePlatform.h"
 
+#include "InstallLogProbe.h"
 #include "Installer/Installer.h"
 
 #include <QCoreApplication>
@@ -37,9 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QTemporaryDir dir;
     FakePlatform platform(dir.path());
     Installer installer(platform, localSettings());
-    installer.openLog();
-    FUZZ_CHECK(installer.logIsOpen(), installer.logURL());
-    const qint64 header = QFile(installer.logURL()).size();
+    installer.log().openFile();
+    FUZZ_CHECK(InstallLogProbe::fileIsOpen(installer.log()), installer.log().fileURL());
+    const qint64 header = QFile(installer.log().fileURL()).size();
 
     FuzzInput input(data, size);
     QStringList everyLine;  // every line the screen log has held, replaced ones as replaced
@@ -48,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto add = [&](const QString& line, bool progress) {
         installer.append(line, progress);
         // The newest line on screen is this one, whole or cut to its start.
-        const QString shown = installer.log().last();
-        FUZZ_CHECK(shown == line || (shown.size() > Installer::shownLineLength && line.startsWith(shown.left(Installer::shownLineLength - 1))),
+        const QString shown = installer.log().lines().last();
+        FUZZ_CHECK(shown == line || (shown.size() > InstallLog::shownLineLength && line.startsWith(shown.left(InstallLog::shownLineLength - 1))),
                    QStringLiteral("a line of %1 characters shown as %2").arg(line.size()).arg(shown.size()));
         if (lastWasProgress && !everyLine.isEmpty())
             everyLine.last() = shown;
@@ -76,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             installer.copyDetails();
             const QString& copied = platform.clipboard;
             const QString lead = "Galvorin Mac Installer: " + installer.failure().value_or(QString()) + "\n\n";
-            const QStringList& log = installer.log();
+            const QStringList& log = installer.log().lines();
             const QString tail = log.mid(std::max<qsizetype>(0, log.size() - 200)).join('\n');
             FUZZ_CHECK(copied.startsWith(lead) && copied.endsWith(tail) &&
                            copied.size() == lead.size() + tail.size(),
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Step step;
             step.kind = static_cast<Step::Kind>(input.upTo(7));
             step.title = input.text();
-            const QString message = installer.diagnose(step);
+            const QString message = installer.log().diagnose(step);
             FUZZ_CHECK(!message.isEmpty(), message);
             break;
         }
@@ -102,21 +103,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
 
-        const QStringList& log = installer.log();
+        const QStringList& log = installer.log().lines();
         FUZZ_CHECK(log.size() <= 4000, QString::number(log.size()));
         qsizetype characters = 0;
         for (const QString& line : log)
             characters += line.size();
         FUZZ_CHECK(characters <= 1'000'000, QString::number(characters));
-        FUZZ_CHECK(installer.logFirstSerial() + quint64(log.size()) == quint64(everyLine.size()),
-                   QString::number(installer.logFirstSerial()));
-        FUZZ_CHECK(log == everyLine.mid(qsizetype(installer.logFirstSerial())),
+        FUZZ_CHECK(installer.log().firstSerial() + quint64(log.size()) == quint64(everyLine.size()),
+                   QString::number(installer.log().firstSerial()));
+        FUZZ_CHECK(log == everyLine.mid(qsizetype(installer.log().firstSerial())),
                    "log: " + lines(log, log.size() - 5) + "\n  expected: " + lines(everyLine, everyLine.size() - 5));
-        FUZZ_CHECK(installer.lastWasProgress() == lastWasProgress, QString());
+        FUZZ_CHECK(InstallLogProbe::lastWasProgress(installer.log()) == lastWasProgress, QString());
     }
 
-    QFile file(installer.logURL());
-    FUZZ_CHECK(file.open(QIODevice::ReadOnly), installer.logURL());
+    QFile file(installer.log().fileURL());
+    FUZZ_CHECK(file.open(QIODevice::ReadOnly), installer.log().fileURL());
     file.seek(header);
     // A NUL may reach the file as U+FFFD, so that the file stays text.
     const auto asText = [](QByteArray bytes) { return bytes.replace('\0', "\xEF\xBF\xBD"); };

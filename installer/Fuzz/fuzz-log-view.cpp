@@ -63,7 +63,7 @@ QString escaped(const QString& text)
 
 void compare(const LogView& view, const Installer& installer)
 {
-    const QStringList& log = installer.log();
+    const QStringList& log = installer.log().lines();
     FUZZ_CHECK(view.lineCount() == log.size(),
                QStringLiteral("view %1 lines, log %2").arg(view.lineCount()).arg(log.size()));
     const QTextDocument* document = view.document();

@@ -118,7 +118,7 @@ void enter(ViewsFixture& f, ContentView& view, State state)
     case State::failed:
     case State::stopped:
         installer.setSteps(someSteps(Step::State::failed));
-        installer.setFailure(state == State::failed ? installer.diagnose(installer.steps()[4])
+        installer.setFailure(state == State::failed ? installer.log().diagnose(installer.steps()[4])
                                                     : Installer::stopMessage);
         installer.setPage(Page::install);
         break;
@@ -321,11 +321,11 @@ private slots:
     {
         QVERIFY(Language::use("de"));
         ViewsFixture f;
-        f.installer.setWindowLanguage(Language::describe("de"));
+        f.installer.log().setWindowLanguage(Language::describe("de"));
         f.installer.setSteps(someSteps(Step::State::failed));
         f.installer.append("==> " + compileTitle);
         f.installer.append("make: *** [Makefile:58: build/gen2/func_0287.o] Error 1");
-        f.installer.setFailure(f.installer.diagnose(f.installer.steps()[4]));
+        f.installer.setFailure(f.installer.log().diagnose(f.installer.steps()[4]));
         f.installer.copyDetails();
         QCOMPARE(f.platform.clipboard,
                  "Galvorin Mac Installer: Something went wrong while doing \"build the game (the longest step)\". "

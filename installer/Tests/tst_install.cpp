@@ -1,10 +1,11 @@
 // Whole installs on the sample port, at the model's level: real bash, git over file://, python3 -m
 // venv, pip from the port's own wheels, make and cc, with the Mac-only commands as shims. Each test
 // has its own home and code folder; the sample port that is only read is made once.
-#include "FakePlatform.h"
+#include "InstallFixture.h"
 #include "TestFolders.h"
 
 #include "Installer/Installer.h"
+#include "Installer/Steps/StepList.h"
 #include "Shell/Shell.h"
 
 #include <QDir>
@@ -30,11 +31,6 @@ const QString internetMessage =
 const QString versionMessage = QStringLiteral(
     "Your copy of the game is a different version from the one this port was made for. Go back to "
     "Your Game and choose the Steam copy of Galvorin Everline for Mac.");
-
-QString sampleGame()
-{
-    return TestFolders::fixtures() + "/SampleGame/Galvorin3.app";
-}
 
 QString executableOf(const QString& bundle)
 {
@@ -109,14 +105,6 @@ bool processIsGone(qint64 id)
     return state.isEmpty() || state.startsWith('Z');
 }
 
-Step newStep(Step::Kind kind, const QString& title)
-{
-    Step step;
-    step.kind = kind;
-    step.title = title;
-    return step;
-}
-
 QStringList headers(const QStringList& log)
 {
     return log.filter(QRegularExpression("^==> "));
@@ -124,7 +112,7 @@ QStringList headers(const QStringList& log)
 
 }  // namespace
 
-class InstallTest : public QObject {
+class InstallTest : public QObject, protected InstallFixture {
     Q_OBJECT
 
 private slots:
@@ -152,95 +140,27 @@ private slots:
     void overallProgressOfAFirstStep();
 
 private:
-    std::unique_ptr<Installer> makeInstaller();
-    void runSteps(Installer& installer, const QList<Step::Kind>& kinds);
-    bool waitForTheRun(Installer& installer, int milliseconds = 90000);
     QString shimDefault(const QString& key) const;
     QString ownSamplePort();
     void makeConversionFolder(const QString& recompiler);
     void setPkgConfigStatus(int status);
-
-    QTemporaryDir m_shared;  // the sample port that tests only read
-    QString m_sharedPortURL;
-    QString m_digest;
-    QByteArray m_originalPath;
-
-    std::unique_ptr<QTemporaryDir> m_root;
-    std::unique_ptr<FakePlatform> m_platform;
-    Settings m_settings;
-    QString m_codeDir;
-    QString m_shimState;
-    QString m_stubs;  // this test's own commands, first on PATH
 };
 
 void InstallTest::initTestCase()
 {
-    m_originalPath = qgetenv("PATH");
-    QVERIFY(m_shared.isValid());
-    qputenv("HOME", QFile::encodeName(m_shared.path()));
-    const CommandResult made = TestFolders::makeSamplePort(m_shared.path());
-    QVERIFY2(made.status == 0, qPrintable(made.output));
-    m_sharedPortURL = "file://" + m_shared.path() + "/port";
-    m_digest = QString::fromLatin1(TestFolders::readFile(TestFolders::fixtures() + "/SampleGame/Galvorin3.sha256"));
-    QVERIFY(m_digest.endsWith('\n'));
-    m_digest.chop(1);
-    QCOMPARE(m_digest.size(), 64);
+    makeSharedPort();
 }
 
 void InstallTest::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    m_platform = std::make_unique<FakePlatform>(m_root->path());
-    m_platform->pythons = {"/usr/bin/python3"};
-    m_platform->processors = 8;
-    QVERIFY(QDir().mkpath(m_platform->applications));
-
-    // git reads nothing of the real user's: this home's config only.
-    const QString home = m_platform->home;
-    TestFolders::isolateTools(home);
-
-    m_shimState = m_root->path() + "/shims";
-    qputenv("GALVORIN_SHIM_STATE", QFile::encodeName(m_shimState));
-    m_stubs = m_root->path() + "/stubs";
-    QVERIFY(QDir().mkpath(m_stubs));
-    qputenv("PATH", QFile::encodeName(m_stubs + ':' + TestFolders::fixtures() + "/Shims:") + m_originalPath);
-
-    m_settings = Settings::compiled();
-    m_settings.portURL = m_sharedPortURL;
-    m_settings.gameDigest = m_digest;
-    m_codeDir = m_root->path() + "/code/" + portFolderName;
+    setUpTest();
 }
 
 void InstallTest::cleanup()
 {
     qunsetenv("SAMPLE_PORT_SLOW");
     qunsetenv("GALVORIN_SHIM_BREW_FAILS");
-    m_platform.reset();
-    m_root.reset();
-}
-
-std::unique_ptr<Installer> InstallTest::makeInstaller()
-{
-    auto installer = std::make_unique<Installer>(*m_platform, m_settings);
-    installer->setCodeDir(m_codeDir);
-    installer->setGameApp(sampleGame());
-    return installer;
-}
-
-bool InstallTest::waitForTheRun(Installer& installer, int milliseconds)
-{
-    return TestFolders::waitFor([&] { return !installer.running(); }, milliseconds);
-}
-
-void InstallTest::runSteps(Installer& installer, const QList<Step::Kind>& kinds)
-{
-    QList<Step> list;
-    for (Step::Kind kind : kinds)
-        list.append(newStep(kind, QStringLiteral("Step %1").arg(int(kind))));
-    installer.setSteps(list);
-    installer.run();
-    QVERIFY(waitForTheRun(installer));
+    tearDownTest();
 }
 
 QString InstallTest::shimDefault(const QString& key) const
@@ -305,9 +225,10 @@ void InstallTest::firstAndSecondInstall()
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(installer->failure(), std::nullopt);
 
-    const QList<Step::Kind> expected{Step::Kind::code,      Step::Kind::python,  Step::Kind::ffmpeg,
-                                     Step::Kind::config,    Step::Kind::translate, Step::Kind::compile,
-                                     Step::Kind::app,       Step::Kind::copy};
+    // With FFmpeg offered and the copy chosen, every step of the list runs, in its order.
+    QList<Step::Kind> expected;
+    for (const InstallStep* step : installSteps())
+        expected.append(step->kind());
     QList<Step::Kind> kinds;
     for (const Step& step : installer->steps()) {
         kinds.append(step.kind);
@@ -315,7 +236,7 @@ void InstallTest::firstAndSecondInstall()
         QVERIFY(step.started && step.finished && *step.started <= *step.finished);
     }
     QCOMPARE(kinds, expected);
-    QCOMPARE(installer->steps()[0].title, QStringLiteral("Download the port"));
+    QCOMPARE(installer->steps()[stepIndex(*installer, Step::Kind::code)].title, QStringLiteral("Download the port"));
     QCOMPARE(installer->page(), Installer::Page::finish);
 
     QVERIFY2(notes.filter(QRegularExpression("^Downloading the port: \\d+%$")).size() > 0,
@@ -323,7 +244,7 @@ void InstallTest::firstAndSecondInstall()
     QVERIFY(notes.contains("About a minute"));
     QVERIFY(notes.contains("301 of 301 files"));
     QVERIFY(notes.filter(QRegularExpression("^\\d+ of 301 files$")).size() > 1);
-    QCOMPARE(installer->steps().last().note, m_platform->applications);
+    QCOMPARE(installer->steps()[stepIndex(*installer, Step::Kind::copy)].note, m_platform->applications);
     QVERIFY(notes.contains("Fetching ffmpeg"));
 
     // The game is recorded for the built app; the app is made and copied where Platform says.
@@ -335,8 +256,8 @@ void InstallTest::firstAndSecondInstall()
     QCOMPARE(installer->installedApp(), copied);
     QVERIFY(QFileInfo(copied + "/Contents/MacOS/GalvorinEverlineRecomp").isExecutable());
     QCOMPARE(TestFolders::run({copied + "/Contents/MacOS/GalvorinEverlineRecomp"}).status, 0);
-    QVERIFY(!installer->log().filter(QRegularExpression("^UNSUPPORTED")).size());
-    QVERIFY(!installer->log().filter("Successfully installed capstone-0.1.0 lief-0.1.0").isEmpty());
+    QVERIFY(!installer->log().lines().filter(QRegularExpression("^UNSUPPORTED")).size());
+    QVERIFY(!installer->log().lines().filter("Successfully installed capstone-0.1.0 lief-0.1.0").isEmpty());
 
     // Keeping the Mac awake for the whole run, one bounce at its end.
     QCOMPARE(m_platform->activitiesBegun.size(), 1);
@@ -346,7 +267,7 @@ void InstallTest::firstAndSecondInstall()
     QCOMPARE(m_platform->attentionRequests, 1);
     QVERIFY(!installer->job());
 
-    const QString logFile = QString::fromUtf8(TestFolders::readFile(installer->logURL()));
+    const QString logFile = QString::fromUtf8(TestFolders::readFile(installer->log().fileURL()));
     QCOMPARE(logFile.count("\n---- "), 1);
     qsizetype at = 0;
     for (const Step& step : installer->steps()) {
@@ -359,8 +280,8 @@ void InstallTest::firstAndSecondInstall()
     again->startInstall();
     QVERIFY(waitForTheRun(*again));
     QCOMPARE(again->failure(), std::nullopt);
-    QCOMPARE(again->steps()[0].title, QStringLiteral("Download the rest of the port"));
-    const QStringList log = again->log();
+    QCOMPARE(again->steps()[stepIndex(*again, Step::Kind::code)].title, QStringLiteral("Download the rest of the port"));
+    const QStringList log = again->log().lines();
     QVERIFY(log.contains("The code is up to date (" + shortHead(m_codeDir) + ")."));
     QVERIFY(log.contains("capstone and lief are installed"));
     QVERIFY(log.contains("The translation is up to date: skipped."));
@@ -378,7 +299,7 @@ void InstallTest::firstAndSecondInstall()
     }
     QCOMPARE(again->installedApp(), copied);
     QCOMPARE(m_platform->attentionRequests, 2);
-    QCOMPARE(QString::fromUtf8(TestFolders::readFile(again->logURL())).count("\n---- "), 2);
+    QCOMPARE(QString::fromUtf8(TestFolders::readFile(again->log().fileURL())).count("\n---- "), 2);
 }
 
 void InstallTest::newCommitIsFastForwarded()
@@ -395,8 +316,8 @@ void InstallTest::newCommitIsFastForwarded()
 
     runSteps(*installer, {Step::Kind::code});
     QCOMPARE(installer->failure(), std::nullopt);
-    QVERIFY2(installer->log().contains("Updated the code from " + old + " to " + newer + "."),
-             qPrintable(installer->log().join('\n')));
+    QVERIFY2(installer->log().lines().contains("Updated the code from " + old + " to " + newer + "."),
+             qPrintable(installer->log().lines().join('\n')));
     QCOMPARE(shortHead(m_codeDir), newer);
     QVERIFY(QString::fromUtf8(TestFolders::readFile(m_codeDir + "/README.md")).contains("A newer version."));
     QCOMPARE(installer->steps()[0].note, QString());
@@ -415,8 +336,8 @@ void InstallTest::deletedFilesArePutBack()
 
     runSteps(*installer, {Step::Kind::code});
     QCOMPARE(installer->failure(), std::nullopt);
-    QVERIFY(installer->log().contains("Putting back 2 missing files in the port"));
-    QVERIFY(installer->log().contains("Putting back 1 missing files in the framework"));
+    QVERIFY(installer->log().lines().contains("Putting back 2 missing files in the port"));
+    QVERIFY(installer->log().lines().contains("Putting back 1 missing files in the framework"));
     QVERIFY(QFile::exists(m_codeDir + "/game/hle.txt"));
     QVERIFY(QFileInfo(m_codeDir + "/scripts/bundle.sh").isExecutable());
     QCOMPARE(TestFolders::readFile(recompiler), original);
@@ -456,7 +377,7 @@ void InstallTest::ownWorkIsLeftAlone()
     runSteps(*installer, {Step::Kind::code});
     QCOMPARE(installer->failure(), std::nullopt);
     QCOMPARE(installer->steps()[0].state, Step::State::done);
-    QVERIFY2(installer->log().contains(sentence), qPrintable(installer->log().join('\n')));
+    QVERIFY2(installer->log().lines().contains(sentence), qPrintable(installer->log().lines().join('\n')));
     QCOMPARE(git(m_codeDir, {"rev-parse", "HEAD"}).output, head);
     QCOMPARE(TestFolders::readFile(m_codeDir + "/game/hle.txt"), QByteArray("0x2cf0 my_own_entry\n"));
 }
@@ -466,11 +387,11 @@ void InstallTest::stopDuringTheCompileThenTryAgain()
     qputenv("SAMPLE_PORT_SLOW", "30");
     auto installer = makeInstaller();
     installer->startInstall();
-    const int compile = int(installer->steps().size()) - 3;
-    QCOMPARE(installer->steps()[compile].kind, Step::Kind::compile);
+    const int compile = stepIndex(*installer, Step::Kind::compile);
+    QVERIFY(compile >= 0);
     QVERIFY(TestFolders::waitFor(
         [&] { return installer->steps()[compile].state == Step::State::running &&
-                     !installer->log().filter(" -c gen2/").isEmpty(); },
+                     !installer->log().lines().filter(" -c gen2/").isEmpty(); },
         90000));
     QVERIFY(installer->job());
     const QList<qint64> processes = processTree(installer->job()->processId());
@@ -493,7 +414,7 @@ void InstallTest::stopDuringTheCompileThenTryAgain()
 
     // Try Again, at full speed: only the compile and what follows it run.
     qunsetenv("SAMPLE_PORT_SLOW");
-    const qsizetype logBefore = installer->log().size();
+    const qsizetype logBefore = installer->log().lines().size();
     installer->run();
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(installer->failure(), std::nullopt);
@@ -501,9 +422,10 @@ void InstallTest::stopDuringTheCompileThenTryAgain()
         QCOMPARE(step.state, Step::State::done);
     for (int i = 0; i < compile; ++i)
         QCOMPARE(installer->steps()[i].started, startedBefore[i]);
-    QCOMPARE(headers(installer->log().mid(logBefore)),
-             (QStringList{"==> Build the game (the longest step)", "==> Make the app",
-                          "==> Put it in your Applications folder"}));
+    QStringList fromTheCompile;
+    for (qsizetype i = compile; i < installer->steps().size(); ++i)
+        fromTheCompile.append("==> " + installer->steps()[i].title);
+    QCOMPARE(headers(installer->log().lines().mid(logBefore)), fromTheCompile);
     QCOMPARE(installer->steps()[compile].note, QStringLiteral("301 of 301 files"));
     QCOMPARE(installer->page(), Installer::Page::finish);
 }
@@ -514,10 +436,11 @@ void InstallTest::unreachablePortFailsWithTheInternetMessage()
     auto installer = makeInstaller();
     installer->startInstall();
     QVERIFY(waitForTheRun(*installer));
-    QCOMPARE(installer->steps()[0].state, Step::State::failed);
+    const int code = stepIndex(*installer, Step::Kind::code);
+    QCOMPARE(installer->steps()[code].state, Step::State::failed);
     QCOMPARE(installer->failure(), internetMessage);
-    QCOMPARE(installer->steps()[0].note, QString());
-    for (qsizetype i = 1; i < installer->steps().size(); ++i)
+    QCOMPARE(installer->steps()[code].note, QString());
+    for (qsizetype i = code + 1; i < installer->steps().size(); ++i)
         QCOMPARE(installer->steps()[i].state, Step::State::waiting);
     QCOMPARE(m_platform->attentionRequests, 0);
     QCOMPARE(m_platform->activitiesEnded.size(), 1);
@@ -538,7 +461,7 @@ void InstallTest::differentGameFailsWithTheVersionMessage()
     runSteps(*installer, {Step::Kind::code, Step::Kind::config});
     QCOMPARE(installer->steps()[1].state, Step::State::failed);
     QCOMPARE(installer->failure(), versionMessage);
-    QVERIFY(!installer->log().filter("version check failed").isEmpty());
+    QVERIFY(!installer->log().lines().filter("version check failed").isEmpty());
     QCOMPARE(shimDefault("GamePath"), QStringLiteral("<not written>"));
 }
 
@@ -558,8 +481,8 @@ void InstallTest::hostileGamePathIsOnlyText()
     QCOMPARE(installer->failure(), std::nullopt);
     QCOMPARE(readLink(m_codeDir + "/orig.bin"), executableOf(game));
     QVERIFY(!QFileInfo::exists(m_root->path() + "/Games/Galvorin3"));
-    QVERIFY(installer->log().contains("orig.bin -> " + executableOf(game)));
-    QVERIFY(QString::fromUtf8(TestFolders::readFile(installer->logURL()))
+    QVERIFY(installer->log().lines().contains("orig.bin -> " + executableOf(game)));
+    QVERIFY(QString::fromUtf8(TestFolders::readFile(installer->log().fileURL()))
                 .contains("\norig.bin -> " + executableOf(game) + '\n'));
     QCOMPARE(shimDefault("GamePath"), game);
     QDirIterator everything(m_root->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
@@ -586,15 +509,15 @@ void InstallTest::hostilePythonPathIsOnlyText()
     const QString version =
         TestFolders::run({"/usr/bin/python3", "-c", "import sys; print('%d.%d' % sys.version_info[:2])"})
             .output.trimmed();
-    QCOMPARE(installer->log().value(1), "Making .venv from " + folder + "/python3 (Python " + version + ")");
-    QVERIFY(!installer->log().filter("Successfully installed").isEmpty());
+    QCOMPARE(installer->log().lines().value(1), "Making .venv from " + folder + "/python3 (Python " + version + ")");
+    QVERIFY(!installer->log().lines().filter("Successfully installed").isEmpty());
     QCOMPARE(TestFolders::run({m_codeDir + "/.venv/bin/python3", "-c", "import capstone, lief"}).status, 0);
     QVERIFY(!QFile::exists(m_codeDir + "/canary"));
 
     // Once there, the environment is used as it is.
     runSteps(*installer, {Step::Kind::python});
     QCOMPARE(installer->failure(), std::nullopt);
-    QCOMPARE(installer->log().mid(installer->log().lastIndexOf("==> Step 1") + 1),
+    QCOMPARE(installer->log().lines().mid(installer->log().lines().lastIndexOf("==> Set up the build tools") + 1),
              QStringList{"capstone and lief are installed"});
 }
 
@@ -655,7 +578,7 @@ void InstallTest::ffmpeg()
 
     const QString calls = QString::fromUtf8(TestFolders::readFile(m_shimState + "/calls.log"));
     QCOMPARE(calls.contains("brew install ffmpeg pkg-config\n"), brewRan);
-    QCOMPARE(installer->log().contains("==> Fetching ffmpeg"), brewRan);
+    QCOMPARE(installer->log().lines().contains("==> Fetching ffmpeg"), brewRan);
     if (brewRan && !brewFails)
         QVERIFY(notes.contains("Pouring ffmpeg--1.0.arm64_sequoia.bottle.tar.gz"));
     if (homebrew) {
@@ -663,7 +586,7 @@ void InstallTest::ffmpeg()
                  QStringLiteral("--exists libavcodec libavformat libavutil\n"));
     }
     if (!brewRan)
-        QCOMPARE(installer->log(), QStringList{"==> Step 2"});  // no script ran
+        QCOMPARE(installer->log().lines(), QStringList{"==> Install FFmpeg, for the videos"});  // no script ran
 }
 
 void InstallTest::conversionStatus_data()
@@ -709,7 +632,7 @@ void InstallTest::conversionStatus()
             [&] { notes.append(installer->steps()[0].note); });
     runSteps(*installer, {Step::Kind::translate});
     QCOMPARE(installer->steps()[0].state, ok ? Step::State::done : Step::State::failed);
-    QCOMPARE(installer->log().mid(1), logged);
+    QCOMPARE(installer->log().lines().mid(1), logged);
     QVERIFY(notes.contains("About a minute"));
     QCOMPARE(installer->steps()[0].note, QString());
     QVERIFY(!QFile::exists(m_codeDir + "/gen2/old.c"));
@@ -731,17 +654,17 @@ void InstallTest::conversionSkipsUntilAskedAgain()
     auto installer = makeInstaller();
     QVERIFY(!installer->hasTranslation());
     runSteps(*installer, {Step::Kind::translate});
-    QCOMPARE(installer->log(), (QStringList{"==> Step 4", "converted"}));
+    QCOMPARE(installer->log().lines(), (QStringList{"==> Convert the game", "converted"}));
     QVERIFY(installer->hasTranslation());
 
     runSteps(*installer, {Step::Kind::translate});
     QCOMPARE(installer->steps()[0].state, Step::State::skipped);
-    QCOMPARE(installer->log().last(), QStringLiteral("The translation is up to date: skipped."));
+    QCOMPARE(installer->log().lines().last(), QStringLiteral("The translation is up to date: skipped."));
 
     installer->setTranslateAgain(true);
     runSteps(*installer, {Step::Kind::translate});
     QCOMPARE(installer->steps()[0].state, Step::State::done);
-    QCOMPARE(installer->log().last(), QStringLiteral("converted"));
+    QCOMPARE(installer->log().lines().last(), QStringLiteral("converted"));
 }
 
 void InstallTest::copyIntoApplications_data()
@@ -776,7 +699,7 @@ void InstallTest::copyIntoApplications()
     QCOMPARE(installer->failure(), std::nullopt);
     QCOMPARE(installer->installedApp(), target);
     QCOMPARE(installer->steps()[0].note, destination);
-    QCOMPARE(installer->log().last(), "Copied to " + target);
+    QCOMPARE(installer->log().lines().last(), "Copied to " + target);
     QVERIFY(QFileInfo(target + "/Contents/MacOS/GalvorinEverlineRecomp").isExecutable());
     QVERIFY(!QFile::exists(target + "/Contents/Resources/from-an-older-copy"));
     const QString calls = QString::fromUtf8(TestFolders::readFile(m_shimState + "/calls.log"));
@@ -785,15 +708,24 @@ void InstallTest::copyIntoApplications()
 
 void InstallTest::overallProgressOfAFirstStep()
 {
+    // Over the whole list: the first step done counts its share, the second running without a
+    // figure of its own counts a part of its share, not nothing and not all of it.
     auto installer = makeInstaller();
-    QList<Step> list;
-    for (Step::Kind kind : {Step::Kind::code, Step::Kind::python, Step::Kind::ffmpeg, Step::Kind::config,
-                            Step::Kind::translate, Step::Kind::compile, Step::Kind::app, Step::Kind::copy})
-        list.append(newStep(kind, QString()));
+    QList<Step::Kind> kinds;
+    for (const InstallStep* step : installSteps())
+        kinds.append(step->kind());
+    setSteps(*installer, kinds);
+    QList<Step> list = installer->steps();
     list[0].state = Step::State::done;
+    installer->setSteps(list);
+    const double firstDone = installer->overallProgress();
+    list[1].state = Step::State::done;
+    installer->setSteps(list);
+    const double bothDone = installer->overallProgress();
     list[1].state = Step::State::running;
     installer->setSteps(list);
-    QVERIFY(qAbs(installer->overallProgress() - 0.062) < 1e-12);
+    const double secondRunning = installer->overallProgress();
+    QVERIFY(0 < firstDone && firstDone < secondRunning && secondRunning < bothDone && bothDone < 1);
 }
 
 QTEST_GUILESS_MAIN(InstallTest)

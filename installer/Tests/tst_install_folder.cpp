@@ -1,7 +1,7 @@
 // The download step on the sample port, where the user's folder is not what it seems: port files
 // inside another git project, edits and files of the user's own, a download cut short, a server that
 // never answers, paths that cannot build. Real bash and git over file:// and 127.0.0.1.
-#include "FakePlatform.h"
+#include "InstallFixture.h"
 #include "TestFolders.h"
 
 #include "Checks/CodeFolder.h"
@@ -113,13 +113,13 @@ Step codeStep()
 // The step's own lines: everything after its header.
 QStringList stepLines(const Installer& installer)
 {
-    const QStringList log = installer.log();
+    const QStringList log = installer.log().lines();
     return log.mid(log.lastIndexOf("==> Download the port") + 1);
 }
 
 }  // namespace
 
-class InstallFolderTest : public QObject {
+class InstallFolderTest : public QObject, protected InstallFixture {
     Q_OBJECT
 
 private slots:
@@ -148,38 +148,21 @@ private slots:
     void portURLIsNeverAnOption();
 
 private:
-    std::unique_ptr<Installer> makeInstaller();
     bool runCode(Installer& installer);
     QString ownSamplePort();
     void expectCompleteCheckout(const QString& origin);
-
-    QTemporaryDir m_shared;  // the sample port that tests only read
-    QString m_sharedPortURL;
-    QByteArray m_originalPath;
-
-    std::unique_ptr<QTemporaryDir> m_root;
-    std::unique_ptr<FakePlatform> m_platform;
-    Settings m_settings;
-    QString m_codeDir;
 };
 
 void InstallFolderTest::initTestCase()
 {
-    m_originalPath = qgetenv("PATH");
-    QVERIFY(m_shared.isValid());
-    qputenv("HOME", QFile::encodeName(m_shared.path()));
-    const CommandResult made = TestFolders::makeSamplePort(m_shared.path());
-    QVERIFY2(made.status == 0, qPrintable(made.output));
-    m_sharedPortURL = "file://" + m_shared.path() + "/port";
+    makeSharedPort();
 }
 
 void InstallFolderTest::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    m_platform = std::make_unique<FakePlatform>(m_root->path());
+    setUpTest();
 
-    // git reads nothing of the real user's, and looks for no repository above the test's root.
+    // git looks for no repository above the test's root either.
     const QString home = m_platform->home;
     qputenv("GIT_CEILING_DIRECTORIES", QFile::encodeName(m_root->path()));
     TestFolders::isolateTools(home, "[filter \"pause\"]\n\tsmudge = " + QFile::encodeName(m_root->path()) +
@@ -189,11 +172,6 @@ void InstallFolderTest::init()
     TestFolders::makeExecutable(m_root->path() + "/pause-filter",
                                 "#!/bin/sh\ntouch '" + pause + "-reached'\n"
                                 "while [ ! -e '" + pause + "-go' ]; do sleep 0.02; done\nexec cat\n");
-    qputenv("PATH", QFile::encodeName(TestFolders::fixtures() + "/Shims:") + m_originalPath);
-
-    m_settings = Settings::compiled();
-    m_settings.portURL = m_sharedPortURL;
-    m_codeDir = m_root->path() + "/code/" + portFolderName;
 }
 
 void InstallFolderTest::cleanup()
@@ -205,15 +183,7 @@ void InstallFolderTest::cleanup()
     qunsetenv("GIT_HTTP_LOW_SPEED_TIME");
     // Whatever a test left waiting goes on and ends.
     TestFolders::writeFile(m_root->path() + "/pause-go", "");
-    m_platform.reset();
-    m_root.reset();
-}
-
-std::unique_ptr<Installer> InstallFolderTest::makeInstaller()
-{
-    auto installer = std::make_unique<Installer>(*m_platform, m_settings);
-    installer->setCodeDir(m_codeDir);
-    return installer;
+    tearDownTest();
 }
 
 bool InstallFolderTest::runCode(Installer& installer)
@@ -293,7 +263,7 @@ void InstallFolderTest::anotherProjectIsNeverChanged()
     if (userDid == "break .git")
         TestFolders::writeFile(m_codeDir + "/.git", "gitdir: " + QFile::encodeName(m_root->path()) + "/nowhere\n");
 
-    auto installer = makeInstaller();
+    auto installer = makeInstaller(false);
     QVERIFY(!runCode(*installer));
     QCOMPARE(installer->failure(), std::optional<QString>(sentence));
     QCOMPARE(stepLines(*installer), (QStringList{sentence, "(exit status 1)"}));
@@ -311,12 +281,12 @@ void InstallFolderTest::checkoutReachedThroughALink()
     const QString real = m_root->path() + "/real";
     QVERIFY(QDir().mkpath(real));
     QVERIFY(QFile::link(real, m_root->path() + "/code"));
-    auto installer = makeInstaller();
+    auto installer = makeInstaller(false);
     QVERIFY(runCode(*installer));
     QVERIFY(runCode(*installer));
     QVERIFY2(stepLines(*installer).contains("The code is up to date (" +
                                             git(m_codeDir, {"rev-parse", "--short", "HEAD"}).output.trimmed() + ")."),
-             qPrintable(installer->log().join('\n')));
+             qPrintable(installer->log().lines().join('\n')));
 }
 
 void InstallFolderTest::frameworkEditsAreKept_data()
@@ -329,7 +299,7 @@ void InstallFolderTest::frameworkEditsAreKept_data()
 void InstallFolderTest::frameworkEditsAreKept()
 {
     QFETCH(bool, edited);
-    auto installer = makeInstaller();
+    auto installer = makeInstaller(false);
     QVERIFY(runCode(*installer));
     const QString recompiler = m_codeDir + "/framework/mac32/tools/recomp32.py";
     const QByteArray original = TestFolders::readFile(recompiler);
@@ -338,7 +308,7 @@ void InstallFolderTest::frameworkEditsAreKept()
         TestFolders::writeFile(recompiler, original + "# my own tweak\n");
     QVERIFY(QFile::remove(m_codeDir + "/framework/README.md"));
 
-    QVERIFY2(runCode(*installer), qPrintable(installer->log().join('\n')));
+    QVERIFY2(runCode(*installer), qPrintable(installer->log().lines().join('\n')));
     const QStringList lines = stepLines(*installer);
     QVERIFY(lines.contains("Putting back 1 missing files in the framework"));
     QCOMPARE(TestFolders::readFile(m_codeDir + "/framework/README.md"), readme);
@@ -369,7 +339,7 @@ void InstallFolderTest::filesInTheWayOfAnUpdate()
     QFETCH(QString, sentence);
 
     const QString origin = ownSamplePort();
-    auto installer = makeInstaller();
+    auto installer = makeInstaller(false);
     QVERIFY(runCode(*installer));
     const QString before = head(m_codeDir);
     commitFile(origin, added, "the port's version\n");
@@ -377,7 +347,7 @@ void InstallFolderTest::filesInTheWayOfAnUpdate()
 
     // Try Again gives the same answer: the file stays in the way until the user moves it.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        QVERIFY2(runCode(*installer), qPrintable(installer->log().join('\n')));
+        QVERIFY2(runCode(*installer), qPrintable(installer->log().lines().join('\n')));
         QVERIFY2(stepLines(*installer).contains(sentence), qPrintable(stepLines(*installer).join('\n')));
         QCOMPARE(stepLines(*installer).last(), QStringLiteral("The code is in place."));
         QCOMPARE(head(m_codeDir), before);
@@ -413,9 +383,9 @@ void InstallFolderTest::freshFolders()
         else if (entry != "-")
             TestFolders::writeFile(m_codeDir + '/' + entry, "Finder's own\n");
     }
-    auto installer = makeInstaller();
+    auto installer = makeInstaller(false);
     QCOMPARE(installer->codeDirProblem(), std::nullopt);
-    QVERIFY2(runCode(*installer), qPrintable(installer->log().join('\n')));
+    QVERIFY2(runCode(*installer), qPrintable(installer->log().lines().join('\n')));
     expectCompleteCheckout(m_shared.path() + "/port");
     QCOMPARE(installer->steps()[0].note, QString());
     if (holds == QStringList{"LINK"}) {
@@ -455,7 +425,7 @@ void InstallFolderTest::interruptedDownloadIsCompleted()
     }
     QVERIFY(QDir().mkpath(m_codeDir));
 
-    auto installer = makeInstaller();
+    auto installer = makeInstaller(false);
     installer->setSteps({codeStep()});
     installer->run();
     QVERIFY(TestFolders::waitFor([&] { return QFile::exists(m_root->path() + "/pause-reached"); }, 90000));
@@ -469,9 +439,9 @@ void InstallFolderTest::interruptedDownloadIsCompleted()
     TestFolders::writeFile(m_root->path() + "/pause-go", "");
 
     if (newStart)
-        installer = makeInstaller();
+        installer = makeInstaller(false);
     QCOMPARE(installer->codeDirProblem(), std::nullopt);
-    QVERIFY2(runCode(*installer), qPrintable(installer->log().join('\n')));
+    QVERIFY2(runCode(*installer), qPrintable(installer->log().lines().join('\n')));
     QCOMPARE(installer->failure(), std::nullopt);
     expectCompleteCheckout(origin);
 }
@@ -487,8 +457,8 @@ void InstallFolderTest::updateCutShortBeforeTheFrameworkFollowed()
 {
     QFETCH(bool, killed);
     const QString origin = ownSamplePort();
-    auto installer = makeInstaller();
-    QVERIFY2(runCode(*installer), qPrintable(installer->log().mid(installer->log().size() - 12).join('\n')));
+    auto installer = makeInstaller(false);
+    QVERIFY2(runCode(*installer), qPrintable(installer->log().lines().mid(installer->log().lines().size() - 12).join('\n')));
 
     // A newer port that records a newer framework, whose checkout waits in the filter: the port has
     // been fast-forwarded by then, its framework not yet.
@@ -513,10 +483,10 @@ void InstallFolderTest::updateCutShortBeforeTheFrameworkFollowed()
     TestFolders::writeFile(m_root->path() + "/pause-go", "");
 
     if (killed)
-        installer = makeInstaller();
-    QVERIFY2(runCode(*installer), qPrintable(installer->log().mid(installer->log().size() - 12).join('\n')));
+        installer = makeInstaller(false);
+    QVERIFY2(runCode(*installer), qPrintable(installer->log().lines().mid(installer->log().lines().size() - 12).join('\n')));
     QVERIFY2(!stepLines(*installer).contains("Not updating the code: it has changes of its own."),
-             qPrintable(installer->log().mid(installer->log().size() - 12).join('\n')));
+             qPrintable(installer->log().lines().mid(installer->log().lines().size() - 12).join('\n')));
     QCOMPARE(head(m_codeDir + "/framework"), git(m_codeDir, {"rev-parse", "HEAD:framework"}).output.trimmed());
     QCOMPARE(TestFolders::readFile(m_codeDir + "/framework/engine.txt"), QByteArray("the newer engine\n"));
     expectCompleteCheckout(origin);
@@ -539,13 +509,13 @@ void InstallFolderTest::silentServerIsAFailure()
     qputenv("GIT_HTTP_LOW_SPEED_TIME", "100000");
 
     if (checkout) {
-        auto first = makeInstaller();
+        auto first = makeInstaller(false);
         QVERIFY(runCode(*first));
         QCOMPARE(git(m_codeDir, {"remote", "set-url", "origin", server.url()}).status, 0);
     } else {
         m_settings.portURL = server.url();
     }
-    auto installer = makeInstaller();
+    auto installer = makeInstaller(false);
     const bool ok = runCode(*installer);
     QVERIFY2(!installer->running(), "git still waits for the server");
     QCOMPARE(ok, checkout);
@@ -565,12 +535,12 @@ void InstallFolderTest::noPasswordWindowIsAskedFor()
                                 QFile::encodeName("#!/bin/sh\ntouch '" + canary + "'\necho secret\n"));
     qputenv("GIT_ASKPASS", QFile::encodeName(m_root->path() + "/askpass"));
     qputenv("SSH_ASKPASS", QFile::encodeName(m_root->path() + "/askpass"));
-    auto installer = makeInstaller();
+    auto installer = makeInstaller(false);
     std::optional<bool> result;
     installer->sh("echo \"${GIT_ASKPASS-none} ${SSH_ASKPASS-none}\"", m_root->path(), -1, nullptr,
                   [&](bool ok) { result = ok; });
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
-    QCOMPARE(installer->log(), QStringList{"none none"});
+    QCOMPARE(installer->log().lines(), QStringList{"none none"});
     QVERIFY(!QFile::exists(canary));
 }
 
@@ -593,7 +563,7 @@ void InstallFolderTest::folderRefusedUpFront()
     if (checkout)
         QCOMPARE(TestFolders::run({"git", "clone", "-q", "--recurse-submodules", m_sharedPortURL, m_codeDir}).status, 0);
 
-    auto installer = makeInstaller();
+    auto installer = makeInstaller(false);
     QCOMPARE(installer->codeDirProblem(), std::optional<QString>(problem));
     installer->setSteps({codeStep()});
     std::optional<bool> result;
@@ -609,7 +579,7 @@ void InstallFolderTest::portURLIsNeverAnOption()
 {
     const QString canary = m_root->path() + "/canary";
     m_settings.portURL = "--upload-pack=touch " + canary;
-    auto installer = makeInstaller();
+    auto installer = makeInstaller(false);
     QVERIFY(!runCode(*installer));
     QVERIFY2(!stepLines(*installer).filter("repository '" + m_settings.portURL + "' does not exist").isEmpty(),
              qPrintable(stepLines(*installer).join('\n')));

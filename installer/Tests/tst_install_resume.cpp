@@ -2,7 +2,7 @@
 // its own work, a second installer stays out of a folder in use, what a killed one left running is
 // ended, and the log and the progress tell the truth across a Stop and Try Again. Real bash, git,
 // python3 -m venv, pip, make and cc; the moments that matter are held by shims that wait for a file.
-#include "FakePlatform.h"
+#include "InstallFixture.h"
 #include "TestFolders.h"
 
 #include "Installer/Installer.h"
@@ -32,32 +32,10 @@ namespace {
 const QString appName = QStringLiteral("GalvorinEverlineRecomp.app");
 const QString anotherInstaller = QStringLiteral("Another installer is working in this folder.");
 
-QString sampleGame()
-{
-    return TestFolders::fixtures() + "/SampleGame/Galvorin3.app";
-}
-
-QString title(Step::Kind kind)
-{
-    switch (kind) {
-    case Step::Kind::code: return QStringLiteral("Download the rest of the port");
-    case Step::Kind::python: return QStringLiteral("Set up the build tools");
-    case Step::Kind::ffmpeg: return QStringLiteral("Install FFmpeg, for the videos");
-    case Step::Kind::config: return QStringLiteral("Connect to your game");
-    case Step::Kind::translate: return QStringLiteral("Convert the game");
-    case Step::Kind::compile: return QStringLiteral("Build the game (the longest step)");
-    case Step::Kind::app: return QStringLiteral("Make the app");
-    case Step::Kind::copy: return QStringLiteral("Put it in your Applications folder");
-    }
-    return {};
-}
-
-QString general(Step::Kind kind)
-{
-    return "Something went wrong while doing \"" + title(kind).toLower() +
-           "\". Click Try Again. If it fails again, click Copy Details and send them to whoever is "
-           "helping you, or post them in an issue on the project's GitHub page.";
-}
+const QString appFailure = QStringLiteral(
+    "Something went wrong while doing \"make the app\". Click Try Again. If it fails again, click Copy Details and "
+    "send them to whoever is helping you, or post them in an issue on the project's GitHub page.");
+const QString appHeader = QStringLiteral("==> Make the app");
 
 bool processGroupIsGone(qint64 group)
 {
@@ -129,7 +107,7 @@ private:
 
 }  // namespace
 
-class InstallResumeTest : public QObject {
+class InstallResumeTest : public QObject, protected InstallFixture {
     Q_OBJECT
 
 private slots:
@@ -165,108 +143,36 @@ private slots:
     void compileLineCountsOnceAcrossAttempts();
 
 private:
-    std::unique_ptr<Installer> makeInstaller();
-    void setSteps(Installer& installer, const QList<Step::Kind>& kinds);
-    void runSteps(Installer& installer, const QList<Step::Kind>& kinds);
-    bool waitForTheRun(Installer& installer, int milliseconds = 90000);
     void useBuiltCodeFolder();
     void useRequirementsOnly();
     QByteArray waitingScript(const QString& name, const QByteArray& then) const;
     bool waitForSignal(const QString& name) const;
     void sendSignal(const QString& name) const;
 
-    QTemporaryDir m_shared;  // the sample port, and a code folder built from it once
-    QString m_portURL;
-    QString m_builtCodeDir;
-    QString m_digest;
-    QByteArray m_originalPath;
+    QString m_builtCodeDir;  // in the shared folder: built from the sample port once
     QString m_realGit;
     QString m_realCC;
-
-    std::unique_ptr<QTemporaryDir> m_root;
-    std::unique_ptr<FakePlatform> m_platform;
-    Settings m_settings;
-    QString m_codeDir;
-    QString m_stubs;    // this test's own commands, first on PATH
     QString m_signals;  // files the shims and the tests wait for
 };
 
 void InstallResumeTest::initTestCase()
 {
-    m_originalPath = qgetenv("PATH");
     m_realGit = QStandardPaths::findExecutable("git");
     m_realCC = QStandardPaths::findExecutable("cc");
     QVERIFY(!m_realGit.isEmpty() && !m_realCC.isEmpty());
-    QVERIFY(m_shared.isValid());
-    qputenv("HOME", QFile::encodeName(m_shared.path()));
-    const CommandResult made = TestFolders::makeSamplePort(m_shared.path());
-    QVERIFY2(made.status == 0, qPrintable(made.output));
-    m_portURL = "file://" + m_shared.path() + "/port";
-    m_digest = QString::fromLatin1(TestFolders::readFile(TestFolders::fixtures() + "/SampleGame/Galvorin3.sha256"))
-                   .trimmed();
-    QCOMPARE(m_digest.size(), 64);
+    makeSharedPort();
 }
 
 void InstallResumeTest::init()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_root->isValid());
-    m_platform = std::make_unique<FakePlatform>(m_root->path());
-    m_platform->pythons = {"/usr/bin/python3"};
-    m_platform->processors = 8;
-    QVERIFY(QDir().mkpath(m_platform->applications));
-
-    const QString home = m_platform->home;
-    TestFolders::isolateTools(home);
-    qputenv("GALVORIN_SHIM_STATE", QFile::encodeName(m_root->path() + "/shims"));
-    m_stubs = m_root->path() + "/stubs";
+    setUpTest();
     m_signals = m_root->path() + "/signals";
-    QVERIFY(QDir().mkpath(m_stubs));
     QVERIFY(QDir().mkpath(m_signals));
-    qputenv("PATH", QFile::encodeName(m_stubs + ':' + TestFolders::fixtures() + "/Shims:") + m_originalPath);
-
-    m_settings = Settings::compiled();
-    m_settings.portURL = m_portURL;
-    m_settings.gameDigest = m_digest;
-    m_codeDir = m_root->path() + "/code/galvorin-everline-recomp";
 }
 
 void InstallResumeTest::cleanup()
 {
-    m_platform.reset();
-    m_root.reset();
-}
-
-std::unique_ptr<Installer> InstallResumeTest::makeInstaller()
-{
-    auto installer = std::make_unique<Installer>(*m_platform, m_settings);
-    installer->setCodeDir(m_codeDir);
-    installer->setGameApp(sampleGame());
-    return installer;
-}
-
-void InstallResumeTest::setSteps(Installer& installer, const QList<Step::Kind>& kinds)
-{
-    QList<Step> list;
-    for (Step::Kind kind : kinds) {
-        Step step;
-        step.kind = kind;
-        step.title = title(kind);
-        list.append(step);
-    }
-    installer.setSteps(list);
-}
-
-void InstallResumeTest::runSteps(Installer& installer, const QList<Step::Kind>& kinds)
-{
-    setSteps(installer, kinds);
-    installer.run();
-    QVERIFY(waitForTheRun(installer));
-}
-
-bool InstallResumeTest::waitForTheRun(Installer& installer, int milliseconds)
-{
-    return TestFolders::waitFor([&] { return !installer.running(); }, milliseconds);
+    tearDownTest();
 }
 
 // A code folder as a whole install leaves it, built once and copied for each test.
@@ -348,8 +254,8 @@ void InstallResumeTest::appIsMadeByThisRun()
     }
     QCOMPARE(installer->steps()[0].state, Step::State::failed);
     QCOMPARE(installer->steps()[1].state, Step::State::waiting);
-    QCOMPARE(installer->failure(), general(Step::Kind::app));
-    QVERIFY(installer->log().contains("the app was not made: see logs/bundle.log"));
+    QCOMPARE(installer->failure(), appFailure);
+    QVERIFY(installer->log().lines().contains("the app was not made: see logs/bundle.log"));
     QVERIFY(!installer->installedApp());
     QVERIFY(!QFileInfo::exists(built));
     QVERIFY(!QFileInfo::exists(copied));
@@ -383,10 +289,10 @@ void InstallResumeTest::stopWhilePipIsUnpackedThenTryAgain()
 
     // Try Again, with the Mac's Python as it is.
     m_platform->pythons = {"/usr/bin/python3"};
-    const qsizetype before = installer->log().size();
+    const qsizetype before = installer->log().lines().size();
     installer->run();
     QVERIFY(waitForTheRun(*installer));
-    const QStringList log = installer->log().mid(before);
+    const QStringList log = installer->log().lines().mid(before);
     QVERIFY2(installer->failure() == std::nullopt, qPrintable(log.join('\n')));
     QVERIFY(log.value(1).startsWith("Making .venv from /usr/bin/python3"));
     QVERIFY(!log.filter("Successfully installed").isEmpty());
@@ -426,9 +332,9 @@ void InstallResumeTest::finishedEnvironmentIsReused()
     QCOMPARE(installer->failure(), std::nullopt);
     change(m_codeDir);
 
-    const qsizetype before = installer->log().size();
+    const qsizetype before = installer->log().lines().size();
     runSteps(*installer, {Step::Kind::python});
-    const QStringList log = installer->log().mid(before);
+    const QStringList log = installer->log().lines().mid(before);
     QVERIFY2(installer->failure() == std::nullopt, qPrintable(log.join('\n')));
     QCOMPARE(log.value(1).startsWith("Making .venv from "), madeAgain);
     if (!madeAgain)
@@ -473,8 +379,8 @@ void InstallResumeTest::secondInstallerRunsNothing()
     QVERIFY(!second->running());
     QVERIFY(!second->job());
     QCOMPARE(second->steps(), steps);
-    QVERIFY(second->log().isEmpty());
-    QVERIFY(!QFile::exists(second->logURL()) || first);  // the first model's own file only
+    QVERIFY(second->log().lines().isEmpty());
+    QVERIFY(!QFile::exists(second->log().fileURL()) || first);  // the first model's own file only
     QVERIFY(m_platform->activitiesBegun.size() == (first ? 1 : 0));
     QTest::qWait(50);
     QCOMPARE(second->steps(), steps);
@@ -553,7 +459,7 @@ void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(goneAtTheFirstStep, std::optional<bool>(marked));
     QCOMPARE(installer->failure(), std::nullopt);
-    QCOMPARE(installer->log().value(0) == "Ending what an earlier install left running", marked && !goneBefore);
+    QCOMPARE(installer->log().lines().value(0) == "Ending what an earlier install left running", marked && !goneBefore);
     QVERIFY(!QFile::exists(RunLock::pathFor(m_codeDir)));
     if (!marked)
         ::kill(-pid_t(group), SIGKILL);
@@ -608,15 +514,15 @@ void InstallResumeTest::diagnosisReadsOnlyTheFailedStep()
     // The app step fails for a reason of its own: nothing was built.
     runSteps(*installer, {Step::Kind::code, Step::Kind::app});
     QCOMPARE(installer->steps()[0].state, Step::State::done);
-    QVERIFY(!installer->log().filter("Could not resolve host").isEmpty());
-    QVERIFY(installer->log().contains("Couldn't check for a newer version of the code: building the one that's here."));
+    QVERIFY(!installer->log().lines().filter("Could not resolve host").isEmpty());
+    QVERIFY(installer->log().lines().contains("Couldn't check for a newer version of the code: building the one that's here."));
     QCOMPARE(installer->steps()[1].state, Step::State::failed);
-    QCOMPARE(installer->failure(), general(Step::Kind::app));
+    QCOMPARE(installer->failure(), appFailure);
 
     installer->run();  // Try Again
     QVERIFY(waitForTheRun(*installer));
-    QCOMPARE(installer->log().filter("==> " + title(Step::Kind::app)).size(), 2);
-    QCOMPARE(installer->failure(), general(Step::Kind::app));
+    QCOMPARE(installer->log().lines().filter(appHeader).size(), 2);
+    QCOMPARE(installer->failure(), appFailure);
 }
 
 void InstallResumeTest::diagnosisWindow_data()
@@ -627,21 +533,21 @@ void InstallResumeTest::diagnosisWindow_data()
     const QString internet = QStringLiteral("Couldn't reach the internet. Check your Wi-Fi, then click Try Again.");
     const QString storage = QStringLiteral(
         "Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.");
-    const QString header = "==> " + title(Step::Kind::app);
+    const QString header = appHeader;
     const QStringList filler(79, QStringLiteral("bundle: copying"));
     QTest::newRow("a cause before the step's header")
         << QStringList{"==> Download the rest of the port", "Could not resolve host: x", header, "broken"}
-        << general(Step::Kind::app);
+        << appFailure;
     QTest::newRow("a cause after it") << QStringList{"Could not resolve host: x", header, "No space left on device"}
                                       << storage;
     QTest::newRow("the first attempt's cause, after Try Again")
         << QStringList{header, "Failed to connect to x", "(exit status 1)", header, "broken"}
-        << general(Step::Kind::app);
-    QTest::newRow("the header is itself no cause") << QStringList{header} << general(Step::Kind::app);
+        << appFailure;
+    QTest::newRow("the header is itself no cause") << QStringList{header} << appFailure;
     QTest::newRow("no header left on screen: the last 80 lines")
         << QStringList{"Failed to connect to x"} + filler << internet;
     QTest::newRow("the header more than 80 lines back: the last 80 lines still")
-        << QStringList{header, "Failed to connect to x", "x"} + filler << general(Step::Kind::app);
+        << QStringList{header, "Failed to connect to x", "x"} + filler << appFailure;
 }
 
 void InstallResumeTest::diagnosisWindow()
@@ -653,9 +559,9 @@ void InstallResumeTest::diagnosisWindow()
         installer->append(line);
     Step failed;
     failed.kind = Step::Kind::app;
-    failed.title = title(Step::Kind::app);
+    failed.title = QStringLiteral("Make the app");
     failed.state = Step::State::failed;
-    QCOMPARE(installer->diagnose(failed), message);
+    QCOMPARE(installer->log().diagnose(failed), message);
 }
 
 void InstallResumeTest::logFileTellsHowTheRunEnded_data()
@@ -666,7 +572,7 @@ void InstallResumeTest::logFileTellsHowTheRunEnded_data()
 
     QTest::newRow("finished") << QByteArray() << false
                               << "The install is done: the app is at <apps>/" + appName + ".";
-    QTest::newRow("failed") << QByteArray("exit 0\n") << false << general(Step::Kind::app);
+    QTest::newRow("failed") << QByteArray("exit 0\n") << false << appFailure;
     QTest::newRow("stopped") << QByteArray() << true << Installer::stopMessage;
 }
 
@@ -690,13 +596,13 @@ void InstallResumeTest::logFileTellsHowTheRunEnded()
         installer->job()->stop();
     }
     QVERIFY(waitForTheRun(*installer));
-    const QStringList run = lastRunOfTheFile(installer->logURL());
+    const QStringList run = lastRunOfTheFile(installer->log().fileURL());
     QCOMPARE(run.last(), lastLine);
     QCOMPARE(run.filter(lastLine).size(), 1);
     // After the run's last step, not in its place.
     const qsizetype header = run.lastIndexOf(QRegularExpression("^==> .*"));
     QVERIFY(header >= 0 && header < run.size() - 1);
-    QVERIFY(!installer->log().contains(lastLine));  // the file's alone
+    QVERIFY(!installer->log().lines().contains(lastLine));  // the file's alone
 }
 
 void InstallResumeTest::quitInTheMiddleTellsTheFileAtOnce()
@@ -709,9 +615,9 @@ void InstallResumeTest::quitInTheMiddleTellsTheFileAtOnce()
     QVERIFY(waitForSignal("bundling"));
     // The program ends right after this, before the run does: the file must say so already.
     installer->stopForQuit();
-    QCOMPARE(lastRunOfTheFile(installer->logURL()).last(), Installer::stopMessage);
+    QCOMPARE(lastRunOfTheFile(installer->log().fileURL()).last(), Installer::stopMessage);
     QVERIFY(waitForTheRun(*installer));
-    QCOMPARE(lastRunOfTheFile(installer->logURL()).filter(Installer::stopMessage).size(), 1);
+    QCOMPARE(lastRunOfTheFile(installer->log().fileURL()).filter(Installer::stopMessage).size(), 1);
 }
 
 void InstallResumeTest::nulBytesReachTheFileAsReplacementCharacters()
@@ -722,7 +628,7 @@ void InstallResumeTest::nulBytesReachTheFileAsReplacementCharacters()
     auto installer = makeInstaller();
     runSteps(*installer, {Step::Kind::app});
     QCOMPARE(installer->failure(), std::nullopt);
-    const QByteArray file = TestFolders::readFile(installer->logURL());
+    const QByteArray file = TestFolders::readFile(installer->log().fileURL());
     QVERIFY(!file.contains('\0'));
     QVERIFY(file.contains("\nbefore\xEF\xBF\xBD" "after\n"));
     QVERIFY(QString::fromUtf8(file).isValidUtf16());
@@ -751,7 +657,7 @@ void InstallResumeTest::stopDuringTheCompileGoesOnFromWhereItWas()
     QStringList notes;
     bool pending = false;
     const auto sample = [&] {
-        const int compile = int(installer->steps().size()) - 3;
+        const int compile = stepIndex(*installer, Step::Kind::compile);
         if (compile >= 0 && (notes.isEmpty() || notes.last() != installer->steps()[compile].note))
             notes.append(installer->steps()[compile].note);
         if (pending)
@@ -767,8 +673,8 @@ void InstallResumeTest::stopDuringTheCompileGoesOnFromWhereItWas()
     connect(installer.get(), &Installer::failureChanged, installer.get(), sample);
 
     installer->startInstall();
-    const int compile = int(installer->steps().size()) - 3;
-    QCOMPARE(installer->steps()[compile].kind, Step::Kind::compile);
+    const int compile = stepIndex(*installer, Step::Kind::compile);
+    QVERIFY(compile >= 0);
     const QString held = m_signals + "/u24%1.c.held";
     QVERIFY(TestFolders::waitFor([&] {
         for (int i = 0; i < 8; ++i) {
@@ -776,7 +682,7 @@ void InstallResumeTest::stopDuringTheCompileGoesOnFromWhereItWas()
                 return false;
         }
         // and their lines have reached the step
-        return installer->log().filter(QRegularExpression(" -c gen2/u24[0-7]\\.c ")).size() == 8;
+        return installer->log().lines().filter(QRegularExpression(" -c gen2/u24[0-7]\\.c ")).size() == 8;
     }, 120000));
     const QString noteAtTheStop = installer->steps()[compile].note;
     const double shownAtTheStop = installer->overallProgress();

@@ -1,5 +1,7 @@
 #include "FakePlatform.h"
+#include "InstallLogProbe.h"
 #include "Installer/Installer.h"
+#include "Installer/Steps/StepList.h"
 #include "TestFolders.h"
 
 #include <QDir>
@@ -99,8 +101,11 @@ private slots:
     void copyDetails();
     void diagnose_data();
     void diagnose();
+    void weightsMakeTheWhole();
     void overallProgress_data();
     void overallProgress();
+    void overallProgressOfOneStep_data();
+    void overallProgressOfOneStep();
     void shAppliesEveryLineBeforeItsEnd_data();
     void shAppliesEveryLineBeforeItsEnd();
 };
@@ -155,10 +160,10 @@ void ModelTest::newStepAndModel()
     QVERIFY(!m.embeddedCheckout());
     QCOMPARE(m.codeDir(), f.platform.home + "/galvorin-everline-recomp");
     QVERIFY(m.installFFmpeg() && m.copyToApplications() && !m.translateAgain());
-    QVERIFY(m.steps().isEmpty() && m.log().isEmpty());
+    QVERIFY(m.steps().isEmpty() && m.log().lines().isEmpty());
     QVERIFY(!m.running() && !m.failure() && !m.installedApp());
-    QVERIFY(!m.job() && !m.lastWasProgress() && !m.logIsOpen());
-    QCOMPARE(m.logURL(), f.logPath());
+    QVERIFY(!m.job() && !InstallLogProbe::lastWasProgress(m.log()) && !InstallLogProbe::fileIsOpen(m.log()));
+    QCOMPARE(m.log().fileURL(), f.logPath());
 }
 
 void ModelTest::requirementsMet_data()
@@ -220,11 +225,11 @@ void ModelTest::screenLog()
     QFETCH(QStringList, file);
     QFETCH(bool, lastWasProgress);
     Fixture f;
-    f.model.openLog();
-    QVERIFY(f.model.logIsOpen());
+    f.model.log().openFile();
+    QVERIFY(InstallLogProbe::fileIsOpen(f.model.log()));
     appendAll(f.model, appended);
-    QCOMPARE(f.model.log(), screen);
-    QCOMPARE(f.model.lastWasProgress(), lastWasProgress);
+    QCOMPARE(f.model.log().lines(), screen);
+    QCOMPARE(InstallLogProbe::lastWasProgress(f.model.log()), lastWasProgress);
     // Every line is in the file at once, each followed by a line feed.
     QCOMPARE(linesAfterHeader(TestFolders::readFile(f.logPath())), file + QStringList{""});
 }
@@ -235,9 +240,9 @@ void ModelTest::logFileAcrossTwoRuns()
     QVERIFY(!QFileInfo::exists(f.platform.home + "/Library"));
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
 
-    f.model.openLog();
+    f.model.log().openFile();
     appendAll(f.model, {"==> Download the port", "Receiving objects: 50%\r", "Receiving objects: 100%", "done"});
-    f.model.openLog();  // Try Again
+    f.model.log().openFile();  // Try Again
     appendAll(f.model, {"==> Set up the build tools", "ok"});
     const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
 
@@ -258,7 +263,7 @@ void ModelTest::logFileAcrossTwoRuns()
         QVERIFY2(time >= before.addSecs(-1) && time <= after, qPrintable(stamp));
     }
     // The screen keeps both runs, without headers.
-    QCOMPARE(f.model.log(), (QStringList{"==> Download the port", "Receiving objects: 100%", "done",
+    QCOMPARE(f.model.log().lines(), (QStringList{"==> Download the port", "Receiving objects: 100%", "done",
                                         "==> Set up the build tools", "ok"}));
 }
 
@@ -266,18 +271,18 @@ void ModelTest::screenLogTrimmedInOneRemoval()
 {
     Fixture f;
     appendAll(f.model, numbered(1, 4000));
-    QCOMPARE(f.model.log().size(), 4000);
-    QCOMPARE(f.model.log().first(), "line 1");
+    QCOMPARE(f.model.log().lines().size(), 4000);
+    QCOMPARE(f.model.log().lines().first(), "line 1");
 
     f.model.append("line 4001");
-    QCOMPARE(f.model.log(), numbered(1002, 4001));
-    QCOMPARE(f.model.logFirstSerial(), 1001u);
+    QCOMPARE(f.model.log().lines(), numbered(1002, 4001));
+    QCOMPARE(f.model.log().firstSerial(), 1001u);
 
     // Not trimmed again until it passes 4000 once more.
     appendAll(f.model, numbered(4002, 5001));
-    QCOMPARE(f.model.log().size(), 4000);
+    QCOMPARE(f.model.log().lines().size(), 4000);
     f.model.append("line 5002");
-    QCOMPARE(f.model.log(), numbered(2003, 5002));
+    QCOMPARE(f.model.log().lines(), numbered(2003, 5002));
 }
 
 void ModelTest::unavailableLogFile_data()
@@ -298,10 +303,10 @@ void ModelTest::unavailableLogFile()
         TestFolders::writeFile(path, "not a folder\n");
     }
 
-    f.model.openLog();
-    QVERIFY(!f.model.logIsOpen());
+    f.model.log().openFile();
+    QVERIFY(!InstallLogProbe::fileIsOpen(f.model.log()));
     appendAll(f.model, {"==> Download the port", "50%\r", "done"});
-    QCOMPARE(f.model.log(), (QStringList{"==> Download the port", "done"}));
+    QCOMPARE(f.model.log().lines(), (QStringList{"==> Download the port", "done"}));
     if (obstacle.endsWith(".log"))
         QVERIFY(QDir(path).isEmpty());
     else
@@ -374,19 +379,24 @@ void ModelTest::diagnose()
     QFETCH(Step::Kind, kind);
     QFETCH(QStringList, log);
     QFETCH(QString, message);
-    const QMap<Step::Kind, QString> titles{{Step::Kind::code, "Download the port"},
-                                           {Step::Kind::python, "Set up the build tools"},
-                                           {Step::Kind::ffmpeg, "Install FFmpeg, for the videos"},
-                                           {Step::Kind::config, "Connect to your game"},
-                                           {Step::Kind::translate, "Convert the game"},
-                                           {Step::Kind::compile, "Build the game (the longest step)"},
-                                           {Step::Kind::app, "Make the app"}};
     Fixture f;
     appendAll(f.model, log);
     Step failed = step(kind, Step::State::failed);
-    failed.title = titles.value(kind);
-    QCOMPARE(f.model.diagnose(failed), message);
-    QCOMPARE(f.model.log(), log);
+    failed.title = installStep(kind).title(f.model);
+    QCOMPARE(f.model.log().diagnose(failed), message);
+    QCOMPARE(f.model.log().lines(), log);
+}
+
+void ModelTest::weightsMakeTheWhole()
+{
+    // Each step's share is its weight out of the whole list's 100, so that a new step's weight
+    // is taken from the others'.
+    int sum = 0;
+    for (const InstallStep* step : installSteps()) {
+        QVERIFY2(step->weight() > 0, qPrintable(stepName(step->kind())));
+        sum += step->weight();
+    }
+    QCOMPARE(sum, 100);
 }
 
 void ModelTest::overallProgress_data()
@@ -396,7 +406,9 @@ void ModelTest::overallProgress_data()
     QTest::addColumn<QList<Step>>("steps");
     QTest::addColumn<double>("expected");
 
-    const QList<K> all{K::code, K::python, K::ffmpeg, K::config, K::translate, K::compile, K::app, K::copy};
+    QList<K> all;
+    for (const InstallStep* step : installSteps())
+        all.append(step->kind());
     auto list = [&all](const QMap<K, Step>& changed) {
         QList<Step> result;
         for (const K kind : all)
@@ -405,19 +417,14 @@ void ModelTest::overallProgress_data()
     };
     QTest::newRow("no steps") << QList<Step>{} << 0.0;
     QTest::newRow("all waiting") << list({}) << 0.0;
-    QTest::newRow("code done, python running without progress")
-        << list({{K::code, step(K::code, S::done)}, {K::python, step(K::python, S::running)}}) << 0.062;
-    QTest::newRow("running with progress")
-        << list({{K::compile, step(K::compile, S::running, 0.5)}}) << 0.3;
-    QTest::newRow("a failed step counts nothing")
-        << list({{K::code, step(K::code, S::done)}, {K::python, step(K::python, S::failed, 0.9)}}) << 0.05;
     QMap<K, Step> finished;
     for (const K kind : all)
         finished.insert(kind, step(kind, kind == K::ffmpeg || kind == K::translate ? S::skipped : S::done));
     QTest::newRow("all done or skipped") << list(finished) << 1.0;
-    QTest::newRow("the shortest list") << QList<Step>{step(K::code, S::done), step(K::python), step(K::config),
-                                                      step(K::translate), step(K::compile), step(K::app)}
-                                       << 5.0 / 89.0;
+    QTest::newRow("the shortest list, done") << QList<Step>{step(K::code, S::done), step(K::python, S::done),
+                                                            step(K::config, S::done), step(K::translate, S::skipped),
+                                                            step(K::compile, S::done), step(K::app, S::done)}
+                                             << 1.0;
 }
 
 void ModelTest::overallProgress()
@@ -427,6 +434,46 @@ void ModelTest::overallProgress()
     Fixture f;
     f.model.setSteps(steps);
     QCOMPARE(f.model.overallProgress(), expected);
+}
+
+void ModelTest::overallProgressOfOneStep_data()
+{
+    using K = Step::Kind;
+    using S = Step::State;
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<QList<Step>>("reference");
+    QTest::addColumn<double>("ratio");  // of the steps' progress to the reference's
+
+    QTest::newRow("a failed step counts nothing")
+        << QList<Step>{step(K::code, S::done), step(K::python, S::failed, 0.9), step(K::compile)}
+        << QList<Step>{step(K::code, S::done), step(K::python), step(K::compile)} << 1.0;
+    QTest::newRow("a skipped step counts as done")
+        << QList<Step>{step(K::translate, S::skipped), step(K::compile)}
+        << QList<Step>{step(K::translate, S::done), step(K::compile)} << 1.0;
+    QTest::newRow("a running step's own figure is that part of its share")
+        << QList<Step>{step(K::code, S::waiting), step(K::compile, S::running, 0.5)}
+        << QList<Step>{step(K::code, S::waiting), step(K::compile, S::done)} << 0.5;
+    QTest::newRow("a share is of the list in hand")
+        << QList<Step>{step(K::code, S::done), step(K::compile)}
+        << QList<Step>{step(K::code, S::done), step(K::python), step(K::compile)}
+        << double(installStep(K::code).weight() + installStep(K::python).weight() +
+                  installStep(K::compile).weight()) /
+               (installStep(K::code).weight() + installStep(K::compile).weight());
+}
+
+void ModelTest::overallProgressOfOneStep()
+{
+    QFETCH(QList<Step>, steps);
+    QFETCH(QList<Step>, reference);
+    QFETCH(double, ratio);
+    Fixture f;
+    f.model.setSteps(reference);
+    const double expected = f.model.overallProgress() * ratio;
+    QVERIFY(expected > 0);
+    Fixture g;
+    g.model.setSteps(steps);
+    QVERIFY2(qAbs(g.model.overallProgress() - expected) < 1e-12,
+             qPrintable(QStringLiteral("%1, not %2").arg(g.model.overallProgress()).arg(expected)));
 }
 
 void ModelTest::shAppliesEveryLineBeforeItsEnd_data()
@@ -446,11 +493,11 @@ void ModelTest::shAppliesEveryLineBeforeItsEnd()
     QFETCH(QStringList, tail);
     Fixture f;
     f.model.setSteps({step(Step::Kind::compile, Step::State::running)});
-    f.model.openLog();
+    f.model.log().openFile();
 
     QStringList parsed;
     bool offThread = false;
-    connect(&f.model, &Installer::logChanged, this,
+    connect(&f.model.log(), &InstallLog::changed, this,
             [&] { offThread |= QThread::currentThread() != qApp->thread(); }, Qt::DirectConnection);
     std::optional<bool> result;
     QStringList logAtEnd;
@@ -463,7 +510,7 @@ void ModelTest::shAppliesEveryLineBeforeItsEnd()
                },
                [&](bool success) {
                    result = success;
-                   logAtEnd = f.model.log();
+                   logAtEnd = f.model.log().lines();
                    noteAtEnd = f.model.steps().first().note;
                });
     QVERIFY(f.model.job());

@@ -34,7 +34,7 @@ struct Fixture {
         step.kind = Step::Kind::compile;
         step.state = Step::State::running;
         model.setSteps({step});
-        model.openLog();
+        model.log().openFile();
         bool ended = false;
         model.sh(script, dir.path(), 0, {}, [&ended](bool) { ended = true; });
         QVERIFY(TestFolders::waitFor([&] { return ended; }, 60000));
@@ -99,7 +99,7 @@ void ModelOutputTest::aLargeLogFileIsSetAsideWhenARunStarts()
     }
     if (olderOne)
         TestFolders::writeFile(old, "the oldest runs\n");
-    f.model.openLog();
+    f.model.log().openFile();
     f.model.append("this run");
     if (setAside) {
         QCOMPARE(QFileInfo(old).size(), size);
@@ -136,7 +136,7 @@ void ModelOutputTest::oneRunWritesABoundedPartOfItsOutput()
     };
     QVERIFY(runOnce());
     QVERIFY2(!model.failure(), qPrintable(model.failure().value_or(QString())));
-    QCOMPARE(model.log().size(), 201);  // the screen has them all
+    QCOMPARE(model.log().lines().size(), 201);  // the screen has them all
     const QString logPath = platform.home + "/Library/Logs/Galvorin Mac Installer.log";
     QList<QByteArray> lines = TestFolders::readFile(logPath).split('\n');
     QVERIFY(lines.last().isEmpty());
@@ -194,19 +194,19 @@ void ModelOutputTest::longLineIsCutOnScreenAndWholeInTheFile()
     // No line end: the line ends with the output.
     f.run("echo before; cat line.txt");
 
-    QCOMPARE(f.model.log().size(), 2);
-    QCOMPARE(f.model.log()[1], screen);
-    QVERIFY(f.model.log()[1].size() <= Installer::shownLineLength + more(0).size() + 20);
+    QCOMPARE(f.model.log().lines().size(), 2);
+    QCOMPARE(f.model.log().lines()[1], screen);
+    QVERIFY(f.model.log().lines()[1].size() <= InstallLog::shownLineLength + more(0).size() + 20);
     QVERIFY(f.written() == "before\n" + line.toUtf8() + "\n");
 }
 
 void ModelOutputTest::shortLinesAreLeftAsTheyAre()
 {
     Fixture f;
-    const QString longest(Installer::shownLineLength, QLatin1Char('x'));
+    const QString longest(InstallLog::shownLineLength, QLatin1Char('x'));
     f.model.append(longest);
     f.model.append(longest.chopped(2) + smile);
-    QCOMPARE(f.model.log(), (QStringList{longest, longest.chopped(2) + smile}));
+    QCOMPARE(f.model.log().lines(), (QStringList{longest, longest.chopped(2) + smile}));
 }
 
 void ModelOutputTest::cutLineCountsTheCharactersLeft_data()
@@ -229,15 +229,15 @@ void ModelOutputTest::cutLineCountsTheCharactersLeft()
 {
     QFETCH(QString, rest);
     Fixture f;
-    const QString shown(Installer::shownLineLength, QLatin1Char('x'));
+    const QString shown(InstallLog::shownLineLength, QLatin1Char('x'));
     f.model.append(shown + rest);
-    QCOMPARE(f.model.log().last(), shown + more(rest.toUcs4().size()));
+    QCOMPARE(f.model.log().lines().last(), shown + more(rest.toUcs4().size()));
 }
 
 void ModelOutputTest::screenLogIsBoundedInCharacters()
 {
     Fixture f;
-    f.model.openLog();
+    f.model.log().openFile();
     // 400 lines each cut to 10,000 characters: 4 million characters if only the lines were counted.
     const QString line(50'000, QLatin1Char('w'));
     QByteArray expected;
@@ -245,20 +245,20 @@ void ModelOutputTest::screenLogIsBoundedInCharacters()
         f.model.append(QString::number(i) + line);
         expected += QString::number(i).toUtf8() + line.toUtf8() + '\n';
     }
-    const QStringList& log = f.model.log();
+    const QStringList& log = f.model.log().lines();
     QVERIFY2(characters(log) <= 1'000'000, qPrintable(QString::number(characters(log))));
     QVERIFY(log.size() >= 50);
     // The newest lines are the ones kept, in order, and the file has every line whole.
     for (qsizetype i = 0; i < log.size(); ++i)
         QVERIFY(log[i].startsWith(QString::number(400 - log.size() + i) + "www"));
-    QCOMPARE(f.model.logFirstSerial() + quint64(log.size()), quint64(400));
+    QCOMPARE(f.model.log().firstSerial() + quint64(log.size()), quint64(400));
     QVERIFY(f.written() == expected);
 
     // Short lines take the room back in their usual number.
     for (int i = 0; i < 3500; ++i)
         f.model.append(QStringLiteral("short %1").arg(i));
-    QVERIFY(f.model.log().size() >= 3000 && f.model.log().size() <= 4000);
-    QCOMPARE(f.model.log().last(), QString("short 3499"));
+    QVERIFY(f.model.log().lines().size() >= 3000 && f.model.log().lines().size() <= 4000);
+    QCOMPARE(f.model.log().lines().last(), QString("short 3499"));
 }
 
 void ModelOutputTest::longProgressLinesDoNotTrimTheLinesBefore()
@@ -271,9 +271,9 @@ void ModelOutputTest::longProgressLinesDoNotTrimTheLinesBefore()
     for (int i = 0; i < 1000; ++i)
         f.model.append(progress, true);
     f.model.append("after");
-    QCOMPARE(f.model.log().size(), 101);
-    QCOMPARE(f.model.log().first(), QString("line 0"));
-    QCOMPARE(f.model.log().last(), QString("after"));
+    QCOMPARE(f.model.log().lines().size(), 101);
+    QCOMPARE(f.model.log().lines().first(), QString("line 0"));
+    QCOMPARE(f.model.log().lines().last(), QString("after"));
 }
 
 QTEST_GUILESS_MAIN(ModelOutputTest)

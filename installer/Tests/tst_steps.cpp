@@ -241,7 +241,7 @@ void StepsTest::shReportsTheStatus()
     m_installer->sh(script, workingFolder, -1, nullptr, [&](bool r) { result = r; });
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     QCOMPARE(*result, ok);
-    QCOMPARE(m_installer->log(), log);
+    QCOMPARE(m_installer->log().lines(), log);
 }
 
 void StepsTest::shKeepsTheParseCallbackStateAcrossBatches()
@@ -253,7 +253,7 @@ void StepsTest::shKeepsTheParseCallbackStateAcrossBatches()
     m_installer->sh(script, m_codeDir, 0, StepParsers::CompileProgress(5), [&](bool r) { result = r; });
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     QVERIFY(*result);
-    QCOMPARE(m_installer->log().size(), 5);
+    QCOMPARE(m_installer->log().lines().size(), 5);
     QCOMPARE(m_installer->steps()[0].note, QStringLiteral("5 of 5 files"));
     QCOMPARE(m_installer->steps()[0].progress.value_or(0), 1.0);
 }
@@ -266,7 +266,7 @@ void StepsTest::shDoesNotParseForAStepThatIsGone()
     m_installer->sh("echo one; echo two", m_codeDir, 1, [&](const QString&, Step&) { ++parsed; },
                     [&](bool r) { result = r; });
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
-    QCOMPARE(m_installer->log(), (QStringList{"one", "two"}));
+    QCOMPARE(m_installer->log().lines(), (QStringList{"one", "two"}));
     QCOMPARE(parsed, 0);
     QCOMPARE(m_installer->steps()[0], stepOf(Step::Kind::compile));
 }
@@ -315,7 +315,7 @@ void StepsTest::stepsThatRunNothing()
     QVERIFY(!*result);
     QCOMPARE(m_installer->failure().value_or(QString()), failure);
     QVERIFY(!m_installer->job());
-    QVERIFY(m_installer->log().isEmpty());
+    QVERIFY(m_installer->log().lines().isEmpty());
 }
 
 void StepsTest::appStepNeedsTheBundle_data()
@@ -348,7 +348,7 @@ void StepsTest::appStepNeedsTheBundle()
         return;
     }
     QVERIFY(!m_installer->installedApp());
-    const QStringList log = m_installer->log();
+    const QStringList log = m_installer->log().lines();
     QCOMPARE(log.value(log.size() - 2), QStringLiteral("the app was not made: see logs/bundle.log"));
     QCOMPARE(log.last(), lastLine);
 }
@@ -476,7 +476,7 @@ void StepsTest::conversionIsSkippedWhenCurrent()
     QVERIFY(*result);
     QCOMPARE(m_installer->steps()[0].state, Step::State::skipped);
     QCOMPARE(m_installer->steps()[0].note, QStringLiteral("Already converted from this copy of the game"));
-    QCOMPARE(m_installer->log(), QStringList{"The translation is up to date: skipped."});
+    QCOMPARE(m_installer->log().lines(), QStringList{"The translation is up to date: skipped."});
     QVERIFY(!m_installer->job());
 }
 
@@ -585,7 +585,7 @@ void StepsTest::copyKeepsTheOlderAppInTheTrash()
         }
         QVERIFY(!QFile::exists(trashed));
         QCOMPARE(m_installer->installedApp(), app);
-        QVERIFY(m_installer->diagnose(m_installer->steps()[0]).startsWith("Your Mac ran out of storage space."));
+        QVERIFY(m_installer->log().diagnose(m_installer->steps()[0]).startsWith("Your Mac ran out of storage space."));
         return;
     }
     QCOMPARE(left, QStringList{"GalvorinEverlineRecomp.app"});
@@ -593,10 +593,10 @@ void StepsTest::copyKeepsTheOlderAppInTheTrash()
     QVERIFY(!QFile::exists(target + "/Contents/Resources/my saves.dat"));
     QCOMPARE(m_installer->installedApp(), target);
     QCOMPARE(m_installer->steps()[0].note, m_platform->applications);
-    QCOMPARE(m_installer->log().last(), "Copied to " + target);
+    QCOMPARE(m_installer->log().lines().last(), "Copied to " + target);
     if (olderApp) {
         QCOMPARE(TestFolders::readFile(trashed + "/Contents/Resources/my saves.dat"), QByteArray("the user's"));
-        QVERIFY(m_installer->log().contains("The older copy of the app is in the Trash: " + trashed));
+        QVERIFY(m_installer->log().lines().contains("The older copy of the app is in the Trash: " + trashed));
     } else {
         QVERIFY(!QFile::exists(trashed));
     }

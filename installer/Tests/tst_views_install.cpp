@@ -286,14 +286,14 @@ void ViewsInstallTest::logViewFollowsTheModelIncrementally()
     for (int i = 0; i < 50; ++i)
         f.installer.append(QStringLiteral("line %1").arg(i));
     LogView view(f.installer);
-    QCOMPARE(documentLines(view), f.installer.log());
+    QCOMPARE(documentLines(view), f.installer.log().lines());
     // A mark on the first line survives as long as the text is not built again.
     view.document()->firstBlock().setUserState(42);
 
     f.installer.append("downloading 10%", true);
     f.installer.append("downloading 20%", true);
     f.turn();
-    QCOMPARE(documentLines(view), f.installer.log());
+    QCOMPARE(documentLines(view), f.installer.log().lines());
     QCOMPARE(documentLines(view).last(), QString("downloading 20%"));
 
     f.installer.append("downloading 30%", true);
@@ -301,14 +301,14 @@ void ViewsInstallTest::logViewFollowsTheModelIncrementally()
     f.installer.append("done downloading");
     f.installer.append("next");
     f.turn();
-    QCOMPARE(documentLines(view), f.installer.log());
+    QCOMPARE(documentLines(view), f.installer.log().lines());
     QCOMPARE(view.lineCount(), 52);
     QCOMPARE(view.document()->firstBlock().userState(), 42);
 
     // A line carrying characters that would split it stays one line.
     f.installer.append(QStringLiteral("a\rb") + QChar::ParagraphSeparator + "c");
     f.turn();
-    QCOMPARE(view.document()->blockCount(), f.installer.log().size());
+    QCOMPARE(view.document()->blockCount(), f.installer.log().lines().size());
 }
 
 void ViewsInstallTest::logViewDropsTrimmedLines()
@@ -319,15 +319,15 @@ void ViewsInstallTest::logViewDropsTrimmedLines()
         f.installer.append(QStringLiteral("line %1").arg(i));
     f.turn();
     view.document()->firstBlock().next().next().setUserState(7);  // line 2, which outlives no trim
-    const quint64 firstBefore = f.installer.logFirstSerial();
+    const quint64 firstBefore = f.installer.log().firstSerial();
 
     for (int i = 3990; i < 4020; ++i)
         f.installer.append(QStringLiteral("line %1").arg(i));
     f.turn();
-    QVERIFY(f.installer.logFirstSerial() > firstBefore);
-    QCOMPARE(view.lineCount(), f.installer.log().size());
-    QCOMPARE(documentLines(view), f.installer.log());
-    QCOMPARE(view.document()->firstBlock().text(), f.installer.log().first());
+    QVERIFY(f.installer.log().firstSerial() > firstBefore);
+    QCOMPARE(view.lineCount(), f.installer.log().lines().size());
+    QCOMPARE(documentLines(view), f.installer.log().lines());
+    QCOMPARE(view.document()->firstBlock().text(), f.installer.log().lines().first());
 }
 
 void ViewsInstallTest::logViewCoalescesABurst()
@@ -342,7 +342,7 @@ void ViewsInstallTest::logViewCoalescesABurst()
     QCOMPARE(changes.count(), 0);  // nothing before the turn
     f.turn();
     QVERIFY2(changes.count() <= 2, qPrintable(QString::number(changes.count())));
-    QCOMPARE(documentLines(view), f.installer.log());
+    QCOMPARE(documentLines(view), f.installer.log().lines());
 }
 
 void ViewsInstallTest::logViewScrollsToTheEndWhenShown()
@@ -363,7 +363,7 @@ void ViewsInstallTest::logViewScrollsToTheEndWhenShown()
     QVERIFY(view->verticalScrollBar()->maximum() > 0);
     QVERIFY(view->isAtEnd());
     QCOMPARE(view->cursorForPosition(QPoint(4, view->viewport()->height() - 4)).block().text(),
-             f.installer.log().last());
+             f.installer.log().lines().last());
 }
 
 void ViewsInstallTest::logViewScrollsOnlyWhenTheLineCountChanges()
@@ -405,7 +405,7 @@ void ViewsInstallTest::logViewScrollsOnlyWhenTheLineCountChanges()
         f.installer.append(QStringLiteral("more %1").arg(i));
     f.turn();
     QVERIFY(view.isAtEnd());
-    QCOMPARE(documentLines(view), f.installer.log());
+    QCOMPARE(documentLines(view), f.installer.log().lines());
 }
 
 QTEST_MAIN(ViewsInstallTest)

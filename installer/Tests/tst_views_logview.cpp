@@ -148,7 +148,7 @@ void ViewsLogViewTest::readerWhoseLinesAreTrimmedStaysAtTheOldestLine()
     for (int i = 3990; i < 4020; ++i)
         f.installer.append(line(i));
     f.turn();
-    QCOMPARE(view.lineCount(), f.installer.log().size());
+    QCOMPARE(view.lineCount(), f.installer.log().lines().size());
     QCOMPARE(topLine(view), reading);
 
     // A line that is trimmed leaves the reader at the oldest line there is.
@@ -156,7 +156,7 @@ void ViewsLogViewTest::readerWhoseLinesAreTrimmedStaysAtTheOldestLine()
     for (int i = 4020; i < 5100; ++i)
         f.installer.append(line(i));
     f.turn();
-    QCOMPARE(topLine(view), f.installer.log().first());
+    QCOMPARE(topLine(view), f.installer.log().lines().first());
     QVERIFY(!view.isAtEnd());
 }
 

@@ -1,4 +1,4 @@
-#include "Installer/Installer.h"
+#include "Installer/InstallLog.h"
 #include "Installer/Steps/StepList.h"
 
 #include "Checks/EnglishText.h"
@@ -9,13 +9,13 @@ constexpr qsizetype windowLines = 80;
 
 }  // namespace
 
-QString Installer::diagnose(const Step& step) const
+QString InstallLog::diagnose(const Step& step) const
 {
     // Only the failed step's own lines, from its header on: what an earlier step printed and
     // tolerated is no cause of this failure. After Try Again the last header is this attempt's.
-    const qsizetype header = m_log.lastIndexOf("==> " + step.title);
-    const qsizetype from = std::max<qsizetype>({0, header, m_log.size() - windowLines});
-    const QString window = m_log.mid(from).join('\n').toLower();
+    const qsizetype header = m_lines.lastIndexOf("==> " + step.title);
+    const qsizetype from = std::max<qsizetype>({0, header, m_lines.size() - windowLines});
+    const QString window = m_lines.mid(from).join('\n').toLower();
     const auto has = [&window](const char* text) { return window.contains(QLatin1String(text)); };
 
     if (has("could not resolve host") || has("failed to connect") || has("network is unreachable") ||

@@ -37,7 +37,7 @@ void Installer::startInstall()
     }
 
     setSteps(list);
-    clearLog();
+    m_log->clear();
     setPage(Page::install);
     run();
 }
@@ -57,7 +57,7 @@ void Installer::run()
     setRunning(true);
     setStopping(false);
     setFailure(std::nullopt);
-    openLog();
+    m_log->openFile();
     m_activity = m_platform.beginActivity(activityOptions, activityReason);
     // A script whose installer was killed may still be writing in the folder: it ends first.
     const std::optional<RunLock::Leftover> leftover = m_runLock->leftover();
@@ -92,7 +92,7 @@ void Installer::stopForQuit()
     if (!m_running)
         return;
     stop();
-    logRunEnd(stopMessage);
+    m_log->writeEnd(stopMessage);
 }
 
 void Installer::runStep(int index, int count)
@@ -138,7 +138,7 @@ void Installer::runStep(int index, int count)
         }
         updateStep(index, [](Step& step) { step.state = Step::State::failed; });
         if (!m_failure)
-            setFailure(diagnose(m_steps[index]));
+            setFailure(m_log->diagnose(m_steps[index]));
         finishRun();
     });
 }
@@ -154,15 +154,25 @@ void Installer::finishRun()
         m_platform.endActivity(*m_activity);
         m_activity.reset();
     }
-    if (m_logHandle) {
-        logRunEnd();
-        m_logHandle->close();
-        m_logHandle.reset();
-    }
+    m_log->closeFile(runEnding());
     if (!m_failure) {
         setPage(Page::finish);
         m_platform.requestAttention();
     }
+}
+
+QString Installer::runEnding() const
+{
+    if (m_failure)
+        return *m_failure;
+    if (m_installedApp)
+        return QStringLiteral("The install is done: the app is at %1.").arg(*m_installedApp);
+    return QStringLiteral("The install is done.");
+}
+
+void Installer::copyDetails()
+{
+    m_log->copyDetails(m_failure);
 }
 
 double Installer::overallProgress() const

@@ -1,4 +1,4 @@
-#include "Installer/Installer.h"
+#include "Installer/InstallLog.h"
 
 #include "Checks/FileLocation.h"
 #include "Checks/Product.h"
@@ -72,55 +72,58 @@ qsizetype encodeInPieces(QStringView text, QFile* file, bool lineEnd, qint64* bu
 
 }  // namespace
 
-QString Installer::logURL() const
+InstallLog::InstallLog(Platform& platform, const Settings& settings, QObject* parent)
+    : QObject(parent), m_platform(platform), m_settings(settings),
+      m_fileURL(FileLocation::appending(platform.homeFolder(), QStringList{"Library", "Logs", Product::logFileName}))
 {
-    return m_logURL;
 }
 
-void Installer::openLog()
+InstallLog::~InstallLog() = default;
+
+void InstallLog::openFile()
 {
-    m_runEndLogged = false;
-    m_logBytesThisRun = 0;
-    m_logLinesLeftOut = 0;
-    const QString folder = FileLocation::removingLastComponent(m_logURL);
+    m_endWritten = false;
+    m_bytesThisRun = 0;
+    m_linesLeftOut = 0;
+    const QString folder = FileLocation::removingLastComponent(m_fileURL);
     QDir().mkpath(folder);
     // A file that grew too large to send is set aside whole, replacing an older one; a new one starts.
-    if (QFileInfo(m_logURL).size() > m_settings.logFileSetAsideBytes) {
+    if (QFileInfo(m_fileURL).size() > m_settings.logFileSetAsideBytes) {
         const QString old = FileLocation::appending(folder, Product::oldLogFileName);
         QFile::remove(old);
-        QFile::rename(m_logURL, old);
+        QFile::rename(m_fileURL, old);
     }
-    auto file = std::make_unique<QFile>(m_logURL);
+    auto file = std::make_unique<QFile>(m_fileURL);
     // Append mode never truncates and creates the file when it is missing; unbuffered, so that
     // every line is written at once.
     if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        m_logHandle.reset();
+        m_file.reset();
         return;
     }
-    m_logHandle = std::move(file);
+    m_file = std::move(file);
     const QString now =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + " +0000";
-    m_logBytesThisRun += m_logHandle->write(QStringLiteral("\n---- %1 ----\n").arg(now).toUtf8());
+    m_bytesThisRun += m_file->write(QStringLiteral("\n---- %1 ----\n").arg(now).toUtf8());
 }
 
 // Where a line's bytes go: the file while the run has written less than its share, else nowhere,
 // the line counted.
-QFile* Installer::logFileFor(bool progress)
+QFile* InstallLog::fileFor(bool progress)
 {
-    if (progress || !m_logHandle)
+    if (progress || !m_file)
         return nullptr;
-    if (m_logBytesThisRun >= m_settings.logBytesPerRun) {
-        ++m_logLinesLeftOut;
+    if (m_bytesThisRun >= m_settings.logBytesPerRun) {
+        ++m_linesLeftOut;
         return nullptr;
     }
-    return m_logHandle.get();
+    return m_file.get();
 }
 
-void Installer::append(const QString& line, bool progress)
+void InstallLog::append(const QString& line, bool progress)
 {
     // Progress lines never reach the file.
-    QFile* file = logFileFor(progress);
-    qint64 budget = m_settings.logBytesPerRun - m_logBytesThisRun;
+    QFile* file = fileFor(progress);
+    qint64 budget = m_settings.logBytesPerRun - m_bytesThisRun;
     bool cut = false;
     QString shown;
     if (line.size() <= shownLineLength) {
@@ -136,79 +139,78 @@ void Installer::append(const QString& line, bool progress)
         shown = line.left(kept) + QStringLiteral("… (%1 more characters in the log file)").arg(more);
     }
     if (file)
-        m_logBytesThisRun = m_settings.logBytesPerRun - budget;
+        m_bytesThisRun = m_settings.logBytesPerRun - budget;
     if (cut)
-        ++m_logLinesLeftOut;
-    m_logCharacters += shown.size();
-    if (m_lastWasProgress && !m_log.isEmpty()) {
-        m_logCharacters -= m_log.last().size();
-        m_log.last() = std::move(shown);
-        ++m_logLastLineRevision;
+        ++m_linesLeftOut;
+    m_characters += shown.size();
+    if (m_lastWasProgress && !m_lines.isEmpty()) {
+        m_characters -= m_lines.last().size();
+        m_lines.last() = std::move(shown);
+        ++m_lastLineRevision;
     } else {
-        m_log.append(std::move(shown));
+        m_lines.append(std::move(shown));
     }
     m_lastWasProgress = progress;
     qsizetype removed = 0;
-    if (m_log.size() > screenLimit)
-        removed = m_log.size() - screenKeep;
+    if (m_lines.size() > screenLimit)
+        removed = m_lines.size() - screenKeep;
     for (qsizetype i = 0; i < removed; ++i)
-        m_logCharacters -= m_log[i].size();
-    if (m_logCharacters > screenCharacterLimit) {
-        while (removed < m_log.size() - 1 && m_logCharacters > screenCharacterKeep)
-            m_logCharacters -= m_log[removed++].size();
+        m_characters -= m_lines[i].size();
+    if (m_characters > screenCharacterLimit) {
+        while (removed < m_lines.size() - 1 && m_characters > screenCharacterKeep)
+            m_characters -= m_lines[removed++].size();
     }
     if (removed > 0) {
-        m_log.remove(0, removed);
-        m_logFirstSerial += removed;
+        m_lines.remove(0, removed);
+        m_firstSerial += removed;
     }
-    emit logChanged();
+    emit changed();
 }
 
-void Installer::logRunEnd()
-{
-    if (m_failure)
-        logRunEnd(*m_failure);
-    else if (m_installedApp)
-        logRunEnd(QStringLiteral("The install is done: the app is at %1.").arg(*m_installedApp));
-    else
-        logRunEnd(QStringLiteral("The install is done."));
-}
-
-void Installer::logRunEnd(const QString& line)
+void InstallLog::writeEnd(const QString& line)
 {
     // How the run ended, after its last step: a file whose run stops short was a crash or a kill.
-    if (!m_logHandle || m_runEndLogged)
+    if (!m_file || m_endWritten)
         return;
-    m_runEndLogged = true;
-    encodeInPieces(line, m_logHandle.get(), true);
-    if (m_logLinesLeftOut > 0) {
+    m_endWritten = true;
+    encodeInPieces(line, m_file.get(), true);
+    if (m_linesLeftOut > 0) {
         // The file is in English, for whoever helps.
-        const QString count = m_logLinesLeftOut == 1
+        const QString count = m_linesLeftOut == 1
                                   ? QStringLiteral("1 line of output was")
-                                  : QStringLiteral("%1 lines of output were").arg(m_logLinesLeftOut);
+                                  : QStringLiteral("%1 lines of output were").arg(m_linesLeftOut);
         encodeInPieces(count + QStringLiteral(" left out of this file, to keep it a size that can be sent."),
-                       m_logHandle.get(), true);
+                       m_file.get(), true);
     }
 }
 
-void Installer::clearLog()
+void InstallLog::closeFile(const QString& ending)
 {
-    // Counted as trimmed, so that a view in step with the log sees every old line gone.
-    m_logFirstSerial += m_log.size();
-    m_log.clear();
-    m_logCharacters = 0;
-    m_lastWasProgress = false;
-    emit logChanged();
+    if (!m_file)
+        return;
+    writeEnd(ending);
+    m_file->close();
+    m_file.reset();
 }
 
-void Installer::copyDetails()
+void InstallLog::clear()
 {
-    const qsizetype from = std::max<qsizetype>(0, m_log.size() - detailsLines);
+    // Counted as trimmed, so that a view in step with the log sees every old line gone.
+    m_firstSerial += m_lines.size();
+    m_lines.clear();
+    m_characters = 0;
+    m_lastWasProgress = false;
+    emit changed();
+}
+
+void InstallLog::copyDetails(const std::optional<QString>& failure) const
+{
+    const qsizetype from = std::max<qsizetype>(0, m_lines.size() - detailsLines);
     // In English, for whoever helps; a window in another language is named, since its user quotes
     // what they saw in their own words.
-    QString text = "Galvorin Mac Installer: " + m_failure.value_or(QString()) + "\n";
+    QString text = "Galvorin Mac Installer: " + failure.value_or(QString()) + "\n";
     if (!m_windowLanguage.isEmpty())
         text += "The window is in " + m_windowLanguage + ".\n";
-    text += '\n' + m_log.mid(from).join('\n');
+    text += '\n' + m_lines.mid(from).join('\n');
     m_platform.setClipboardText(text);
 }

@@ -25,11 +25,9 @@ QList<Installer::Page> Installer::allPages()
 
 Installer::Installer(Platform& platform, Settings settings, QObject* parent)
     : QObject(parent), m_platform(platform), m_settings(std::move(settings)),
-      m_checkPool(std::make_unique<CheckPool>())
+      m_log(std::make_unique<InstallLog>(platform, m_settings)), m_checkPool(std::make_unique<CheckPool>())
 {
     m_codeDir = FileLocation::appending(m_platform.homeFolder(), Product::codeFolderName);
-    m_logURL = FileLocation::appending(m_platform.homeFolder(),
-                                       QStringList{"Library", "Logs", Product::logFileName});
     restoreChoices();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Checks/GameReport.h"
 #include "Checks/Requirement.h"
+#include "Installer/InstallLog.h"
 #include "Installer/Settings.h"
 #include "Installer/Step.h"
 #include "Installer/StepScript.h"
@@ -71,7 +72,9 @@ public:
     bool translateAgain() const { return m_translateAgain; }
     void setTranslateAgain(bool on);
     const QList<Step>& steps() const { return m_steps; }
-    const QStringList& log() const { return m_log; }
+    // What the install said: the lines, the file, the diagnosis.
+    InstallLog& log() { return *m_log; }
+    const InstallLog& log() const { return *m_log; }
     bool running() const { return m_running; }
     // From a Stop until the run has ended.
     bool stopping() const { return m_stopping; }
@@ -81,13 +84,7 @@ public:
     // Internal fields
     const std::optional<QString>& embeddedCheckout() const { return m_embeddedCheckout; }
     const std::shared_ptr<Job>& job() const { return m_job; }
-    bool lastWasProgress() const { return m_lastWasProgress; }
-    bool logIsOpen() const { return m_logHandle != nullptr; }
     int verificationsStarted() const { return m_verificationsStarted; }  // counted for the tests
-    // The language the window shows, in English words ("German (de)"), which Copy Details names;
-    // empty for English.
-    const QString& windowLanguage() const { return m_windowLanguage; }
-    void setWindowLanguage(const QString& description) { m_windowLanguage = description; }
 
     // Operations
     bool requirementsMet() const;
@@ -104,20 +101,12 @@ public:
     void startInstall();
     void run();  // also Try Again
     double overallProgress() const;
+    // The failure and the log's last lines, for whoever helps.
     void copyDetails();
-    QString logURL() const;
     // Stops the running install; the run ends once its script has.
     void stop();
     // As stop(), when the program ends at once: the log file is told now, not when the run has ended.
     void stopForQuit();
-
-    // The longest part of a line the screen log keeps, followed by how much more the file has.
-    static constexpr qsizetype shownLineLength = 10'000;
-
-    // For the log view: the running number of log()[0] among every line ever added, and a count
-    // that grows each time the last line is replaced in place.
-    quint64 logFirstSerial() const { return m_logFirstSerial; }
-    quint64 logLastLineRevision() const { return m_logLastLineRevision; }
 
     // The install's own work; public so that the step work and the tests can reach it.
     void perform(int index, Completion done);
@@ -126,9 +115,7 @@ public:
     // A step's script file, with its values as arguments and environment.
     void sh(const StepScript& script, const std::optional<QString>& folder, int step, ParseCallback parse,
             Completion done);
-    QString diagnose(const Step& step) const;
-    void openLog();
-    void append(const QString& line, bool progress = false);
+    void append(const QString& line, bool progress = false) { m_log->append(line, progress); }
     void updateStep(int index, const std::function<void(Step&)>& change);
     void setFailure(const std::optional<QString>& message);
     void setInstalledApp(const std::optional<QString>& app);
@@ -161,7 +148,6 @@ signals:
     void copyToApplicationsChanged();
     void translateAgainChanged();
     void stepsChanged();
-    void logChanged();
     void runningChanged();
     void stoppingChanged();
     void failureChanged();
@@ -180,14 +166,12 @@ private:
     void startSteps();
     void runStep(int index, int count);
     void finishRun();
-    void logRunEnd();
-    QFile* logFileFor(bool progress);
-    void logRunEnd(const QString& line);
+    QString runEnding() const;
     double progressOfTheSteps() const;
-    void clearLog();
 
     Platform& m_platform;
     Settings m_settings;
+    std::unique_ptr<InstallLog> m_log;
 
     Page m_page = Page::welcome;
     QList<Requirement> m_requirements;
@@ -201,19 +185,12 @@ private:
     bool m_copyToApplications = true;
     bool m_translateAgain = false;
     QList<Step> m_steps;
-    QStringList m_log;
-    qsizetype m_logCharacters = 0;  // in m_log, for its bound in characters
     bool m_running = false;
     bool m_stopping = false;
-    bool m_runEndLogged = false;  // the file has this run's last line already
-    qint64 m_logBytesThisRun = 0;  // written to the file since the run's header
-    qint64 m_logLinesLeftOut = 0;  // not written, this run having written its share
     std::optional<QString> m_failure;
     std::optional<QString> m_installedApp;
     std::shared_ptr<Job> m_job;
     std::optional<Platform::ActivityToken> m_activity;
-    std::unique_ptr<QFile> m_logHandle;
-    bool m_lastWasProgress = false;
     std::unique_ptr<RunLock> m_runLock;
     std::shared_ptr<QSet<QString>> m_compileCounted = std::make_shared<QSet<QString>>();
     double m_progressShown = 0;  // the most the overall progress has shown for this step list
@@ -224,10 +201,6 @@ private:
     Cancellation::Source m_verificationStop;
     int m_verificationsStarted = 0;
 
-    quint64 m_logFirstSerial = 0;
-    quint64 m_logLastLineRevision = 0;
-    QString m_logURL;
-    QString m_windowLanguage;
 
     // Last, so that it ends first: no check outlives the fields it reports to.
     std::unique_ptr<CheckPool> m_checkPool;

@@ -65,7 +65,7 @@ LogView::LogView(Installer& installer, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setTabChangesFocus(true);
 
-    connect(&installer, &Installer::logChanged, m_refresh, &Coalescer::request);
+    connect(&installer.log(), &InstallLog::changed, m_refresh, &Coalescer::request);
     rebuild();
 }
 
@@ -76,10 +76,10 @@ bool LogView::isAtEnd() const
 
 void LogView::sync()
 {
-    const QStringList& log = m_installer.log();
-    const quint64 first = m_installer.logFirstSerial();
+    const QStringList& log = m_installer.log().lines();
+    const quint64 first = m_installer.log().firstSerial();
     const qsizetype count = log.size();
-    const quint64 revision = m_installer.logLastLineRevision();
+    const quint64 revision = m_installer.log().lastLineRevision();
     const quint64 shownEnd = m_first + m_count;
     const quint64 end = first + count;
     // New lines are followed only by a reader at the end; one who scrolled up keeps their place.
@@ -148,7 +148,7 @@ void LogView::sync()
 
 void LogView::rebuild()
 {
-    const QStringList& log = m_installer.log();
+    const QStringList& log = m_installer.log().lines();
     QString text;
     for (qsizetype i = 0; i < log.size(); ++i) {
         if (i > 0)
@@ -156,9 +156,9 @@ void LogView::rebuild()
         text += displayText(log[i]);
     }
     setPlainText(text);
-    m_first = m_installer.logFirstSerial();
+    m_first = m_installer.log().firstSerial();
     m_count = log.size();
-    m_revision = m_installer.logLastLineRevision();
+    m_revision = m_installer.log().lastLineRevision();
 }
 
 void LogView::scrollToEnd()

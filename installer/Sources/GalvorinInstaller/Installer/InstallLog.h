@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Installer/Settings.h"
+#include "Installer/Step.h"
+#include "Platform/Platform.h"
+
+#include <QFile>
+#include <QObject>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+struct InstallLogProbe;
+
+// What an install said: the lines the window shows, bounded, and the log file, which has every
+// line in English for whoever helps; Copy Details and the diagnosis read it. Lives on the GUI thread.
+class InstallLog : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList lines READ lines NOTIFY changed)
+
+public:
+    // The longest part of a line the screen log keeps, followed by how much more the file has.
+    static constexpr qsizetype shownLineLength = 10'000;
+
+    InstallLog(Platform& platform, const Settings& settings, QObject* parent = nullptr);
+    ~InstallLog() override;
+
+    const QStringList& lines() const { return m_lines; }
+    // For the log view: the running number of lines()[0] among every line ever added, and a count
+    // that grows each time the last line is replaced in place.
+    quint64 firstSerial() const { return m_firstSerial; }
+    quint64 lastLineRevision() const { return m_lastLineRevision; }
+    QString fileURL() const { return m_fileURL; }
+
+    // A progress line replaces itself with the next line and never reaches the file.
+    void append(const QString& line, bool progress = false);
+    void clear();
+
+    // A run's part of the file: its header, and at its end how it ended.
+    void openFile();
+    // Writes how the run ended, once, while the file is open.
+    void writeEnd(const QString& line);
+    void closeFile(const QString& ending);
+
+    // The failed step's sentence, from what its own lines say.
+    QString diagnose(const Step& step) const;
+    // The failure and the last lines, in English, to the clipboard.
+    void copyDetails(const std::optional<QString>& failure) const;
+    // The language the window shows, in English words ("German (de)"), which Copy Details names;
+    // empty for English.
+    void setWindowLanguage(const QString& description) { m_windowLanguage = description; }
+
+signals:
+    void changed();
+
+private:
+    friend struct InstallLogProbe;
+
+    QFile* fileFor(bool progress);
+
+    Platform& m_platform;
+    const Settings& m_settings;
+    QStringList m_lines;
+    qsizetype m_characters = 0;  // in m_lines, for its bound in characters
+    bool m_lastWasProgress = false;
+    quint64 m_firstSerial = 0;
+    quint64 m_lastLineRevision = 0;
+    QString m_fileURL;
+    QString m_windowLanguage;
+
+    std::unique_ptr<QFile> m_file;
+    bool m_endWritten = false;   // the file has this run's last line already
+    qint64 m_bytesThisRun = 0;   // written to the file since the run's header
+    qint64 m_linesLeftOut = 0;   // not written, this run having written its share
+};

@@ -1,0 +1,100 @@
+#include "InstallFixture.h"
+
+#include "TestFolders.h"
+
+#include "Installer/Steps/StepList.h"
+
+#include <QDir>
+#include <QTest>
+
+void InstallFixture::makeSharedPort()
+{
+    m_originalPath = qgetenv("PATH");
+    QVERIFY(m_shared.isValid());
+    qputenv("HOME", QFile::encodeName(m_shared.path()));
+    const CommandResult made = TestFolders::makeSamplePort(m_shared.path());
+    QVERIFY2(made.status == 0, qPrintable(made.output));
+    m_sharedPortURL = "file://" + m_shared.path() + "/port";
+    m_digest = QString::fromLatin1(TestFolders::readFile(TestFolders::fixtures() + "/SampleGame/Galvorin3.sha256"));
+    QVERIFY(m_digest.endsWith('\n'));
+    m_digest.chop(1);
+    QCOMPARE(m_digest.size(), 64);
+}
+
+void InstallFixture::setUpTest()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    m_platform = std::make_unique<FakePlatform>(m_root->path());
+    m_platform->pythons = {"/usr/bin/python3"};
+    m_platform->processors = 8;
+    QVERIFY(QDir().mkpath(m_platform->applications));
+
+    // git reads nothing of the real user's: this home's config only.
+    TestFolders::isolateTools(m_platform->home);
+
+    m_shimState = m_root->path() + "/shims";
+    qputenv("GALVORIN_SHIM_STATE", QFile::encodeName(m_shimState));
+    m_stubs = m_root->path() + "/stubs";
+    QVERIFY(QDir().mkpath(m_stubs));
+    qputenv("PATH", QFile::encodeName(m_stubs + ':' + TestFolders::fixtures() + "/Shims:") + m_originalPath);
+
+    m_settings = Settings::compiled();
+    m_settings.portURL = m_sharedPortURL;
+    m_settings.gameDigest = m_digest;
+    m_codeDir = m_root->path() + "/code/galvorin-everline-recomp";
+}
+
+void InstallFixture::tearDownTest()
+{
+    m_platform.reset();
+    m_root.reset();
+}
+
+std::unique_ptr<Installer> InstallFixture::makeInstaller(bool withGame)
+{
+    auto installer = std::make_unique<Installer>(*m_platform, m_settings);
+    installer->setCodeDir(m_codeDir);
+    if (withGame)
+        installer->setGameApp(sampleGame());
+    return installer;
+}
+
+bool InstallFixture::waitForTheRun(Installer& installer, int milliseconds)
+{
+    return TestFolders::waitFor([&] { return !installer.running(); }, milliseconds);
+}
+
+void InstallFixture::setSteps(Installer& installer, const QList<Step::Kind>& kinds)
+{
+    QList<Step> list;
+    for (Step::Kind kind : kinds) {
+        Step step;
+        step.kind = kind;
+        step.title = installStep(kind).title(installer);
+        list.append(step);
+    }
+    installer.setSteps(list);
+}
+
+void InstallFixture::runSteps(Installer& installer, const QList<Step::Kind>& kinds)
+{
+    setSteps(installer, kinds);
+    installer.run();
+    QVERIFY(waitForTheRun(installer));
+}
+
+int InstallFixture::stepIndex(const Installer& installer, Step::Kind kind)
+{
+    const QList<Step>& steps = installer.steps();
+    for (int i = 0; i < steps.size(); ++i) {
+        if (steps[i].kind == kind)
+            return i;
+    }
+    return -1;
+}
+
+QString InstallFixture::sampleGame()
+{
+    return TestFolders::fixtures() + "/SampleGame/Galvorin3.app";
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "FakePlatform.h"
+
+#include "Installer/Installer.h"
+
+#include <QList>
+#include <QTemporaryDir>
+#include <memory>
+
+// What a whole install at the model's level needs: the sample port, which the tests only read and
+// which is made once, and for each test a simulated Mac of its own (home, Applications, code folder)
+// with the fixtures' shims and the test's own stubs first on PATH.
+class InstallFixture {
+protected:
+    // In initTestCase(): makes the shared sample port.
+    void makeSharedPort();
+    // In init() and cleanup().
+    void setUpTest();
+    void tearDownTest();
+
+    // A model on this test's Mac and code folder; with `withGame`, the sample game chosen.
+    std::unique_ptr<Installer> makeInstaller(bool withGame = true);
+    static bool waitForTheRun(Installer& installer, int milliseconds = 90000);
+    // The list of these kinds, each titled as an install titles it.
+    static void setSteps(Installer& installer, const QList<Step::Kind>& kinds);
+    void runSteps(Installer& installer, const QList<Step::Kind>& kinds);
+    // Where the step of that kind is in the installer's list; -1 when it has none.
+    static int stepIndex(const Installer& installer, Step::Kind kind);
+
+    static QString sampleGame();
+
+    QTemporaryDir m_shared;  // the sample port that tests only read
+    QString m_sharedPortURL;
+    QString m_digest;  // of the sample game's executable
+    QByteArray m_originalPath;
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    std::unique_ptr<FakePlatform> m_platform;
+    Settings m_settings;
+    QString m_codeDir;
+    QString m_shimState;
+    QString m_stubs;  // this test's own commands, first on PATH
+};
