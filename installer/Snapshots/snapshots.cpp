@@ -69,17 +69,17 @@ Step step(Step::Kind kind, const QString& title, Step::State state, const QStrin
 }
 
 // Every step of the list with its own title, an install half way through.
-QList<Step> steps(const Installer& installer, Step::State translate, Step::State compile)
+QList<Step> steps(const Installer& installer, Step::State convert, Step::State compile)
 {
     const bool compiling = compile == Step::State::running || compile == Step::State::failed;
     QList<Step> list;
     for (const InstallStep* each : installSteps()) {
         const QString title = each->title(installer);
         switch (each->kind()) {
-        case Step::Kind::translate:
-            list.append(step(each->kind(), title, translate,
-                             translate == Step::State::running ? "1,220 of 4,096 functions" : QString(), 0.3,
-                             translate == Step::State::running ? 75 : -1));
+        case Step::Kind::convert:
+            list.append(step(each->kind(), title, convert,
+                             convert == Step::State::running ? "1,220 of 4,096 functions" : QString(), 0.3,
+                             convert == Step::State::running ? 75 : -1));
             break;
         case Step::Kind::compile:
             list.append(step(each->kind(), title, compile, compiling ? Installer::tr("%1 of %n files", nullptr, 1024).arg(412) : QString(), 0.4,

@@ -40,7 +40,7 @@ QList<Step> someSteps(Step::State compile)
     return {step(Step::Kind::code, "Download the port", Step::State::done),
             step(Step::Kind::python, "Set up the build tools", Step::State::done),
             step(Step::Kind::config, "Connect to your game", Step::State::done),
-            step(Step::Kind::translate, "Convert the game", Step::State::skipped),
+            step(Step::Kind::convert, "Convert the game", Step::State::skipped),
             step(Step::Kind::compile, compileTitle, compile, "412 of 1024 files"),
             step(Step::Kind::app, "Make the app", Step::State::waiting),
             step(Step::Kind::copy, "Put it in your Applications folder", Step::State::waiting)};

@@ -284,10 +284,10 @@ void InstallTest::firstAndSecondInstall()
     const QStringList log = again->log().lines();
     QVERIFY(log.contains("The code is up to date (" + shortHead(m_codeDir) + ")."));
     QVERIFY(log.contains("capstone and lief are installed"));
-    QVERIFY(log.contains("The translation is up to date: skipped."));
+    QVERIFY(log.contains("The conversion is up to date: skipped."));
     QVERIFY(log.filter(" -c gen2/").isEmpty());
     for (const Step& step : again->steps()) {
-        if (step.kind == Step::Kind::translate) {
+        if (step.kind == Step::Kind::convert) {
             QCOMPARE(step.state, Step::State::skipped);
             QCOMPARE(step.note, QStringLiteral("Already converted from this copy of the game"));
         } else if (step.kind == Step::Kind::compile) {
@@ -602,10 +602,10 @@ void InstallTest::conversionStatus_data()
         << QStringList{};
     QTest::newRow("a recompiler that fails after writing tables.c")
         << writesTables + "print('half way')\nsys.exit(3)\n" << false
-        << QStringList{"half way", "translation failed: the recompiler ended with status 3", "(exit status 3)"};
+        << QStringList{"half way", "conversion failed: the recompiler ended with status 3", "(exit status 3)"};
     QTest::newRow("a recompiler that writes no tables.c")
         << "print('done, nothing written')\n" << false
-        << QStringList{"done, nothing written", "translation failed: gen2/tables.c was not produced",
+        << QStringList{"done, nothing written", "conversion failed: gen2/tables.c was not produced",
                        "(exit status 1)"};
     QTest::newRow("the arguments and the extra starts reach the recompiler")
         << writesTables +
@@ -630,7 +630,7 @@ void InstallTest::conversionStatus()
     QStringList notes;
     connect(installer.get(), &Installer::stepsChanged, installer.get(),
             [&] { notes.append(installer->steps()[0].note); });
-    runSteps(*installer, {Step::Kind::translate});
+    runSteps(*installer, {Step::Kind::convert});
     QCOMPARE(installer->steps()[0].state, ok ? Step::State::done : Step::State::failed);
     QCOMPARE(installer->log().lines().mid(1), logged);
     QVERIFY(notes.contains("About a minute"));
@@ -640,7 +640,7 @@ void InstallTest::conversionStatus()
     if (ok) {
         QCOMPARE(TestFolders::readFile(installer->stampPath()),
                  (installer->stampContents() + '\n').toUtf8());
-        QVERIFY(installer->translationIsCurrent());
+        QVERIFY(installer->conversionIsCurrent());
     } else {
         QVERIFY(!QFile::exists(installer->stampPath()));
     }
@@ -652,17 +652,17 @@ void InstallTest::conversionSkipsUntilAskedAgain()
         "import os\nos.makedirs('gen2', exist_ok=True)\nopen('gen2/tables.c', 'w').write('int t;\\n')\n"
         "print('converted')\n");
     auto installer = makeInstaller();
-    QVERIFY(!installer->hasTranslation());
-    runSteps(*installer, {Step::Kind::translate});
+    QVERIFY(!installer->hasConversion());
+    runSteps(*installer, {Step::Kind::convert});
     QCOMPARE(installer->log().lines(), (QStringList{"==> Convert the game", "converted"}));
-    QVERIFY(installer->hasTranslation());
+    QVERIFY(installer->hasConversion());
 
-    runSteps(*installer, {Step::Kind::translate});
+    runSteps(*installer, {Step::Kind::convert});
     QCOMPARE(installer->steps()[0].state, Step::State::skipped);
-    QCOMPARE(installer->log().lines().last(), QStringLiteral("The translation is up to date: skipped."));
+    QCOMPARE(installer->log().lines().last(), QStringLiteral("The conversion is up to date: skipped."));
 
-    installer->setTranslateAgain(true);
-    runSteps(*installer, {Step::Kind::translate});
+    installer->setConvertAgain(true);
+    runSteps(*installer, {Step::Kind::convert});
     QCOMPARE(installer->steps()[0].state, Step::State::done);
     QCOMPARE(installer->log().lines().last(), QStringLiteral("converted"));
 }

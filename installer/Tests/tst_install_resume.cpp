@@ -182,7 +182,7 @@ void InstallResumeTest::useBuiltCodeFolder()
         const QString codeDir = m_codeDir;
         m_codeDir = m_shared.path() + "/built/galvorin-everline-recomp";
         auto installer = makeInstaller();
-        runSteps(*installer, {Step::Kind::code, Step::Kind::python, Step::Kind::config, Step::Kind::translate,
+        runSteps(*installer, {Step::Kind::code, Step::Kind::python, Step::Kind::config, Step::Kind::convert,
                               Step::Kind::compile, Step::Kind::app});
         QCOMPARE(installer->failure(), std::nullopt);
         m_builtCodeDir = m_codeDir;

@@ -159,7 +159,7 @@ void ModelTest::newStepAndModel()
     QVERIFY(!m.gameApp() && !m.game());
     QVERIFY(!m.embeddedCheckout());
     QCOMPARE(m.codeDir(), f.platform.home + "/galvorin-everline-recomp");
-    QVERIFY(m.installFFmpeg() && m.copyToApplications() && !m.translateAgain());
+    QVERIFY(m.installFFmpeg() && m.copyToApplications() && !m.convertAgain());
     QVERIFY(m.steps().isEmpty() && m.log().lines().isEmpty());
     QVERIFY(!m.running() && !m.failure() && !m.installedApp());
     QVERIFY(!m.job() && !InstallLogProbe::lastWasProgress(m.log()) && !InstallLogProbe::fileIsOpen(m.log()));
@@ -351,7 +351,7 @@ void ModelTest::diagnose_data()
         << K::compile << QStringList{"fatal: unable to access 'https://x/': Could Not RESOLVE host: x", "more"}
         << internet;
     QTest::newRow("failed to connect") << K::app << QStringList{"curl: (7) Failed to connect to x"} << internet;
-    QTest::newRow("network is unreachable") << K::translate << QStringList{"Network is unreachable"} << internet;
+    QTest::newRow("network is unreachable") << K::convert << QStringList{"Network is unreachable"} << internet;
     QTest::newRow("connection during the download") << K::code << QStringList{"Connection reset"} << internet;
     QTest::newRow("connection during the build tools") << K::python << QStringList{"connection timed out"} << internet;
     QTest::newRow("connection during FFmpeg") << K::ffmpeg << QStringList{"connection refused"} << internet;
@@ -419,10 +419,10 @@ void ModelTest::overallProgress_data()
     QTest::newRow("all waiting") << list({}) << 0.0;
     QMap<K, Step> finished;
     for (const K kind : all)
-        finished.insert(kind, step(kind, kind == K::ffmpeg || kind == K::translate ? S::skipped : S::done));
+        finished.insert(kind, step(kind, kind == K::ffmpeg || kind == K::convert ? S::skipped : S::done));
     QTest::newRow("all done or skipped") << list(finished) << 1.0;
     QTest::newRow("the shortest list, done") << QList<Step>{step(K::code, S::done), step(K::python, S::done),
-                                                            step(K::config, S::done), step(K::translate, S::skipped),
+                                                            step(K::config, S::done), step(K::convert, S::skipped),
                                                             step(K::compile, S::done), step(K::app, S::done)}
                                              << 1.0;
 }
@@ -448,8 +448,8 @@ void ModelTest::overallProgressOfOneStep_data()
         << QList<Step>{step(K::code, S::done), step(K::python, S::failed, 0.9), step(K::compile)}
         << QList<Step>{step(K::code, S::done), step(K::python), step(K::compile)} << 1.0;
     QTest::newRow("a skipped step counts as done")
-        << QList<Step>{step(K::translate, S::skipped), step(K::compile)}
-        << QList<Step>{step(K::translate, S::done), step(K::compile)} << 1.0;
+        << QList<Step>{step(K::convert, S::skipped), step(K::compile)}
+        << QList<Step>{step(K::convert, S::done), step(K::compile)} << 1.0;
     QTest::newRow("a running step's own figure is that part of its share")
         << QList<Step>{step(K::code, S::waiting), step(K::compile, S::running, 0.5)}
         << QList<Step>{step(K::code, S::waiting), step(K::compile, S::done)} << 0.5;

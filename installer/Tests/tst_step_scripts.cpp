@@ -12,7 +12,7 @@
 #include "Installer/Steps/config/ConfigStep.h"
 #include "Installer/Steps/copy/CopyStep.h"
 #include "Installer/Steps/python/PythonStep.h"
-#include "Installer/Steps/translate/TranslateStep.h"
+#include "Installer/Steps/convert/ConvertStep.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -378,16 +378,16 @@ void StepScriptsTest::convert_data()
     QTest::newRow("nothing printed but what grep holds back") << writes + "echo 'UNSUPPORTED op'" << 0 << QStringList{};
     QTest::newRow("a failure after writing tables.c")
         << writes + "echo broken; exit 3" << 3
-        << QStringList{"broken", "translation failed: the recompiler ended with status 3"};
+        << QStringList{"broken", "conversion failed: the recompiler ended with status 3"};
     QTest::newRow("no tables.c") << QString("echo nothing made") << 1
-                                 << QStringList{"nothing made", "translation failed: gen2/tables.c was not produced"};
+                                 << QStringList{"nothing made", "conversion failed: gen2/tables.c was not produced"};
     // Steam updating the game while the recompiler reads it: what it read is not the game checked.
     QTest::newRow("the game changes while it is read")
         << writes + "echo 'other bytes' > game/Galvorin3" << 1
-        << QStringList{"translation failed: the game changed while it was being converted"};
+        << QStringList{"conversion failed: the game changed while it was being converted"};
     QTest::newRow("the game changed before")
         << "[ \"$(cat game/Galvorin3)\" = game ] || echo 'read other bytes'\n" + writes << 1
-        << QStringList{"translation failed: the game changed while it was being converted"};
+        << QStringList{"conversion failed: the game changed while it was being converted"};
 }
 
 void StepScriptsTest::convert()
@@ -406,7 +406,7 @@ void StepScriptsTest::convert()
         TestFolders::writeFile(root + "/game/Galvorin3", "other");
     for (const char* old : {"gen2/old.c", "build/gen2/old.o", "build/installer-translated.stamp"})
         TestFolders::writeFile(root + '/' + old, "old");
-    const Ran ran = runStep(TranslateStep::script(root + "/build/installer-translated.stamp", digest), root);
+    const Ran ran = runStep(ConvertStep::script(root + "/build/installer-translated.stamp", digest), root);
     if (lines.join('\n').contains("the game changed"))
         QVERIFY2(!QFile::exists(root + "/gen2/tables.c"), "the other bytes' conversion is left to build from");
     QVERIFY2(ran.lines == lines, qPrintable(ran.lines.join('\n')));

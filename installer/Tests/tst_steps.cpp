@@ -66,8 +66,8 @@ private slots:
     void appStepNeedsTheBundle();
 
     void objectsToBuild();
-    void translationIsCurrent_data();
-    void translationIsCurrent();
+    void conversionIsCurrent_data();
+    void conversionIsCurrent();
     void conversionIsSkippedWhenCurrent();
     void aGameThatChangesDuringTheConversionIsNotStamped();
     void copyKeepsTheOlderAppInTheTrash_data();
@@ -378,7 +378,7 @@ void StepsTest::objectsToBuild()
     QCOMPARE(m_installer->objectsToBuild(), 0);
 }
 
-void StepsTest::translationIsCurrent_data()
+void StepsTest::conversionIsCurrent_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<bool>("current");
@@ -420,7 +420,7 @@ void StepsTest::translationIsCurrent_data()
     }) << true;
 }
 
-void StepsTest::translationIsCurrent()
+void StepsTest::conversionIsCurrent()
 {
     QFETCH(Change, change);
     QFETCH(bool, current);
@@ -440,8 +440,8 @@ void StepsTest::translationIsCurrent()
     }
     TestFolders::writeFile(m_installer->stampPath(), (m_installer->stampContents() + '\n').toUtf8());
     setModified(m_installer->stampPath(), before.addSecs(60));
-    QVERIFY(m_installer->hasTranslation());
-    QVERIFY(m_installer->translationIsCurrent());
+    QVERIFY(m_installer->hasConversion());
+    QVERIFY(m_installer->conversionIsCurrent());
 
     // The stamp texts of the table name the game and the digest by placeholder.
     const QString stamp = m_installer->stampPath();
@@ -455,7 +455,7 @@ void StepsTest::translationIsCurrent()
             setModified(stamp, stamped);
         }
     }
-    QCOMPARE(m_installer->translationIsCurrent(), current);
+    QCOMPARE(m_installer->conversionIsCurrent(), current);
 }
 
 void StepsTest::conversionIsSkippedWhenCurrent()
@@ -467,7 +467,7 @@ void StepsTest::conversionIsSkippedWhenCurrent()
     setModified(m_codeDir + "/Makefile", QDateTime::currentDateTime().addSecs(-60));
     TestFolders::writeFile(m_installer->stampPath(), (m_installer->stampContents() + '\n').toUtf8());
 
-    Step step = stepOf(Step::Kind::translate);
+    Step step = stepOf(Step::Kind::convert);
     step.state = Step::State::running;
     m_installer->setSteps({step});
     std::optional<bool> result;
@@ -476,7 +476,7 @@ void StepsTest::conversionIsSkippedWhenCurrent()
     QVERIFY(*result);
     QCOMPARE(m_installer->steps()[0].state, Step::State::skipped);
     QCOMPARE(m_installer->steps()[0].note, QStringLiteral("Already converted from this copy of the game"));
-    QCOMPARE(m_installer->log().lines(), QStringList{"The translation is up to date: skipped."});
+    QCOMPARE(m_installer->log().lines(), QStringList{"The conversion is up to date: skipped."});
     QVERIFY(!m_installer->job());
 }
 
@@ -498,7 +498,7 @@ void StepsTest::aGameThatChangesDuringTheConversionIsNotStamped()
                                 "echo 'the update' > " + Shell::quoted(executable).toUtf8() + "\n");
 
     const auto convert = [&] {
-        Step step = stepOf(Step::Kind::translate);
+        Step step = stepOf(Step::Kind::convert);
         step.state = Step::State::running;
         m_installer->setSteps({step});
         m_installer->setFailure(std::nullopt);
@@ -511,15 +511,15 @@ void StepsTest::aGameThatChangesDuringTheConversionIsNotStamped()
              QStringLiteral("The game changed while it was being converted; Steam may be updating it. Let Steam "
                             "finish, then click Try Again."));
     QVERIFY(!QFile::exists(m_installer->stampPath()));
-    QVERIFY(!m_installer->hasTranslation());
+    QVERIFY(!m_installer->hasConversion());
 
     // The original is back: converted again, never skipped on the strength of the failed run.
     TestFolders::writeFile(executable, "game");
     TestFolders::makeExecutable(m_codeDir + "/.venv/bin/python3", "#!/bin/sh\nmkdir -p gen2 && echo 'int t;' > gen2/tables.c\n");
-    QVERIFY(!m_installer->translationIsCurrent());
+    QVERIFY(!m_installer->conversionIsCurrent());
     QVERIFY(convert());
     QCOMPARE(m_installer->steps()[0].state, Step::State::running);
-    QVERIFY(m_installer->translationIsCurrent());
+    QVERIFY(m_installer->conversionIsCurrent());
 }
 
 void StepsTest::copyKeepsTheOlderAppInTheTrash_data()

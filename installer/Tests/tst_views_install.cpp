@@ -126,7 +126,7 @@ void ViewsInstallTest::stepRowShowsTheState()
 
 void ViewsInstallTest::stepRowShowsElapsedTimeOnlyWhileRunning()
 {
-    StepRow row(makeStep(Step::Kind::translate, Step::State::running, "1 of 4", 75));
+    StepRow row(makeStep(Step::Kind::convert, Step::State::running, "1 of 4", 75));
     auto* elapsed = row.findChild<TimeLabel*>("elapsed");
     QVERIFY(shown(elapsed));
     QVERIFY2(elapsed->text() == "1:15" || elapsed->text() == "1:16", qPrintable(elapsed->text()));
@@ -134,18 +134,18 @@ void ViewsInstallTest::stepRowShowsElapsedTimeOnlyWhileRunning()
     QVERIFY(shown(row.findChild<ElidedLabel*>("note")));
 
     // It moves on by itself, once a second.
-    row.setStep(makeStep(Step::Kind::translate, Step::State::running, "1 of 4", 0));
+    row.setStep(makeStep(Step::Kind::convert, Step::State::running, "1 of 4", 0));
     QCOMPARE(elapsed->text(), QString("0:00"));
     QTRY_COMPARE_WITH_TIMEOUT(elapsed->text(), QString("0:01"), 3000);
 
     // A finished step shows no duration.
-    Step done = makeStep(Step::Kind::translate, Step::State::done, {}, 75);
+    Step done = makeStep(Step::Kind::convert, Step::State::done, {}, 75);
     done.finished = QDateTime::currentDateTime();
     row.setStep(done);
     QVERIFY(!shown(elapsed));
 
     // A running step without a start time shows none either.
-    row.setStep(makeStep(Step::Kind::translate, Step::State::running));
+    row.setStep(makeStep(Step::Kind::convert, Step::State::running));
     QVERIFY(!shown(elapsed));
 }
 

@@ -424,9 +424,9 @@ void ViewsPagesTest::optionsAreBoundToTheModel()
     auto* ffmpeg = page.findChild<QCheckBox*>("installFFmpegCheck");
     ffmpeg->click();
     QVERIFY(!f.installer.installFFmpeg());
-    auto* translate = page.findChild<QCheckBox*>("translateAgainCheck");
-    translate->click();
-    QVERIFY(f.installer.translateAgain());
+    auto* convertAgain = page.findChild<QCheckBox*>("convertAgainCheck");
+    convertAgain->click();
+    QVERIFY(f.installer.convertAgain());
 }
 
 void ViewsPagesTest::conditionalOptionsFollowTheModel_data()
@@ -461,7 +461,7 @@ void ViewsPagesTest::conditionalOptionsFollowTheModel()
     auto* ffmpeg = page.findChild<QCheckBox*>("installFFmpegCheck");
     QCOMPARE(shown(ffmpeg), installer.canInstallFFmpeg());
     QVERIFY(ffmpeg->isEnabled());
-    QCOMPARE(shown(page.findChild<QCheckBox*>("translateAgainCheck")), installer.hasTranslation());
+    QCOMPARE(shown(page.findChild<QCheckBox*>("convertAgainCheck")), installer.hasConversion());
     QCOMPARE(page.findChild<QPushButton*>("changeCodeFolderButton") != nullptr, !installer.embeddedCheckout());
     QCOMPARE(page.findChild<ElidedLabel*>("codeDirPath")->text(), installer.codeDir());
 }

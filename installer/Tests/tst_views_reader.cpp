@@ -83,7 +83,7 @@ QList<Step> eightSteps()
             step(Step::Kind::python, "Set up the build tools", Step::State::done),
             step(Step::Kind::ffmpeg, "Install FFmpeg, for the videos", Step::State::skipped),
             step(Step::Kind::config, "Connect to your game", Step::State::done),
-            step(Step::Kind::translate, "Convert the game", Step::State::done),
+            step(Step::Kind::convert, "Convert the game", Step::State::done),
             step(Step::Kind::compile, "Build the game", Step::State::failed),
             step(Step::Kind::app, "Make the app", Step::State::waiting),
             step(Step::Kind::copy, "Put it in your Applications folder", Step::State::waiting)};

@@ -47,7 +47,7 @@ void Installer::setCopyToApplications(bool on)
 {
     GALVORIN_SET(m_copyToApplications, on, copyToApplicationsChanged)
 }
-void Installer::setTranslateAgain(bool on) { GALVORIN_SET(m_translateAgain, on, translateAgainChanged) }
+void Installer::setConvertAgain(bool on) { GALVORIN_SET(m_convertAgain, on, convertAgainChanged) }
 void Installer::setRequirements(const QList<Requirement>& list)
 {
     m_requirements = list;

@@ -69,8 +69,8 @@ public:
     void setInstallFFmpeg(bool on);
     bool copyToApplications() const { return m_copyToApplications; }
     void setCopyToApplications(bool on);
-    bool translateAgain() const { return m_translateAgain; }
-    void setTranslateAgain(bool on);
+    bool convertAgain() const { return m_convertAgain; }
+    void setConvertAgain(bool on);
     const QList<Step>& steps() const { return m_steps; }
     // What the install said: the lines, the file, the diagnosis.
     InstallLog& log() { return *m_log; }
@@ -97,7 +97,7 @@ public:
     void chooseGame();
     std::optional<QString> codeDirProblem() const;
     void chooseCodeFolder();
-    bool hasTranslation() const;
+    bool hasConversion() const;
     void startInstall();
     void run();  // also Try Again
     double overallProgress() const;
@@ -129,7 +129,7 @@ public:
     void setRunning(bool on);
     void setStopping(bool on);
     void setSteps(const QList<Step>& list);
-    bool translationIsCurrent() const;
+    bool conversionIsCurrent() const;
     QString stampContents() const;
     QString stampPath() const;
     int objectsToBuild() const;
@@ -146,7 +146,7 @@ signals:
     void codeDirChanged();
     void installFFmpegChanged();
     void copyToApplicationsChanged();
-    void translateAgainChanged();
+    void convertAgainChanged();
     void stepsChanged();
     void runningChanged();
     void stoppingChanged();
@@ -183,7 +183,7 @@ private:
     QString m_codeDir;
     bool m_installFFmpeg = true;
     bool m_copyToApplications = true;
-    bool m_translateAgain = false;
+    bool m_convertAgain = false;
     QList<Step> m_steps;
     bool m_running = false;
     bool m_stopping = false;

@@ -11,7 +11,7 @@ struct Step {
 
 public:
     // Each kind's work is in Steps/<kind>, and the kinds' order in Steps/StepList.cpp.
-    enum class Kind { code, python, ffmpeg, config, translate, compile, app, copy };
+    enum class Kind { code, python, ffmpeg, config, convert, compile, app, copy };
     Q_ENUM(Kind)
     enum class State { waiting, running, done, skipped, failed };
 
@@ -23,6 +23,5 @@ public:
     std::optional<QDateTime> started;
     std::optional<QDateTime> finished;
 
-    Kind id() const { return kind; }
     bool operator==(const Step&) const = default;
 };

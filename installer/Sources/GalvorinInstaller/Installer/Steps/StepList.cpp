@@ -7,7 +7,7 @@
 #include "Installer/Steps/copy/CopyStep.h"
 #include "Installer/Steps/ffmpeg/FfmpegStep.h"
 #include "Installer/Steps/python/PythonStep.h"
-#include "Installer/Steps/translate/TranslateStep.h"
+#include "Installer/Steps/convert/ConvertStep.h"
 
 #include <QFile>
 #include <QMetaEnum>
@@ -18,11 +18,11 @@ const QList<const InstallStep*>& installSteps()
     static const PythonStep python;
     static const FfmpegStep ffmpeg;
     static const ConfigStep config;
-    static const TranslateStep translate;
+    static const ConvertStep convert;
     static const CompileStep compile;
     static const AppStep app;
     static const CopyStep copy;
-    static const QList<const InstallStep*> list{&code, &python, &ffmpeg, &config, &translate, &compile, &app, &copy};
+    static const QList<const InstallStep*> list{&code, &python, &ffmpeg, &config, &convert, &compile, &app, &copy};
     return list;
 }
 

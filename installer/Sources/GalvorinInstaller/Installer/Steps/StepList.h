@@ -12,5 +12,5 @@ const QList<const InstallStep*>& installSteps();
 // The step of that kind.
 const InstallStep& installStep(Step::Kind kind);
 
-// The kind's name, as its folder and its script are named: "code", "translate".
+// The kind's name, as its folder and its script are named: "code", "convert".
 QString stepName(Step::Kind kind);

@@ -36,14 +36,14 @@ OptionsPage::OptionsPage(Installer& installer, QWidget* parent)
                              tr("So you can open it from Launchpad or the Applications folder, like any app."))),
       m_ffmpeg(new CheckOption(tr("Install FFmpeg, so the game's videos play"),
                                tr("Adds FFmpeg with Homebrew. Without it, the videos stay black and silent."))),
-      m_translate(new CheckOption(tr("Convert the game again, even if it was converted before"), {})),
+      m_convert(new CheckOption(tr("Convert the game again, even if it was converted before"), {})),
       m_codeDir(new ElidedLabel(installer.codeDir(), Style::font(TextStyle::body), Tint::primary, Qt::ElideMiddle)),
       m_problem(Style::label({}, TextStyle::callout, Tint::red))
 {
     setObjectName("optionsPage");
     m_copy->box()->setObjectName("copyToApplicationsCheck");
     m_ffmpeg->box()->setObjectName("installFFmpegCheck");
-    m_translate->box()->setObjectName("translateAgainCheck");
+    m_convert->box()->setObjectName("convertAgainCheck");
     m_codeDir->setObjectName("codeDirPath");
     m_problem->setObjectName("codeDirProblem");
 
@@ -51,7 +51,7 @@ OptionsPage::OptionsPage(Installer& installer, QWidget* parent)
          &Installer::copyToApplicationsChanged, installer, m_refresh);
     bind(m_ffmpeg, &Installer::installFFmpeg, &Installer::setInstallFFmpeg, &Installer::installFFmpegChanged,
          installer, m_refresh);
-    bind(m_translate, &Installer::translateAgain, &Installer::setTranslateAgain, &Installer::translateAgainChanged,
+    bind(m_convert, &Installer::convertAgain, &Installer::setConvertAgain, &Installer::convertAgainChanged,
          installer, m_refresh);
 
     auto* options = new QVBoxLayout;
@@ -83,7 +83,7 @@ OptionsPage::OptionsPage(Installer& installer, QWidget* parent)
     advanced->setSpacing(10);
     advanced->addLayout(folder);
     advanced->addWidget(m_problem);
-    advanced->addWidget(m_translate);
+    advanced->addWidget(m_convert);
     m_advanced = new Disclosure(tr("Advanced"), advancedContent, Style::font(TextStyle::body));
     m_advanced->toggle()->setObjectName("advancedToggle");
 
@@ -110,13 +110,13 @@ void OptionsPage::refresh()
 {
     for (auto [option, on] : {std::pair{m_copy, m_installer.copyToApplications()},
                               std::pair{m_ffmpeg, m_installer.installFFmpeg()},
-                              std::pair{m_translate, m_installer.translateAgain()}}) {
+                              std::pair{m_convert, m_installer.convertAgain()}}) {
         const QSignalBlocker quiet(option->box());
         option->box()->setChecked(on);
     }
     // Hidden rather than disabled; a hidden option keeps its value.
     m_ffmpeg->setVisible(m_installer.canInstallFFmpeg());
-    m_translate->setVisible(m_installer.hasTranslation());
+    m_convert->setVisible(m_installer.hasConversion());
     m_codeDir->setText(m_installer.codeDir());
     const std::optional<QString> problem = m_installer.codeDirProblem();
     // A problem may lie in any part of the path (a space in "My Games"): then it is shown whole.

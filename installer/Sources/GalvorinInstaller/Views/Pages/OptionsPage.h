@@ -29,7 +29,7 @@ private:
     Coalescer* m_refresh;
     CheckOption* m_copy;
     CheckOption* m_ffmpeg;
-    CheckOption* m_translate;
+    CheckOption* m_convert;
     ElidedLabel* m_codeDir;
     QLabel* m_problem;
     Disclosure* m_advanced;

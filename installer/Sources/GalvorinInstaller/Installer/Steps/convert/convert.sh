@@ -20,7 +20,7 @@ game_changed() {
 }
 refuse_changed_game() {
   rm -rf gen2
-  echo "translation failed: the game changed while it was being converted"
+  echo "conversion failed: the game changed while it was being converted"
   exit 1
 }
 if game_changed; then refuse_changed_game; fi
@@ -30,6 +30,6 @@ if game_changed; then refuse_changed_game; fi
 RECOMP_EXTRA_STARTS=game/starts.txt .venv/bin/python3 framework/mac32/tools/recomp32.py \
   orig.bin "$@" gen2 --hle game/hle.txt 2>&1 | { grep -v '^UNSUPPORTED' || [ $? = 1 ]; }
 status=${PIPESTATUS[0]}
-[ "$status" = 0 ] || { echo "translation failed: the recompiler ended with status $status"; exit "$status"; }
+[ "$status" = 0 ] || { echo "conversion failed: the recompiler ended with status $status"; exit "$status"; }
 if game_changed; then refuse_changed_game; fi
-[ -f gen2/tables.c ] || { echo "translation failed: gen2/tables.c was not produced"; exit 1; }
+[ -f gen2/tables.c ] || { echo "conversion failed: gen2/tables.c was not produced"; exit 1; }

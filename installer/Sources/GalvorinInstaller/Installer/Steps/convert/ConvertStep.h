@@ -4,9 +4,9 @@
 
 // Runs the port's recompiler over orig.bin, unless the conversion stamp shows that gen2 came from
 // this copy of the game and no input of the recompiler changed since.
-class TranslateStep : public InstallStep {
+class ConvertStep : public InstallStep {
 public:
-    Step::Kind kind() const override { return Step::Kind::translate; }
+    Step::Kind kind() const override { return Step::Kind::convert; }
     QString title(const Installer&) const override { return englishText(QT_TRANSLATE_NOOP("Installer", "Convert the game")); }
     QString generalFailure(const Step&) const override
     {

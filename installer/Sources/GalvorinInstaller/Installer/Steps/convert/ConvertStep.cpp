@@ -1,4 +1,4 @@
-#include "Installer/Steps/translate/TranslateStep.h"
+#include "Installer/Steps/convert/ConvertStep.h"
 
 #include "Checks/FileLocation.h"
 #include "Checks/Product.h"
@@ -12,30 +12,31 @@
 
 namespace {
 
-const QString gameChangedLine = QStringLiteral("translation failed: the game changed while it was being converted");
+const QString gameChangedLine = QStringLiteral("conversion failed: the game changed while it was being converted");
 
 }  // namespace
 
-StepScript TranslateStep::script(const QString& stampPath, const QString& gameDigest)
+StepScript ConvertStep::script(const QString& stampPath, const QString& gameDigest)
 {
-    return {QStringLiteral("translate/translate.sh"), QStringList{stampPath} + Product::recompilerArguments,
+    return {QStringLiteral("convert/convert.sh"), QStringList{stampPath} + Product::recompilerArguments,
             {{"GAME_DIGEST", gameDigest}}};
 }
 
-QString TranslateStep::gameChangedSentence()
+QString ConvertStep::gameChangedSentence()
 {
     return englishText(QT_TRANSLATE_NOOP("Installer", "The game changed while it was being converted; Steam "
                                                       "may be updating it. Let Steam finish, then click Try "
                                                       "Again."));
 }
 
-bool Installer::hasTranslation() const
+bool Installer::hasConversion() const
 {
     return FileLocation::exists(FileLocation::appending(m_codeDir, {"gen2", "tables.c"}));
 }
 
 QString Installer::stampPath() const
 {
+    // Named as earlier installers named it, so that their conversions are still recognised.
     return FileLocation::appending(m_codeDir, {"build", "installer-translated.stamp"});
 }
 
@@ -45,7 +46,7 @@ QString Installer::stampContents() const
     return executable + ' ' + m_settings.gameDigest;
 }
 
-bool Installer::translationIsCurrent() const
+bool Installer::conversionIsCurrent() const
 {
     const QString root = m_codeDir;
     if (!FileLocation::exists(root + "/gen2/tables.c"))
@@ -81,14 +82,14 @@ bool Installer::translationIsCurrent() const
     return true;
 }
 
-void TranslateStep::perform(Installer& installer, int index, Installer::Completion done) const
+void ConvertStep::perform(Installer& installer, int index, Installer::Completion done) const
 {
-    if (!installer.translateAgain() && installer.translationIsCurrent()) {
+    if (!installer.convertAgain() && installer.conversionIsCurrent()) {
         installer.updateStep(index, [](Step& step) {
             step.state = Step::State::skipped;
             step.note = Installer::tr("Already converted from this copy of the game");
         });
-        installer.append(QStringLiteral("The translation is up to date: skipped."));
+        installer.append(QStringLiteral("The conversion is up to date: skipped."));
         done(true);
         return;
     }
