@@ -101,7 +101,7 @@ private:
 std::unique_ptr<ContentView> showInstallPage(Installer& installer)
 {
     installer.setRunning(true);
-    installer.setPage(Installer::Page::install);
+    installer.wizard().setPage(Wizard::Page::install);
     auto view = std::make_unique<ContentView>(installer);
     view->resize(780, 540);
     view->show();

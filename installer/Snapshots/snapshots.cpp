@@ -165,8 +165,8 @@ QList<Shot> shots()
     const QString failure = "Something went wrong while doing \"build the game (the longest step)\". Click Try "
                             "Again. If it fails again, click Copy Details and send them to whoever is helping you, "
                             "or post them in an issue on the project's GitHub page.";
-    using Page = Installer::Page;
-    auto on = [](Page page) { return [page](Installer& installer, FakePlatform&) { installer.setPage(page); }; };
+    using Page = Wizard::Page;
+    auto on = [](Page page) { return [page](Installer& installer, FakePlatform&) { installer.wizard().setPage(page); }; };
     auto nothing = [](Installer&, ContentView&) {};
     return {
         {"welcome", on(Page::welcome), nothing},
@@ -212,7 +212,7 @@ QList<Shot> shots()
              platform.brews = {brew};
              installer.setCodeDir("/Users/alex/galvorin-everline-recomp");
              installer.setRequirements(requirements(false));
-             installer.setPage(Page::options);
+             installer.wizard().setPage(Page::options);
          },
          nothing},
         {"options-code-folder-problem",
@@ -220,7 +220,7 @@ QList<Shot> shots()
              installer.setCodeDir("/Users/alex/Library/Mobile Documents/com~apple~CloudDocs/My Games/"
                                   "Galvorin Everline/galvorin-everline-recomp");
              installer.setRequirements(requirements(false));
-             installer.setPage(Page::options);
+             installer.wizard().setPage(Page::options);
          },
          nothing},
         {"options-convert-again",
@@ -231,20 +231,20 @@ QList<Shot> shots()
                  TestFolders::writeFile(code + "/" + QString::fromLatin1(file), "");
              installer.setCodeDir(code);
              installer.setRequirements(requirements(false));
-             installer.setPage(Page::options);
+             installer.wizard().setPage(Page::options);
          },
          [](Installer&, ContentView& view) { click(view, "advancedToggle"); }},
         {"options-inside-a-checkout",
          [](Installer& installer, FakePlatform&) {
              installer.setRequirements(requirements(false));
-             installer.setPage(Page::options);
+             installer.wizard().setPage(Page::options);
          },
          [](Installer&, ContentView& view) { click(view, "advancedToggle"); }, insideAConvertedCheckout},
         {"options-keyboard-focus",
          [](Installer& installer, FakePlatform&) {
              installer.setCodeDir("/Users/alex/galvorin-everline-recomp");
              installer.setRequirements(requirements(false));
-             installer.setPage(Page::options);
+             installer.wizard().setPage(Page::options);
          },
          [](Installer&, ContentView& view) {
              // Tab through the page to the bar's Install button.
@@ -260,7 +260,7 @@ QList<Shot> shots()
              installer.setSteps(steps(installer, Step::State::running, Step::State::waiting));
              installer.setRunning(true);
              appendLog(installer, false);
-             installer.setPage(Page::install);
+             installer.wizard().setPage(Page::install);
          },
          nothing},
         {"install-running-details",
@@ -268,7 +268,7 @@ QList<Shot> shots()
              installer.setSteps(steps(installer, Step::State::done, Step::State::running));
              installer.setRunning(true);
              appendLog(installer, false);
-             installer.setPage(Page::install);
+             installer.wizard().setPage(Page::install);
          },
          [](Installer&, ContentView& view) { click(view, "detailsToggle"); }},
         {"install-failed-details",
@@ -276,7 +276,7 @@ QList<Shot> shots()
              installer.setSteps(steps(installer, Step::State::done, Step::State::failed));
              appendLog(installer, true);
              installer.setFailure(failure);
-             installer.setPage(Page::install);
+             installer.wizard().setPage(Page::install);
          },
          [](Installer&, ContentView& view) { click(view, "detailsToggle"); }},
         {"install-stopping",
@@ -285,7 +285,7 @@ QList<Shot> shots()
              installer.setRunning(true);
              installer.setStopping(true);
              appendLog(installer, false);
-             installer.setPage(Page::install);
+             installer.wizard().setPage(Page::install);
          },
          nothing},
         {"install-failed-copied",
@@ -293,13 +293,13 @@ QList<Shot> shots()
              installer.setSteps(steps(installer, Step::State::done, Step::State::failed));
              appendLog(installer, true);
              installer.setFailure(failure);
-             installer.setPage(Page::install);
+             installer.wizard().setPage(Page::install);
          },
          [](Installer&, ContentView& view) { click(view, "copyDetailsButton"); }},
         {"finish",
          [](Installer& installer, FakePlatform&) {
              installer.setInstalledApp("/Applications/GalvorinEverlineRecomp.app");
-             installer.setPage(Page::finish);
+             installer.wizard().setPage(Page::finish);
          },
          nothing},
     };

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Page = Installer::Page;
+using Page = Wizard::Page;
 
 Step step(Step::Kind kind, const QString& title, Step::State state, const QString& note = {})
 {
@@ -69,10 +69,10 @@ void enter(ViewsFixture& f, ContentView& view, State state)
     Installer& installer = f.installer;
     const QString bundle = f.path("Steam/steamapps/common/Galvorin Everline/Galvorin3.app");
     switch (state) {
-    case State::welcome: installer.setPage(Page::welcome); break;
+    case State::welcome: installer.wizard().setPage(Page::welcome); break;
     case State::requirements:
     case State::toolsMissing:
-        installer.setPage(Page::requirements);
+        installer.wizard().setPage(Page::requirements);
         installer.checkRequirements();
         f.settle();
         if (state == State::toolsMissing) {
@@ -91,7 +91,7 @@ void enter(ViewsFixture& f, ContentView& view, State state)
         break;
     case State::game:
     case State::gameNotMac:
-        installer.setPage(Page::game);
+        installer.wizard().setPage(Page::game);
         installer.setGameApp(bundle);
         f.settle();
         installer.setGame(GameReport{bundle + "/Contents/MacOS/Galvorin3", state == State::game, state == State::game});
@@ -103,7 +103,7 @@ void enter(ViewsFixture& f, ContentView& view, State state)
     case State::codeFolderProblem:
         installer.setCodeDir(state == State::options ? f.path("galvorin-everline-recomp")
                                                      : f.path("My Games/galvorin-everline-recomp"));
-        installer.setPage(Page::options);
+        installer.wizard().setPage(Page::options);
         ViewsFixture::turn();
         if (state == State::options)
             clickNamed(view, "advancedToggle");
@@ -111,7 +111,7 @@ void enter(ViewsFixture& f, ContentView& view, State state)
     case State::installing:
         installer.setSteps(someSteps(Step::State::running));
         installer.setRunning(true);
-        installer.setPage(Page::install);
+        installer.wizard().setPage(Page::install);
         ViewsFixture::turn();
         clickNamed(view, "detailsToggle");
         break;
@@ -120,11 +120,11 @@ void enter(ViewsFixture& f, ContentView& view, State state)
         installer.setSteps(someSteps(Step::State::failed));
         installer.setFailure(state == State::failed ? installer.log().diagnose(installer.steps()[4])
                                                     : Installer::stopMessage);
-        installer.setPage(Page::install);
+        installer.wizard().setPage(Page::install);
         break;
     case State::finish:
         installer.setInstalledApp("/Applications/GalvorinEverlineRecomp.app");
-        installer.setPage(Page::finish);
+        installer.wizard().setPage(Page::finish);
         break;
     }
     ViewsFixture::turn();

@@ -221,7 +221,7 @@ void InstallTest::firstAndSecondInstall()
 
     QVERIFY(installer->canInstallFFmpeg());
     installer->startInstall();
-    QCOMPARE(installer->page(), Installer::Page::install);
+    QCOMPARE(installer->wizard().page(), Wizard::Page::install);
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(installer->failure(), std::nullopt);
 
@@ -237,7 +237,7 @@ void InstallTest::firstAndSecondInstall()
     }
     QCOMPARE(kinds, expected);
     QCOMPARE(installer->steps()[stepIndex(*installer, Step::Kind::code)].title, QStringLiteral("Download the port"));
-    QCOMPARE(installer->page(), Installer::Page::finish);
+    QCOMPARE(installer->wizard().page(), Wizard::Page::finish);
 
     QVERIFY2(notes.filter(QRegularExpression("^Downloading the port: \\d+%$")).size() > 0,
              qPrintable(notes.join(" | ")));
@@ -401,7 +401,7 @@ void InstallTest::stopDuringTheCompileThenTryAgain()
     QVERIFY(waitForTheRun(*installer, 20000));
     QCOMPARE(installer->steps()[compile].state, Step::State::failed);
     QCOMPARE(installer->failure(), Installer::stopMessage);
-    QCOMPARE(installer->page(), Installer::Page::install);
+    QCOMPARE(installer->wizard().page(), Wizard::Page::install);
     QCOMPARE(m_platform->attentionRequests, 0);
     for (qint64 id : processes)
         QVERIFY2(processIsGone(id), qPrintable(QString::number(id)));
@@ -427,7 +427,7 @@ void InstallTest::stopDuringTheCompileThenTryAgain()
         fromTheCompile.append("==> " + installer->steps()[i].title);
     QCOMPARE(headers(installer->log().lines().mid(logBefore)), fromTheCompile);
     QCOMPARE(installer->steps()[compile].note, QStringLiteral("301 of 301 files"));
-    QCOMPARE(installer->page(), Installer::Page::finish);
+    QCOMPARE(installer->wizard().page(), Wizard::Page::finish);
 }
 
 void InstallTest::unreachablePortFailsWithTheInternetMessage()

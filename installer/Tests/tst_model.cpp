@@ -89,6 +89,8 @@ private slots:
     void pages_data();
     void pages();
     void newStepAndModel();
+    void wizardRules_data();
+    void wizardRules();
     void requirementsMet_data();
     void requirementsMet();
     void screenLog_data();
@@ -120,25 +122,25 @@ void ModelTest::initTestCase()
 void ModelTest::pages_data()
 {
     QTest::addColumn<int>("raw");
-    QTest::addColumn<std::optional<Installer::Page>>("page");
-    QTest::newRow("welcome") << 0 << std::optional(Installer::Page::welcome);
-    QTest::newRow("requirements") << 1 << std::optional(Installer::Page::requirements);
-    QTest::newRow("game") << 2 << std::optional(Installer::Page::game);
-    QTest::newRow("options") << 3 << std::optional(Installer::Page::options);
-    QTest::newRow("install") << 4 << std::optional(Installer::Page::install);
-    QTest::newRow("finish") << 5 << std::optional(Installer::Page::finish);
-    QTest::newRow("below the first") << -1 << std::optional<Installer::Page>();
-    QTest::newRow("after the last") << 6 << std::optional<Installer::Page>();
+    QTest::addColumn<std::optional<Wizard::Page>>("page");
+    QTest::newRow("welcome") << 0 << std::optional(Wizard::Page::welcome);
+    QTest::newRow("requirements") << 1 << std::optional(Wizard::Page::requirements);
+    QTest::newRow("game") << 2 << std::optional(Wizard::Page::game);
+    QTest::newRow("options") << 3 << std::optional(Wizard::Page::options);
+    QTest::newRow("install") << 4 << std::optional(Wizard::Page::install);
+    QTest::newRow("finish") << 5 << std::optional(Wizard::Page::finish);
+    QTest::newRow("below the first") << -1 << std::optional<Wizard::Page>();
+    QTest::newRow("after the last") << 6 << std::optional<Wizard::Page>();
 }
 
 void ModelTest::pages()
 {
     QFETCH(int, raw);
-    QFETCH(std::optional<Installer::Page>, page);
-    QCOMPARE(Installer::pageFromRawValue(raw), page);
+    QFETCH(std::optional<Wizard::Page>, page);
+    QCOMPARE(Wizard::pageFromRawValue(raw), page);
     if (page) {
         QCOMPARE(static_cast<int>(*page), raw);
-        QCOMPARE(Installer::allPages().indexOf(*page), raw);  // listed in raw-value order
+        QCOMPARE(Wizard::allPages().indexOf(*page), raw);  // listed in raw-value order
     }
 }
 
@@ -151,7 +153,7 @@ void ModelTest::newStepAndModel()
 
     Fixture f;
     const Installer& m = f.model;
-    QCOMPARE(m.page(), Installer::Page::welcome);
+    QCOMPARE(m.wizard().page(), Wizard::Page::welcome);
     QVERIFY(m.requirements().isEmpty() && !m.checking());
     // Start-up looks for the game in the background, with nothing to find here.
     QVERIFY(!m.gameApp() && !m.game() && m.inspecting());
@@ -164,6 +166,53 @@ void ModelTest::newStepAndModel()
     QVERIFY(!m.running() && !m.failure() && !m.installedApp());
     QVERIFY(!m.job() && !InstallLogProbe::lastWasProgress(m.log()) && !InstallLogProbe::fileIsOpen(m.log()));
     QCOMPARE(m.log().fileURL(), f.logPath());
+}
+
+void ModelTest::wizardRules_data()
+{
+    using P = Wizard::Page;
+    QTest::addColumn<P>("page");
+    QTest::addColumn<bool>("met");      // the requirements
+    QTest::addColumn<bool>("ready");    // the game
+    QTest::addColumn<bool>("running");  // an install
+    QTest::addColumn<std::optional<P>>("next");  // where Continue leads; none: it is not allowed
+    QTest::addColumn<std::optional<P>>("back");
+
+    const std::optional<P> none;
+    QTest::newRow("welcome") << P::welcome << false << false << false << std::optional(P::requirements) << none;
+    QTest::newRow("requirements met")
+        << P::requirements << true << false << false << std::optional(P::game) << std::optional(P::welcome);
+    QTest::newRow("requirements missing")
+        << P::requirements << false << true << false << none << std::optional(P::welcome);
+    QTest::newRow("game ready") << P::game << true << true << false << std::optional(P::options)
+                                << std::optional(P::requirements);
+    QTest::newRow("game not ready") << P::game << true << false << false << none << std::optional(P::requirements);
+    QTest::newRow("options: Install, not Continue")
+        << P::options << true << true << false << none << std::optional(P::game);
+    QTest::newRow("install, running") << P::install << true << true << true << none << none;
+    QTest::newRow("install, ended") << P::install << true << true << false << none << std::optional(P::options);
+    QTest::newRow("finish") << P::finish << true << true << false << none << none;
+}
+
+void ModelTest::wizardRules()
+{
+    QFETCH(Wizard::Page, page);
+    QFETCH(bool, met);
+    QFETCH(bool, ready);
+    QFETCH(bool, running);
+    QFETCH(std::optional<Wizard::Page>, next);
+    QFETCH(std::optional<Wizard::Page>, back);
+    Wizard wizard({[&] { return met; }, [&] { return ready; }, [&] { return running; }});
+    wizard.setPage(page);
+    QCOMPARE(wizard.canContinue(), next.has_value());
+    QCOMPARE(wizard.backPage(), back);
+    QCOMPARE(wizard.canGoBack(), back.has_value());
+
+    wizard.goOn();
+    QCOMPARE(wizard.page(), next.value_or(page));
+    wizard.setPage(page);
+    wizard.goBack();
+    QCOMPARE(wizard.page(), back.value_or(page));
 }
 
 void ModelTest::requirementsMet_data()

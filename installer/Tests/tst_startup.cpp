@@ -702,7 +702,7 @@ private slots:
         QVERIFY(model.inspecting());
         QCOMPARE(model.game(), std::nullopt);
         QVERIFY(!model.checking());
-        QCOMPARE(model.page(), Installer::Page::welcome);
+        QCOMPARE(model.wizard().page(), Wizard::Page::welcome);
 
         // One verification; no system check.
         QVERIFY(waitFor([&] { return !model.inspecting(); }));

@@ -31,7 +31,7 @@
 #include <QTest>
 #include <QTimer>
 
-using Page = Installer::Page;
+using Page = Wizard::Page;
 
 namespace {
 
@@ -76,13 +76,13 @@ void put(ViewsFixture& f, Setup setup)
 {
     Installer& m = f.installer;
     switch (setup) {
-    case Setup::welcome: m.setPage(Page::welcome); break;
-    case Setup::gameNone: m.setPage(Page::game); break;
-    case Setup::optionsGood: m.setCodeDir(f.path("code")); m.setPage(Page::options); break;
-    case Setup::optionsProblem: m.setCodeDir(f.path("My Games/code")); m.setPage(Page::options); break;
+    case Setup::welcome: m.wizard().setPage(Page::welcome); break;
+    case Setup::gameNone: m.wizard().setPage(Page::game); break;
+    case Setup::optionsGood: m.setCodeDir(f.path("code")); m.wizard().setPage(Page::options); break;
+    case Setup::optionsProblem: m.setCodeDir(f.path("My Games/code")); m.wizard().setPage(Page::options); break;
     case Setup::installFailed:
-    case Setup::installFailedDetails: m.setFailure(QStringLiteral("It broke.")); m.setPage(Page::install); break;
-    case Setup::finish: m.setPage(Page::finish); break;
+    case Setup::installFailedDetails: m.setFailure(QStringLiteral("It broke.")); m.wizard().setPage(Page::install); break;
+    case Setup::finish: m.wizard().setPage(Page::finish); break;
     }
 }
 
@@ -143,7 +143,7 @@ void ViewsAccessTest::secondReturnSoonAfterAPageDoesNotActOnIt()
     ViewsFixture f;
     chooseGame(f, report(true, true));
     f.installer.setCodeDir(f.path("code"));
-    f.installer.setPage(Page::game);
+    f.installer.wizard().setPage(Page::game);
     ContentView view(f.installer);
     TestClock time;
     view.setClock(time.clock());
@@ -153,21 +153,21 @@ void ViewsAccessTest::secondReturnSoonAfterAPageDoesNotActOnIt()
 
     time.advance(2000);
     QTest::keyClick(&view, Qt::Key_Return);
-    QCOMPARE(f.installer.page(), Page::options);
+    QCOMPARE(f.installer.wizard().page(), Page::options);
     f.turn();
     // The second press of a double press, 150 ms later: the Options page stays, nothing starts.
     time.advance(150);
     QTest::keyClick(&view, Qt::Key_Return);
     f.turn();
-    QCOMPARE(f.installer.page(), Page::options);
+    QCOMPARE(f.installer.wizard().page(), Page::options);
     QVERIFY(f.installer.steps().isEmpty());
     // Half a second after the page appeared, Return is the page's again.
     time.advance(ContentView::returnGraceMs - 150 - 1);
     QTest::keyClick(&view, Qt::Key_Return);
-    QCOMPARE(f.installer.page(), Page::options);
+    QCOMPARE(f.installer.wizard().page(), Page::options);
     time.advance(1);
     QTest::keyClick(&view, Qt::Key_Return);
-    QCOMPARE(f.installer.page(), Page::install);
+    QCOMPARE(f.installer.wizard().page(), Page::install);
     QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }));
 }
 
@@ -183,7 +183,7 @@ void ViewsAccessTest::heldReturnIsOnePress()
     for (int i = 0; i < 5; ++i)
         heldReturn(&view);
     f.turn();
-    QCOMPARE(f.installer.page(), Page::welcome);
+    QCOMPARE(f.installer.wizard().page(), Page::welcome);
 
     // Nor when the default button itself has the focus.
     auto* next = view.findChild<QPushButton*>("continueButton");
@@ -191,11 +191,11 @@ void ViewsAccessTest::heldReturnIsOnePress()
     for (int i = 0; i < 5; ++i)
         heldReturn(next);
     f.turn();
-    QCOMPARE(f.installer.page(), Page::welcome);
+    QCOMPARE(f.installer.wizard().page(), Page::welcome);
 
     // A fresh press still acts.
     QTest::keyClick(next, Qt::Key_Return);
-    QCOMPARE(f.installer.page(), Page::requirements);
+    QCOMPARE(f.installer.wizard().page(), Page::requirements);
 }
 
 void ViewsAccessTest::returnSoonAfterTheButtonAppearsIsIgnored()
@@ -205,7 +205,7 @@ void ViewsAccessTest::returnSoonAfterTheButtonAppearsIsIgnored()
     done.state = Step::State::done;
     f.installer.setSteps({done});
     f.installer.setRunning(true);
-    f.installer.setPage(Page::install);
+    f.installer.wizard().setPage(Page::install);
     ContentView view(f.installer);
     TestClock time;
     view.setClock(time.clock());
@@ -224,8 +224,8 @@ void ViewsAccessTest::returnSoonAfterTheButtonAppearsIsIgnored()
     QVERIFY(!f.installer.running());
     time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Return);
-    QVERIFY(f.installer.running() || f.installer.page() == Page::finish);
-    QVERIFY(TestFolders::waitFor([&] { return f.installer.page() == Page::finish; }));
+    QVERIFY(f.installer.running() || f.installer.wizard().page() == Page::finish);
+    QVERIFY(TestFolders::waitFor([&] { return f.installer.wizard().page() == Page::finish; }));
 }
 
 void ViewsAccessTest::folderProblemShowsTheWholePath()
@@ -233,7 +233,7 @@ void ViewsAccessTest::folderProblemShowsTheWholePath()
     ViewsFixture f;
     const QString withSpace = f.path("My Games/" + longFolderName());
     f.installer.setCodeDir(withSpace);
-    f.installer.setPage(Page::options);
+    f.installer.wizard().setPage(Page::options);
     OptionsPage page(f.installer);
     page.resize(420, 600);
     page.show();
@@ -504,16 +504,16 @@ void ViewsAccessTest::sidebarSaysTheCurrentPage()
 {
     ViewsFixture f;
     Sidebar sidebar(f.installer);
-    f.installer.setPage(Page::options);
+    f.installer.wizard().setPage(Page::options);
     f.turn();
     QAccessibleInterface* reader = spoken(&sidebar);
     QCOMPARE(reader->text(QAccessible::Name), QString("Options, step 4 of 6"));
-    f.installer.setPage(Page::finish);
+    f.installer.wizard().setPage(Page::finish);
     f.turn();
     QCOMPARE(reader->text(QAccessible::Name), QString("Done, step 6 of 6"));
 
     // Its labels are texts; its dots are not heard at all.
-    for (Page page : Installer::allPages()) {
+    for (Page page : Wizard::allPages()) {
         QCOMPARE(spoken(sidebar.rowLabel(page))->role(), QAccessible::StaticText);
         QVERIFY(spoken(sidebar.rowDot(page))->state().invisible);
     }
@@ -527,7 +527,7 @@ void ViewsAccessTest::textsPathsAndTimesAreStaticTexts()
     f.installer.setGameApp(game);
     f.settle();
     f.installer.setGame(report(true, true));
-    f.installer.setPage(Page::game);
+    f.installer.wizard().setPage(Page::game);
     ContentView view(f.installer);
     view.resize(780, 540);
     view.show();

@@ -14,7 +14,7 @@
 
 #include <csignal>
 
-using Page = Installer::Page;
+using Page = Wizard::Page;
 
 namespace {
 
@@ -76,12 +76,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
 
         for (int visit = 0; visit < 20; ++visit) {
-            installer->setPage(Page::requirements);
+            installer->wizard().setPage(Page::requirements);
             ViewsFixture::turn();
-            installer->setPage(Page::welcome);
+            installer->wizard().setPage(Page::welcome);
             ViewsFixture::turn();
         }
-        installer->setPage(Page::requirements);
+        installer->wizard().setPage(Page::requirements);
         QVERIFY(TestFolders::waitFor([&] { return !sleepers().isEmpty(); }));
         QVERIFY(installer->checking());
 

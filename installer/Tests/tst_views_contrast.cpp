@@ -153,7 +153,7 @@ void ViewsContrastTest::theWindowIsDrawnWithThesePalettes()
     const QPalette before = QApplication::palette();
     QApplication::setPalette(QPalette(system));
     ViewsFixture f;
-    f.installer.setPage(Installer::Page::options);
+    f.installer.wizard().setPage(Wizard::Page::options);
     // Inside a window, as the application shows it.
     QWidget window;
     ContentView view(f.installer, &window);
@@ -162,7 +162,7 @@ void ViewsContrastTest::theWindowIsDrawnWithThesePalettes()
                                      QPalette::Highlight, QPalette::HighlightedText})
         QCOMPARE(view.palette().color(role), expected.color(role));
     // The sidebar's rows before the current one are secondary text, in these shades.
-    QLabel* label = view.sidebar()->rowLabel(Installer::Page::welcome);
+    QLabel* label = view.sidebar()->rowLabel(Wizard::Page::welcome);
     QCOMPARE(label->palette().color(QPalette::WindowText), Style::color(Tint::secondary, expected));
 
     // The system changes its appearance while the window is open.

@@ -21,7 +21,7 @@
 #include <QTest>
 #include <algorithm>
 
-using Page = Installer::Page;
+using Page = Wizard::Page;
 
 namespace {
 
@@ -73,27 +73,27 @@ void put(ViewsFixture& f, Setup setup)
 {
     Installer& m = f.installer;
     switch (setup) {
-    case Setup::welcome: m.setPage(Page::welcome); break;
-    case Setup::requirementsEmpty: m.setPage(Page::requirements); break;
+    case Setup::welcome: m.wizard().setPage(Page::welcome); break;
+    case Setup::requirementsEmpty: m.wizard().setPage(Page::requirements); break;
     case Setup::requirementsMissing:
         m.setRequirements({requirement("mac", Requirement::State::ok), requirement("clt", Requirement::State::missing)});
-        m.setPage(Page::requirements);
+        m.wizard().setPage(Page::requirements);
         break;
     case Setup::requirementsWarningsOnly:
         m.setRequirements({requirement("mac", Requirement::State::ok), requirement("ffmpeg", Requirement::State::warning)});
-        m.setPage(Page::requirements);
+        m.wizard().setPage(Page::requirements);
         break;
-    case Setup::gameNone: m.setPage(Page::game); break;
-    case Setup::gameRight: chooseGame(f, report(true, true), false); m.setPage(Page::game); break;
-    case Setup::gameRightButChecking: chooseGame(f, report(true, true), true); m.setPage(Page::game); break;
-    case Setup::gameNotFound: chooseGame(f, report(false, false), false); m.setPage(Page::game); break;
-    case Setup::gameDifferent: chooseGame(f, report(true, false), false); m.setPage(Page::game); break;
-    case Setup::optionsGood: m.setCodeDir(f.path("code")); m.setPage(Page::options); break;
-    case Setup::optionsProblem: m.setCodeDir(occupiedFolder(f)); m.setPage(Page::options); break;
-    case Setup::installRunning: m.setRunning(true); m.setPage(Page::install); break;
-    case Setup::installFailed: m.setFailure(QStringLiteral("It broke.")); m.setPage(Page::install); break;
-    case Setup::installIdle: m.setPage(Page::install); break;
-    case Setup::finish: m.setPage(Page::finish); break;
+    case Setup::gameNone: m.wizard().setPage(Page::game); break;
+    case Setup::gameRight: chooseGame(f, report(true, true), false); m.wizard().setPage(Page::game); break;
+    case Setup::gameRightButChecking: chooseGame(f, report(true, true), true); m.wizard().setPage(Page::game); break;
+    case Setup::gameNotFound: chooseGame(f, report(false, false), false); m.wizard().setPage(Page::game); break;
+    case Setup::gameDifferent: chooseGame(f, report(true, false), false); m.wizard().setPage(Page::game); break;
+    case Setup::optionsGood: m.setCodeDir(f.path("code")); m.wizard().setPage(Page::options); break;
+    case Setup::optionsProblem: m.setCodeDir(occupiedFolder(f)); m.wizard().setPage(Page::options); break;
+    case Setup::installRunning: m.setRunning(true); m.wizard().setPage(Page::install); break;
+    case Setup::installFailed: m.setFailure(QStringLiteral("It broke.")); m.wizard().setPage(Page::install); break;
+    case Setup::installIdle: m.wizard().setPage(Page::install); break;
+    case Setup::finish: m.wizard().setPage(Page::finish); break;
     }
 }
 
@@ -198,7 +198,7 @@ void ViewsFrameTest::bottomBarFollowsTheModelOnTheNextTurn()
 
     // Back on the game page: a new check hides a verdict that had been good.
     chooseGame(f, report(true, true), false);
-    f.installer.setPage(Page::game);
+    f.installer.wizard().setPage(Page::game);
     f.turn();
     QVERIFY(button(bar, "continueButton")->isEnabled());
     f.installer.setInspecting(true);
@@ -212,28 +212,28 @@ void ViewsFrameTest::backAndContinueMoveBetweenPages()
     BottomBar bar(f.installer);
     bar.show();
     button(bar, "continueButton")->click();
-    QCOMPARE(f.installer.page(), Page::requirements);
+    QCOMPARE(f.installer.wizard().page(), Page::requirements);
     f.turn();
     // Not met: a click does nothing, even one that comes before the bar is redrawn.
     button(bar, "continueButton")->click();
-    QCOMPARE(f.installer.page(), Page::requirements);
+    QCOMPARE(f.installer.wizard().page(), Page::requirements);
     f.installer.setRequirements({requirement("mac", Requirement::State::ok)});
     f.turn();
     button(bar, "continueButton")->click();
-    QCOMPARE(f.installer.page(), Page::game);
+    QCOMPARE(f.installer.wizard().page(), Page::game);
     f.turn();
     button(bar, "backButton")->click();
-    QCOMPARE(f.installer.page(), Page::requirements);
+    QCOMPARE(f.installer.wizard().page(), Page::requirements);
     f.turn();
     button(bar, "backButton")->click();
-    QCOMPARE(f.installer.page(), Page::welcome);
+    QCOMPARE(f.installer.wizard().page(), Page::welcome);
 
     // From a finished or stopped install, Back leads to the options.
     f.installer.setFailure(QStringLiteral("It broke."));
-    f.installer.setPage(Page::install);
+    f.installer.wizard().setPage(Page::install);
     f.turn();
     button(bar, "backButton")->click();
-    QCOMPARE(f.installer.page(), Page::options);
+    QCOMPARE(f.installer.wizard().page(), Page::options);
 }
 
 void ViewsFrameTest::installStartsOnlyWithoutAFolderProblem()
@@ -245,13 +245,13 @@ void ViewsFrameTest::installStartsOnlyWithoutAFolderProblem()
     BottomBar bar(f.installer);
     bar.show();
     button(bar, "installButton")->click();
-    QCOMPARE(f.installer.page(), Page::options);
+    QCOMPARE(f.installer.wizard().page(), Page::options);
     QVERIFY(f.installer.steps().isEmpty());
 
     f.installer.setCodeDir(f.path("code"));
     f.turn();
     button(bar, "installButton")->click();
-    QCOMPARE(f.installer.page(), Page::install);
+    QCOMPARE(f.installer.wizard().page(), Page::install);
     QVERIFY(!f.installer.steps().isEmpty());
     QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }));
 }
@@ -264,7 +264,7 @@ void ViewsFrameTest::stopStopsTheRunningJob()
     step.state = Step::State::running;
     f.installer.setSteps({step});
     f.installer.setRunning(true);
-    f.installer.setPage(Page::install);
+    f.installer.wizard().setPage(Page::install);
     bool ended = false;
     f.installer.sh("sleep 30", f.dir.path(), 0, {}, [&](bool) { ended = true; });
     BottomBar bar(f.installer);
@@ -297,7 +297,7 @@ void ViewsFrameTest::copyDetailsAndTryAgain()
     button(bar, "tryAgainButton")->click();
     QVERIFY(f.installer.running());
     QVERIFY(!f.installer.failure());
-    QVERIFY(TestFolders::waitFor([&] { return f.installer.page() == Page::finish; }));
+    QVERIFY(TestFolders::waitFor([&] { return f.installer.wizard().page() == Page::finish; }));
 }
 
 void ViewsFrameTest::quitAsksTheApplication()
@@ -325,29 +325,29 @@ void ViewsFrameTest::returnPressesOnlyAnEnabledDefaultButton()
     time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Return);
     f.turn();
-    QCOMPARE(f.installer.page(), Page::options);
+    QCOMPARE(f.installer.wizard().page(), Page::options);
 
     f.installer.setCodeDir(f.path("code"));
     f.turn();
     time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Return);
-    QCOMPARE(f.installer.page(), Page::install);
+    QCOMPARE(f.installer.wizard().page(), Page::install);
     QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }));
 
     // On the game page, Continue only for the right copy.
     f.installer.setFailure(std::nullopt);
     chooseGame(f, report(true, false), false);
-    f.installer.setPage(Page::game);
+    f.installer.wizard().setPage(Page::game);
     f.turn();
     time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Enter);
     f.turn();
-    QCOMPARE(f.installer.page(), Page::game);
+    QCOMPARE(f.installer.wizard().page(), Page::game);
     f.installer.setGame(report(true, true));
     f.turn();
     time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Enter);
-    QCOMPARE(f.installer.page(), Page::options);
+    QCOMPARE(f.installer.wizard().page(), Page::options);
 }
 
 void ViewsFrameTest::returnDoesNotAskForTheDeveloperTools()
@@ -368,7 +368,7 @@ void ViewsFrameTest::returnDoesNotAskForTheDeveloperTools()
     time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Return);
     f.turn();
-    QCOMPARE(f.installer.page(), Page::requirements);
+    QCOMPARE(f.installer.wizard().page(), Page::requirements);
     QVERIFY(!xcodeSelect.calls().contains("--install"));
 }
 
@@ -390,7 +390,7 @@ void ViewsFrameTest::returnPlaysOnTheFinishPage()
 void ViewsFrameTest::sidebarRowStyles_data()
 {
     QTest::addColumn<int>("current");
-    for (Page page : Installer::allPages())
+    for (Page page : Wizard::allPages())
         QTest::newRow(qPrintable(Sidebar::label(page))) << int(page);
 }
 
@@ -399,10 +399,10 @@ void ViewsFrameTest::sidebarRowStyles()
     QFETCH(int, current);
     ViewsFixture f;
     Sidebar sidebar(f.installer);
-    f.installer.setPage(static_cast<Page>(current));
+    f.installer.wizard().setPage(static_cast<Page>(current));
     f.turn();
     const QPalette& palette = sidebar.palette();
-    for (Page page : Installer::allPages()) {
+    for (Page page : Wizard::allPages()) {
         const int position = static_cast<int>(page);
         QLabel* label = sidebar.rowLabel(page);
         const QColor text = label->palette().color(QPalette::WindowText);
@@ -477,13 +477,13 @@ void ViewsFrameTest::enteringAPageBuildsItAfresh()
     QVERIFY(install->showDetails());
     QPointer<QWidget> old = install;
 
-    f.installer.setPage(Page::options);
+    f.installer.wizard().setPage(Page::options);
     QVERIFY(qobject_cast<OptionsPage*>(view.page()));
     QCOMPARE(view.findChildren<InstallPage*>().size(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!old);
 
-    f.installer.setPage(Page::install);
+    f.installer.wizard().setPage(Page::install);
     install = qobject_cast<InstallPage*>(view.page());
     QVERIFY(install);
     QVERIFY(!install->showDetails());

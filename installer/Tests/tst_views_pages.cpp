@@ -23,7 +23,7 @@
 #include <QTest>
 #include <QUrl>
 
-using Page = Installer::Page;
+using Page = Wizard::Page;
 
 namespace {
 

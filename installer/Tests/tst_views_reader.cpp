@@ -18,7 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
-using Page = Installer::Page;
+using Page = Wizard::Page;
 
 namespace {
 
@@ -171,7 +171,7 @@ void ViewsReaderTest::spaceTwiceNeverGoesBack()
     ViewsFixture f;
     putGame(f, true);
     f.installer.setCodeDir(f.path("code"));
-    f.installer.setPage(static_cast<Page>(from));
+    f.installer.wizard().setPage(static_cast<Page>(from));
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
@@ -179,14 +179,14 @@ void ViewsReaderTest::spaceTwiceNeverGoesBack()
 
     tabTo(qPrintable(button));
     space();
-    QCOMPARE(f.installer.page(), static_cast<Page>(to));
+    QCOMPARE(f.installer.wizard().page(), static_cast<Page>(to));
     f.turn();
     // The second press finds no control that leads back.
     QVERIFY(QApplication::focusWidget());
     QVERIFY2(focusName() != "backButton", qPrintable(focusName()));
     space();
     f.turn();
-    QCOMPARE(f.installer.page(), static_cast<Page>(to));
+    QCOMPARE(f.installer.wizard().page(), static_cast<Page>(to));
     QVERIFY2(focusName() != "backButton", qPrintable(focusName()));
     QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }));
 }
@@ -197,7 +197,7 @@ void ViewsReaderTest::aDisabledDefaultButtonGetsTheFocusBack()
     // enables it again.
     ViewsFixture f;
     putGame(f, true);
-    f.installer.setPage(Page::game);
+    f.installer.wizard().setPage(Page::game);
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
@@ -209,7 +209,7 @@ void ViewsReaderTest::aDisabledDefaultButtonGetsTheFocusBack()
     QVERIFY(QApplication::focusWidget());
     QVERIFY2(focusName() != "backButton", qPrintable(focusName()));
     space();
-    QCOMPARE(f.installer.page(), Page::game);
+    QCOMPARE(f.installer.wizard().page(), Page::game);
 
     f.installer.setInspecting(false);
     f.turn();
@@ -221,7 +221,7 @@ void ViewsReaderTest::aControlThatGoesHandsTheFocusOn()
     ViewsFixture f;
     f.installer.setSteps(eightSteps());
     f.installer.setRunning(true);
-    f.installer.setPage(Page::install);
+    f.installer.wizard().setPage(Page::install);
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
@@ -248,7 +248,7 @@ void ViewsReaderTest::aDialogGivesTheFocusBack()
 {
     ViewsFixture f;
     f.installer.setCodeDir(f.path("My Games/code"));
-    f.installer.setPage(Page::options);
+    f.installer.wizard().setPage(Page::options);
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
@@ -306,7 +306,7 @@ void ViewsReaderTest::aNewPageIsToldByItsTitle()
     f.installer.setRequirements(metRequirements());
     f.installer.setSteps(eightSteps());
     f.installer.setInstalledApp(f.path("Applications/GalvorinEverlineRecomp.app"));
-    f.installer.setPage(static_cast<Page>(from));
+    f.installer.wizard().setPage(static_cast<Page>(from));
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
@@ -317,14 +317,14 @@ void ViewsReaderTest::aNewPageIsToldByItsTitle()
     if (failed)
         f.installer.setFailure(QStringLiteral("It broke."));
     if (pressed.isEmpty()) {
-        f.installer.setPage(static_cast<Page>(to));
+        f.installer.wizard().setPage(static_cast<Page>(to));
     } else {
         tabTo(qPrintable(pressed));
         reader.clear();
         space();
     }
     f.turn();
-    QCOMPARE(f.installer.page(), static_cast<Page>(to));
+    QCOMPARE(f.installer.wizard().page(), static_cast<Page>(to));
     // The focus's move is what a reader says: the last one lands on the new page, named by its title.
     const QList<AccessibilityEvents::Heard> moves = reader.heard(QAccessible::Focus);
     QVERIFY(!moves.isEmpty());
@@ -341,7 +341,7 @@ void ViewsReaderTest::aFailureIsAnAlert()
     ViewsFixture f;
     f.installer.setSteps(eightSteps());
     f.installer.setRunning(true);
-    f.installer.setPage(Page::install);
+    f.installer.wizard().setPage(Page::install);
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
@@ -430,7 +430,7 @@ void ViewsReaderTest::eachPageReadsOnceTopToBottom()
     else
         f.installer.updateStep(5, [](Step& s) { s.state = Step::State::running; s.note = "412 of 1,024 files"; });
     f.installer.setInstalledApp(f.path("Applications/GalvorinEverlineRecomp.app"));
-    f.installer.setPage(static_cast<Page>(page));
+    f.installer.wizard().setPage(static_cast<Page>(page));
     ContentView view(f.installer);
     view.resize(780, 900);
     activate(view);
@@ -460,7 +460,7 @@ void ViewsReaderTest::stepRowsKeepTheirHeightWithTheDetails()
                                           "it fails again, click Copy Details and send them to whoever helps you."));
     for (int i = 0; i < 400; ++i)
         f.installer.append(QString("line %1").arg(i));
-    f.installer.setPage(Page::install);
+    f.installer.wizard().setPage(Page::install);
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);

@@ -65,7 +65,7 @@ void ViewsStopTest::stopAnswersAtOnce()
     DeafGit git(f);
     f.installer.setCodeDir(f.path("code"));
     f.installer.setSteps({codeStep()});
-    f.installer.setPage(Installer::Page::install);
+    f.installer.wizard().setPage(Wizard::Page::install);
     ContentView view(f.installer);
     view.resize(780, 540);
     view.show();

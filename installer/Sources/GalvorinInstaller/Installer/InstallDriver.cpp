@@ -38,7 +38,7 @@ void Installer::startInstall()
 
     setSteps(list);
     m_log->clear();
-    setPage(Page::install);
+    m_wizard->setPage(Wizard::Page::install);
     run();
 }
 
@@ -156,7 +156,7 @@ void Installer::finishRun()
     }
     m_log->closeFile(runEnding());
     if (!m_failure) {
-        setPage(Page::finish);
+        m_wizard->setPage(Wizard::Page::finish);
         m_platform.requestAttention();
     }
 }

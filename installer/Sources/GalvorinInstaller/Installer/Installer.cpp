@@ -11,22 +11,18 @@ Settings Settings::compiled()
             QStringLiteral(GALVORIN_HOMEBREW_SITE)};
 }
 
-std::optional<Installer::Page> Installer::pageFromRawValue(int raw)
-{
-    if (raw < 0 || raw > static_cast<int>(Page::finish))
-        return std::nullopt;
-    return static_cast<Page>(raw);
-}
-
-QList<Installer::Page> Installer::allPages()
-{
-    return {Page::welcome, Page::requirements, Page::game, Page::options, Page::install, Page::finish};
-}
-
 Installer::Installer(Platform& platform, Settings settings, QObject* parent)
     : QObject(parent), m_platform(platform), m_settings(std::move(settings)),
       m_log(std::make_unique<InstallLog>(platform, m_settings)), m_checkPool(std::make_unique<CheckPool>())
 {
+    m_wizard = std::make_unique<Wizard>(Wizard::Facts{
+        [this] { return requirementsMet(); },
+        [this] { return !m_inspecting && m_game && m_game->found && m_game->matches; },
+        [this] { return m_running; },
+    });
+    for (auto signal : {&Installer::requirementsChanged, &Installer::gameChanged, &Installer::inspectingChanged,
+                        &Installer::runningChanged})
+        connect(this, signal, m_wizard.get(), &Wizard::rulesChanged);
     m_codeDir = FileLocation::appending(m_platform.homeFolder(), Product::codeFolderName);
     restoreChoices();
 }
@@ -40,7 +36,6 @@ Installer::~Installer() = default;
     field = value;                         \
     emit signal();
 
-void Installer::setPage(Page page) { GALVORIN_SET(m_page, page, pageChanged) }
 void Installer::setCodeDir(const QString& folder) { GALVORIN_SET(m_codeDir, folder, codeDirChanged) }
 void Installer::setInstallFFmpeg(bool on) { GALVORIN_SET(m_installFFmpeg, on, installFFmpegChanged) }
 void Installer::setCopyToApplications(bool on)

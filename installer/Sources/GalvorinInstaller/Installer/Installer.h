@@ -6,6 +6,7 @@
 #include "Installer/Settings.h"
 #include "Installer/Step.h"
 #include "Installer/StepScript.h"
+#include "Installer/Wizard.h"
 #include "Shell/Job.h"
 #include "Platform/Platform.h"
 #include "Shell/Shell.h"
@@ -31,12 +32,6 @@ class Installer : public QObject {
     Q_OBJECT
 
 public:
-    enum class Page { welcome = 0, requirements = 1, game = 2, options = 3, install = 4, finish = 5 };
-    Q_ENUM(Page)
-
-    static std::optional<Page> pageFromRawValue(int raw);
-    static QList<Page> allPages();
-
     using Completion = std::function<void(bool ok)>;
     using ParseCallback = std::function<void(const QString& line, Step& step)>;
 
@@ -54,9 +49,11 @@ public:
     Platform& platform() const { return m_platform; }
     const Settings& settings() const { return m_settings; }
 
+    // The page and the rules of Back and Continue.
+    Wizard& wizard() { return *m_wizard; }
+    const Wizard& wizard() const { return *m_wizard; }
+
     // Published fields
-    Page page() const { return m_page; }
-    void setPage(Page page);
     const QList<Requirement>& requirements() const { return m_requirements; }
     bool checking() const { return m_checking; }
     const std::optional<QString>& gameApp() const { return m_gameApp; }
@@ -137,7 +134,6 @@ public:
     const std::shared_ptr<QSet<QString>>& compileCounted() const { return m_compileCounted; }
 
 signals:
-    void pageChanged();
     void requirementsChanged();
     void checkingChanged();
     void gameAppChanged();
@@ -172,8 +168,8 @@ private:
     Platform& m_platform;
     Settings m_settings;
     std::unique_ptr<InstallLog> m_log;
+    std::unique_ptr<Wizard> m_wizard;
 
-    Page m_page = Page::welcome;
     QList<Requirement> m_requirements;
     bool m_checking = false;
     std::optional<QString> m_gameApp;

@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 
-using Page = Installer::Page;
+using Page = Wizard::Page;
 
 namespace {
 
@@ -39,8 +39,8 @@ BottomBar::BottomBar(Installer& installer, QWidget* parent)
     for (Button* button : {m_continue, m_install, m_stop, m_copyDetails, m_tryAgain, m_quit})
         row->addWidget(button);
 
-    connect(m_back, &QPushButton::clicked, this, &BottomBar::goBack);
-    connect(m_continue, &QPushButton::clicked, this, &BottomBar::goOn);
+    connect(m_back, &QPushButton::clicked, &installer.wizard(), &Wizard::goBack);
+    connect(m_continue, &QPushButton::clicked, &installer.wizard(), &Wizard::goOn);
     connect(m_install, &QPushButton::clicked, this, &BottomBar::install);
     connect(m_stop, &QPushButton::clicked, this, &BottomBar::stop);
     connect(m_copyDetails, &QPushButton::clicked, this, &BottomBar::copyDetails);
@@ -58,52 +58,24 @@ BottomBar::BottomBar(Installer& installer, QWidget* parent)
     connect(m_quit, &QPushButton::clicked, this, &BottomBar::quitRequested);
 
     // Only what the buttons depend on; never the log or the steps, which change with every line.
-    for (auto signal : {&Installer::pageChanged, &Installer::requirementsChanged, &Installer::gameChanged,
-                        &Installer::inspectingChanged, &Installer::codeDirChanged, &Installer::runningChanged,
-                        &Installer::stoppingChanged, &Installer::failureChanged})
+    connect(&installer.wizard(), &Wizard::rulesChanged, m_refresh, &Coalescer::request);
+    for (auto signal : {&Installer::codeDirChanged, &Installer::runningChanged, &Installer::stoppingChanged,
+                        &Installer::failureChanged})
         connect(&installer, signal, m_refresh, &Coalescer::request);
     refresh();
 }
 
-std::optional<Page> BottomBar::backPage(const Installer& installer)
-{
-    switch (installer.page()) {
-    case Page::welcome:
-    case Page::finish: return std::nullopt;
-    case Page::install:
-        if (installer.running())
-            return std::nullopt;
-        return Page::options;
-    case Page::requirements:
-    case Page::game:
-    case Page::options: return Installer::pageFromRawValue(static_cast<int>(installer.page()) - 1);
-    }
-    return std::nullopt;
-}
-
-bool BottomBar::canContinue() const
-{
-    switch (m_installer.page()) {
-    case Page::welcome: return true;
-    case Page::requirements: return m_installer.requirementsMet();
-    case Page::game: {
-        const auto& game = m_installer.game();
-        return !m_installer.inspecting() && game && game->found && game->matches;
-    }
-    default: return false;
-    }
-}
-
 void BottomBar::refresh()
 {
-    const Page page = m_installer.page();
+    const Page page = m_installer.wizard().page();
     const bool running = m_installer.running();
     const bool failed = m_installer.failure().has_value();
     const bool continuing = page == Page::welcome || page == Page::requirements || page == Page::game;
 
-    m_back->setVisible(backPage(m_installer).has_value());
+    const Wizard& wizard = m_installer.wizard();
+    m_back->setVisible(wizard.canGoBack());
     m_continue->setVisible(continuing);
-    m_continue->setEnabled(continuing && canContinue());
+    m_continue->setEnabled(continuing && wizard.canContinue());
     m_install->setVisible(page == Page::options);
     // The folder is asked about only here, while the Options page is shown.
     m_install->setEnabled(page == Page::options && !m_installer.codeDirProblem());
@@ -127,29 +99,15 @@ void BottomBar::refresh()
 void BottomBar::changeEvent(QEvent* event)
 {
     // Coming back to the window, the user may have emptied or filled the code folder meanwhile.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_installer.page() == Page::options)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_installer.wizard().page() == Page::options)
         m_refresh->request();
     QWidget::changeEvent(event);
 }
 
-// The actions test their condition again: a click may come before the next refresh.
-void BottomBar::goBack()
-{
-    if (const auto page = backPage(m_installer))
-        m_installer.setPage(*page);
-}
-
-void BottomBar::goOn()
-{
-    if (!canContinue())
-        return;
-    if (const auto next = Installer::pageFromRawValue(static_cast<int>(m_installer.page()) + 1))
-        m_installer.setPage(*next);
-}
-
+// Tests its condition again: a click may come before the next refresh.
 void BottomBar::install()
 {
-    if (m_installer.page() == Page::options && !m_installer.codeDirProblem())
+    if (m_installer.wizard().page() == Page::options && !m_installer.codeDirProblem())
         m_installer.startInstall();
 }
 

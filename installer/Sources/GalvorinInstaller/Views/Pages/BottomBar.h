@@ -16,9 +16,6 @@ class BottomBar : public QWidget {
 public:
     explicit BottomBar(Installer& installer, QWidget* parent = nullptr);
 
-    // Where Back leads from the model's page; none where there is no Back.
-    static std::optional<Installer::Page> backPage(const Installer& installer);
-
 signals:
     // The Finish page's Quit; the application decides whether and how to end.
     void quitRequested();
@@ -30,9 +27,6 @@ protected:
 
 private:
     void refresh();
-    bool canContinue() const;
-    void goBack();
-    void goOn();
     void install();
     void stop();
     void copyDetails();

@@ -123,7 +123,7 @@ ContentView::ContentView(Installer& installer, QWidget* parent)
 
     connect(m_bottomBar, &BottomBar::quitRequested, this, &ContentView::quitRequested);
     connect(m_bottomBar, &BottomBar::defaultButtonChanged, this, &ContentView::arm);
-    connect(&installer, &Installer::pageChanged, this, &ContentView::showPage);
+    connect(&installer.wizard(), &Wizard::pageChanged, this, &ContentView::showPage);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && isAncestorOf(now) && now != m_page)
             m_lastFocus = now;
@@ -136,13 +136,13 @@ ContentView::ContentView(Installer& installer, QWidget* parent)
 
 QWidget* ContentView::makePage(Installer& installer)
 {
-    switch (installer.page()) {
-    case Installer::Page::welcome: return new WelcomePage;
-    case Installer::Page::requirements: return new RequirementsPage(installer);
-    case Installer::Page::game: return new GamePage(installer);
-    case Installer::Page::options: return new OptionsPage(installer);
-    case Installer::Page::install: return new InstallPage(installer);
-    case Installer::Page::finish: return new FinishPage(installer);
+    switch (installer.wizard().page()) {
+    case Wizard::Page::welcome: return new WelcomePage;
+    case Wizard::Page::requirements: return new RequirementsPage(installer);
+    case Wizard::Page::game: return new GamePage(installer);
+    case Wizard::Page::options: return new OptionsPage(installer);
+    case Wizard::Page::install: return new InstallPage(installer);
+    case Wizard::Page::finish: return new FinishPage(installer);
     }
     return new QWidget;
 }

@@ -39,15 +39,15 @@ void SidebarDot::paintEvent(QPaintEvent*)
     painter.drawEllipse(QRectF(rect()));
 }
 
-QString Sidebar::label(Installer::Page page)
+QString Sidebar::label(Wizard::Page page)
 {
     switch (page) {
-    case Installer::Page::welcome: return tr("Introduction");
-    case Installer::Page::requirements: return tr("Requirements");
-    case Installer::Page::game: return tr("Your Game");
-    case Installer::Page::options: return tr("Options");
-    case Installer::Page::install: return tr("Build");
-    case Installer::Page::finish: return tr("Done");
+    case Wizard::Page::welcome: return tr("Introduction");
+    case Wizard::Page::requirements: return tr("Requirements");
+    case Wizard::Page::game: return tr("Your Game");
+    case Wizard::Page::options: return tr("Options");
+    case Wizard::Page::install: return tr("Build");
+    case Wizard::Page::finish: return tr("Done");
     }
     return {};
 }
@@ -64,7 +64,7 @@ Sidebar::Sidebar(Installer& installer, QWidget* parent)
     stack->setSpacing(0);
     stack->addWidget(new LogoIcon(84), 0, Qt::AlignLeft);
     stack->addSpacing(16);
-    for (Installer::Page page : Installer::allPages()) {
+    for (Wizard::Page page : Wizard::allPages()) {
         Row row;
         row.dot = new SidebarDot;
         // Wrapped between words, so that a longer language's label is never cut.
@@ -79,22 +79,22 @@ Sidebar::Sidebar(Installer& installer, QWidget* parent)
     }
     stack->addStretch(1);
 
-    connect(&installer, &Installer::pageChanged, m_refresh, &Coalescer::request);
+    connect(&installer.wizard(), &Wizard::pageChanged, m_refresh, &Coalescer::request);
     refresh();
 }
 
-QString Sidebar::currentPageText(Installer::Page page)
+QString Sidebar::currentPageText(Wizard::Page page)
 {
     return tr("%1, step %2 of %3")
         .arg(label(page))
         .arg(static_cast<int>(page) + 1)
-        .arg(Installer::allPages().size());
+        .arg(Wizard::allPages().size());
 }
 
 void Sidebar::refresh()
 {
-    const int current = static_cast<int>(m_installer.page());
-    setAccessibleName(currentPageText(m_installer.page()));
+    const int current = static_cast<int>(m_installer.wizard().page());
+    setAccessibleName(currentPageText(m_installer.wizard().page()));
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
         const int position = static_cast<int>(it.key());
         const bool isCurrent = position == current;

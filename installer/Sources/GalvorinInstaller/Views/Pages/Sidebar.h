@@ -34,11 +34,11 @@ class Sidebar : public QWidget {
 public:
     explicit Sidebar(Installer& installer, QWidget* parent = nullptr);
 
-    static QString label(Installer::Page page);
+    static QString label(Wizard::Page page);
     // What a screen reader hears of the sidebar: "Options, step 4 of 6".
-    static QString currentPageText(Installer::Page page);
-    QLabel* rowLabel(Installer::Page page) const { return m_rows.value(page).label; }
-    SidebarDot* rowDot(Installer::Page page) const { return m_rows.value(page).dot; }
+    static QString currentPageText(Wizard::Page page);
+    QLabel* rowLabel(Wizard::Page page) const { return m_rows.value(page).label; }
+    SidebarDot* rowDot(Wizard::Page page) const { return m_rows.value(page).dot; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -52,6 +52,6 @@ private:
     };
 
     Installer& m_installer;
-    QMap<Installer::Page, Row> m_rows;
+    QMap<Wizard::Page, Row> m_rows;
     Coalescer* m_refresh;
 };

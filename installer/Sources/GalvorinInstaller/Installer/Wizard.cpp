@@ -1,0 +1,66 @@
+#include "Installer/Wizard.h"
+
+std::optional<Wizard::Page> Wizard::pageFromRawValue(int raw)
+{
+    if (raw < 0 || raw > static_cast<int>(Page::finish))
+        return std::nullopt;
+    return static_cast<Page>(raw);
+}
+
+QList<Wizard::Page> Wizard::allPages()
+{
+    return {Page::welcome, Page::requirements, Page::game, Page::options, Page::install, Page::finish};
+}
+
+Wizard::Wizard(Facts facts, QObject* parent) : QObject(parent), m_facts(std::move(facts))
+{
+}
+
+void Wizard::setPage(Page page)
+{
+    if (m_page == page)
+        return;
+    m_page = page;
+    emit pageChanged();
+    emit rulesChanged();
+}
+
+bool Wizard::canContinue() const
+{
+    switch (m_page) {
+    case Page::welcome: return true;
+    case Page::requirements: return m_facts.requirementsMet();
+    case Page::game: return m_facts.gameIsReady();
+    default: return false;
+    }
+}
+
+std::optional<Wizard::Page> Wizard::backPage() const
+{
+    switch (m_page) {
+    case Page::welcome:
+    case Page::finish: return std::nullopt;
+    case Page::install:
+        if (m_facts.running())
+            return std::nullopt;
+        return Page::options;
+    case Page::requirements:
+    case Page::game:
+    case Page::options: return pageFromRawValue(static_cast<int>(m_page) - 1);
+    }
+    return std::nullopt;
+}
+
+void Wizard::goBack()
+{
+    if (const auto page = backPage())
+        setPage(*page);
+}
+
+void Wizard::goOn()
+{
+    if (!canContinue())
+        return;
+    if (const auto next = pageFromRawValue(static_cast<int>(m_page) + 1))
+        setPage(*next);
+}
