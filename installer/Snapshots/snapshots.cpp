@@ -69,12 +69,12 @@ Step step(Step::Kind kind, const QString& title, Step::State state, const QStrin
 }
 
 // Every step of the list with its own title, an install half way through.
-QList<Step> steps(const Installer& installer, Step::State convert, Step::State compile)
+QList<Step> steps(Installer& installer, Step::State convert, Step::State compile)
 {
     const bool compiling = compile == Step::State::running || compile == Step::State::failed;
     QList<Step> list;
     for (const InstallStep* each : installSteps()) {
-        const QString title = each->title(installer);
+        const QString title = each->title(StepContext(installer));
         switch (each->kind()) {
         case Step::Kind::convert:
             list.append(step(each->kind(), title, convert,

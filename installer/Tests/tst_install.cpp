@@ -2,6 +2,7 @@
 // venv, pip from the port's own wheels, make and cc, with the Mac-only commands as shims. Each test
 // has its own home and code folder; the sample port that is only read is made once.
 #include "InstallFixture.h"
+#include "StepProbe.h"
 #include "TestFolders.h"
 
 #include "Installer/Installer.h"
@@ -625,7 +626,7 @@ void InstallTest::conversionStatus()
     TestFolders::writeFile(m_codeDir + "/gen2/old.c", "int old;\n");
     TestFolders::writeFile(m_codeDir + "/build/gen2/old.o", "object");
     auto installer = makeInstaller();
-    TestFolders::writeFile(installer->stampPath(), "an older stamp\n");
+    TestFolders::writeFile(StepProbe::stampPath(*installer), "an older stamp\n");
 
     QStringList notes;
     connect(installer.get(), &Installer::stepsChanged, installer.get(),
@@ -638,11 +639,11 @@ void InstallTest::conversionStatus()
     QVERIFY(!QFile::exists(m_codeDir + "/gen2/old.c"));
     QVERIFY(!QFile::exists(m_codeDir + "/build/gen2/old.o"));
     if (ok) {
-        QCOMPARE(TestFolders::readFile(installer->stampPath()),
-                 (installer->stampContents() + '\n').toUtf8());
-        QVERIFY(installer->conversionIsCurrent());
+        QCOMPARE(TestFolders::readFile(StepProbe::stampPath(*installer)),
+                 (StepProbe::stampContents(*installer) + '\n').toUtf8());
+        QVERIFY(StepProbe::conversionIsCurrent(*installer));
     } else {
-        QVERIFY(!QFile::exists(installer->stampPath()));
+        QVERIFY(!QFile::exists(StepProbe::stampPath(*installer)));
     }
 }
 

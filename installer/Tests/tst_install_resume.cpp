@@ -3,6 +3,7 @@
 // ended, and the log and the progress tell the truth across a Stop and Try Again. Real bash, git,
 // python3 -m venv, pip, make and cc; the moments that matter are held by shims that wait for a file.
 #include "InstallFixture.h"
+#include "StepProbe.h"
 #include "TestFolders.h"
 
 #include "Installer/Installer.h"
@@ -746,7 +747,7 @@ void InstallResumeTest::compileStartsFromWhatIsDone()
     auto installer = makeInstaller();
     setSteps(*installer, {Step::Kind::compile});
     for (const QString& file : cut)
-        installer->compileCounted()->insert(file);
+        StepProbe::compileCounted(*installer, 0)->insert(file);
 
     std::optional<bool> result;
     installer->perform(0, [&](bool ok) { result = ok; });

@@ -103,7 +103,6 @@ private slots:
     void copyDetails();
     void diagnose_data();
     void diagnose();
-    void weightsMakeTheWhole();
     void overallProgress_data();
     void overallProgress();
     void overallProgressOfOneStep_data();
@@ -431,21 +430,9 @@ void ModelTest::diagnose()
     Fixture f;
     appendAll(f.model, log);
     Step failed = step(kind, Step::State::failed);
-    failed.title = installStep(kind).title(f.model);
+    failed.title = installStep(kind).title(StepContext(f.model));
     QCOMPARE(f.model.log().diagnose(failed), message);
     QCOMPARE(f.model.log().lines(), log);
-}
-
-void ModelTest::weightsMakeTheWhole()
-{
-    // Each step's share is its weight out of the whole list's 100, so that a new step's weight
-    // is taken from the others'.
-    int sum = 0;
-    for (const InstallStep* step : installSteps()) {
-        QVERIFY2(step->weight() > 0, qPrintable(stepName(step->kind())));
-        sum += step->weight();
-    }
-    QCOMPARE(sum, 100);
 }
 
 void ModelTest::overallProgress_data()

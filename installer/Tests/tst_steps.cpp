@@ -1,6 +1,7 @@
 // The step work without the sample port: the parse callbacks fed line by line, sh's contract, the
 // steps' work around their scripts, the conversion's freshness and the count of files to compile.
 #include "FakePlatform.h"
+#include "StepProbe.h"
 #include "TestFolders.h"
 
 #include "Installer/Installer.h"
@@ -355,7 +356,7 @@ void StepsTest::appStepNeedsTheBundle()
 
 void StepsTest::objectsToBuild()
 {
-    QCOMPARE(m_installer->objectsToBuild(), 0);  // no gen2 at all
+    QCOMPARE(StepProbe::objectsToBuild(*m_installer), 0);  // no gen2 at all
 
     const QDateTime then = QDateTime::currentDateTime().addSecs(-3600);
     const QString gen2 = m_codeDir + "/gen2/";
@@ -370,12 +371,12 @@ void StepsTest::objectsToBuild()
     setModified(objects + "same.o", then);
     setModified(objects + "newer.o", then.addSecs(1));
     // new.c and tables.c have no object; older.c's object is older; notes.txt is no source.
-    QCOMPARE(m_installer->objectsToBuild(), 3);
+    QCOMPARE(StepProbe::objectsToBuild(*m_installer), 3);
 
     TestFolders::writeFile(objects + "tables.o", "object");
     TestFolders::writeFile(objects + "new.o", "object");
     TestFolders::writeFile(objects + "older.o", "object");
-    QCOMPARE(m_installer->objectsToBuild(), 0);
+    QCOMPARE(StepProbe::objectsToBuild(*m_installer), 0);
 }
 
 void StepsTest::conversionIsCurrent_data()
@@ -428,8 +429,8 @@ void StepsTest::conversionIsCurrent()
     const QString game = m_root->path() + "/Games/Galvorin3.app";
     m_installer->setGameApp(game);
     const QString executable = game + "/Contents/MacOS/Galvorin3";
-    QCOMPARE(m_installer->stampContents(), executable + ' ' + QString(64, 'a'));
-    QCOMPARE(m_installer->stampPath(), m_codeDir + "/build/installer-translated.stamp");
+    QCOMPARE(StepProbe::stampContents(*m_installer), executable + ' ' + QString(64, 'a'));
+    QCOMPARE(StepProbe::stampPath(*m_installer), m_codeDir + "/build/installer-translated.stamp");
 
     const QDateTime before = QDateTime::currentDateTime().addSecs(-120);
     for (const char* input : {"gen2/tables.c", "game/starts.txt", "game/hle.txt", "Makefile",
@@ -438,13 +439,13 @@ void StepsTest::conversionIsCurrent()
         TestFolders::writeFile(m_codeDir + '/' + input, "x\n");
         setModified(m_codeDir + '/' + input, before);
     }
-    TestFolders::writeFile(m_installer->stampPath(), (m_installer->stampContents() + '\n').toUtf8());
-    setModified(m_installer->stampPath(), before.addSecs(60));
+    TestFolders::writeFile(StepProbe::stampPath(*m_installer), (StepProbe::stampContents(*m_installer) + '\n').toUtf8());
+    setModified(StepProbe::stampPath(*m_installer), before.addSecs(60));
     QVERIFY(m_installer->hasConversion());
-    QVERIFY(m_installer->conversionIsCurrent());
+    QVERIFY(StepProbe::conversionIsCurrent(*m_installer));
 
     // The stamp texts of the table name the game and the digest by placeholder.
-    const QString stamp = m_installer->stampPath();
+    const QString stamp = StepProbe::stampPath(*m_installer);
     change(m_codeDir);
     if (QFile::exists(stamp)) {
         QString text = QString::fromUtf8(TestFolders::readFile(stamp));
@@ -455,7 +456,7 @@ void StepsTest::conversionIsCurrent()
             setModified(stamp, stamped);
         }
     }
-    QCOMPARE(m_installer->conversionIsCurrent(), current);
+    QCOMPARE(StepProbe::conversionIsCurrent(*m_installer), current);
 }
 
 void StepsTest::conversionIsSkippedWhenCurrent()
@@ -465,7 +466,7 @@ void StepsTest::conversionIsSkippedWhenCurrent()
     TestFolders::writeFile(m_codeDir + "/gen2/tables.c", "x\n");
     TestFolders::writeFile(m_codeDir + "/Makefile", "app:\n");
     setModified(m_codeDir + "/Makefile", QDateTime::currentDateTime().addSecs(-60));
-    TestFolders::writeFile(m_installer->stampPath(), (m_installer->stampContents() + '\n').toUtf8());
+    TestFolders::writeFile(StepProbe::stampPath(*m_installer), (StepProbe::stampContents(*m_installer) + '\n').toUtf8());
 
     Step step = stepOf(Step::Kind::convert);
     step.state = Step::State::running;
@@ -510,16 +511,16 @@ void StepsTest::aGameThatChangesDuringTheConversionIsNotStamped()
     QCOMPARE(m_installer->failure().value_or(QString()),
              QStringLiteral("The game changed while it was being converted; Steam may be updating it. Let Steam "
                             "finish, then click Try Again."));
-    QVERIFY(!QFile::exists(m_installer->stampPath()));
+    QVERIFY(!QFile::exists(StepProbe::stampPath(*m_installer)));
     QVERIFY(!m_installer->hasConversion());
 
     // The original is back: converted again, never skipped on the strength of the failed run.
     TestFolders::writeFile(executable, "game");
     TestFolders::makeExecutable(m_codeDir + "/.venv/bin/python3", "#!/bin/sh\nmkdir -p gen2 && echo 'int t;' > gen2/tables.c\n");
-    QVERIFY(!m_installer->conversionIsCurrent());
+    QVERIFY(!StepProbe::conversionIsCurrent(*m_installer));
     QVERIFY(convert());
     QCOMPARE(m_installer->steps()[0].state, Step::State::running);
-    QVERIFY(m_installer->conversionIsCurrent());
+    QVERIFY(StepProbe::conversionIsCurrent(*m_installer));
 }
 
 void StepsTest::copyKeepsTheOlderAppInTheTrash_data()

@@ -71,7 +71,7 @@ void InstallFixture::setSteps(Installer& installer, const QList<Step::Kind>& kin
     for (Step::Kind kind : kinds) {
         Step step;
         step.kind = kind;
-        step.title = installStep(kind).title(installer);
+        step.title = installStep(kind).title(StepContext(installer));
         list.append(step);
     }
     installer.setSteps(list);

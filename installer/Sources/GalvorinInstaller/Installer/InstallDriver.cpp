@@ -32,8 +32,8 @@ void Installer::startInstall()
     // The titles stay in English in the model: the log names each step by its title.
     QList<Step> list;
     for (const InstallStep* step : installSteps()) {
-        if (step->isWanted(*this))
-            list.append(newStep(step->kind(), step->title(*this)));
+        if (step->isWanted(StepContext(*this)))
+            list.append(newStep(step->kind(), step->title(StepContext(*this))));
     }
 
     setSteps(list);

@@ -4,6 +4,7 @@
 #include "Checks/FileLocation.h"
 #include "Checks/Product.h"
 #include "Installer/RunLock.h"
+#include "Installer/Steps/convert/ConvertStep.h"
 
 Settings Settings::compiled()
 {
@@ -78,7 +79,7 @@ void Installer::setSteps(const QList<Step>& list)
 {
     m_steps = list;
     m_progressShown = progressOfTheSteps();
-    m_compileCounted = std::make_shared<QSet<QString>>();
+    m_stepState.clear();
     emit stepsChanged();
 }
 
@@ -89,6 +90,11 @@ void Installer::updateStep(int index, const std::function<void(Step&)>& change)
     change(m_steps[index]);
     m_progressShown = std::max(m_progressShown, progressOfTheSteps());
     emit stepsChanged();
+}
+
+bool Installer::hasConversion() const
+{
+    return ConvertStep::hasConversion(m_codeDir);
 }
 
 bool Installer::requirementsMet() const

@@ -5,6 +5,7 @@
 #include "Installer/InstallLog.h"
 #include "Installer/Settings.h"
 #include "Installer/Step.h"
+#include "Installer/StepContext.h"
 #include "Installer/StepScript.h"
 #include "Installer/Wizard.h"
 #include "Shell/Job.h"
@@ -17,6 +18,7 @@
 #include <QSet>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include "Shell/Cancellation.h"
@@ -32,8 +34,8 @@ class Installer : public QObject {
     Q_OBJECT
 
 public:
-    using Completion = std::function<void(bool ok)>;
-    using ParseCallback = std::function<void(const QString& line, Step& step)>;
+    using Completion = StepContext::Completion;
+    using ParseCallback = StepContext::ParseCallback;
 
     static constexpr std::uint64_t activityOptions = 0x00FFFFFF;
     static inline const QString activityReason = QStringLiteral("Building Galvorin Everline");
@@ -126,12 +128,6 @@ public:
     void setRunning(bool on);
     void setStopping(bool on);
     void setSteps(const QList<Step>& list);
-    bool conversionIsCurrent() const;
-    QString stampContents() const;
-    QString stampPath() const;
-    int objectsToBuild() const;
-    // The generated files that the compile counted in earlier attempts of this step list.
-    const std::shared_ptr<QSet<QString>>& compileCounted() const { return m_compileCounted; }
 
 signals:
     void requirementsChanged();
@@ -152,6 +148,8 @@ signals:
     void scriptStarting(const StepScript& script, const QString& folder);
 
 private:
+    friend class StepContext;
+
     void runScript(const QString& script, const QStringList& arguments,
                    const QList<std::pair<QString, QString>>& environment, const std::optional<QString>& folder,
                    int step, ParseCallback parse, Completion done);
@@ -188,7 +186,8 @@ private:
     std::shared_ptr<Job> m_job;
     std::optional<Platform::ActivityToken> m_activity;
     std::unique_ptr<RunLock> m_runLock;
-    std::shared_ptr<QSet<QString>> m_compileCounted = std::make_shared<QSet<QString>>();
+    // Each step's own state for this list (StepContext::ownState).
+    std::map<Step::Kind, std::shared_ptr<void>> m_stepState;
     double m_progressShown = 0;  // the most the overall progress has shown for this step list
 
     bool m_systemCheckRunning = false;

@@ -1,3 +1,4 @@
+#include "Installer/Installer.h"
 #include "Installer/RunLock.h"
 #include "Installer/Steps/StepList.h"
 
@@ -5,7 +6,7 @@
 
 void Installer::perform(int index, Completion done)
 {
-    installStep(m_steps[index].kind).perform(*this, index, std::move(done));
+    installStep(m_steps[index].kind).perform(StepContext(*this, index), std::move(done));
 }
 
 void Installer::sh(const QString& script, const std::optional<QString>& folder, int step,

@@ -11,19 +11,32 @@
 
 #include <QFile>
 #include <QMetaEnum>
+#include <tuple>
+
+namespace {
+
+// The steps of an install, in the order they run. Their shares of the progress make the whole.
+template <class... Steps>
+struct StepsInOrder {
+    static_assert((Steps::facts.weight + ...) == 100, "the weights of the steps must add up to 100");
+    static_assert(((Steps::facts.weight > 0) && ...), "every step has a share of the progress");
+
+    static const QList<const InstallStep*>& list()
+    {
+        static const std::tuple<Steps...> steps;
+        static const QList<const InstallStep*> list =
+            std::apply([](const auto&... each) { return QList<const InstallStep*>{&each...}; }, steps);
+        return list;
+    }
+};
+
+using Install = StepsInOrder<CodeStep, PythonStep, FfmpegStep, ConfigStep, ConvertStep, CompileStep, AppStep, CopyStep>;
+
+}  // namespace
 
 const QList<const InstallStep*>& installSteps()
 {
-    static const CodeStep code;
-    static const PythonStep python;
-    static const FfmpegStep ffmpeg;
-    static const ConfigStep config;
-    static const ConvertStep convert;
-    static const CompileStep compile;
-    static const AppStep app;
-    static const CopyStep copy;
-    static const QList<const InstallStep*> list{&code, &python, &ffmpeg, &config, &convert, &compile, &app, &copy};
-    return list;
+    return Install::list();
 }
 
 const InstallStep& installStep(Step::Kind kind)

@@ -8,12 +8,12 @@ StepScript AppStep::script()
     return {QStringLiteral("app/app.sh"), {Product::appInBuildFolder}, {}};
 }
 
-void AppStep::perform(Installer& installer, int index, Installer::Completion done) const
+void AppStep::perform(const StepContext& context, StepContext::Completion done) const
 {
-    const QString app = FileLocation::appending(installer.codeDir(), Product::appInBuildFolder);
-    installer.sh(script(), std::nullopt, index, nullptr, [&installer, app, done](bool ok) {
+    const QString app = FileLocation::appending(context.codeDir(), Product::appInBuildFolder);
+    context.sh(script(), std::nullopt, nullptr, [context, app, done](bool ok) {
         if (ok)
-            installer.setInstalledApp(app);
+            context.setInstalledApp(app);
         done(ok);
     });
 }

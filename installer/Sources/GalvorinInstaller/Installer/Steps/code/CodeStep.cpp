@@ -44,9 +44,9 @@ QString yesOrNo(bool on)
 
 }  // namespace
 
-QString CodeStep::title(const Installer& installer) const
+QString CodeStep::title(const StepContext& context) const
 {
-    return englishText(isCheckout(installer.codeDir()) ? QT_TRANSLATE_NOOP("Installer", "Download the rest of the port")
+    return englishText(isCheckout(context.codeDir()) ? QT_TRANSLATE_NOOP("Installer", "Download the rest of the port")
                                                        : QT_TRANSLATE_NOOP("Installer", "Download the port"));
 }
 
@@ -113,13 +113,13 @@ StepScript CodeStep::script(const Plan& plan)
     return script;
 }
 
-void CodeStep::perform(Installer& installer, int index, Installer::Completion done) const
+void CodeStep::perform(const StepContext& context, StepContext::Completion done) const
 {
-    const QString codeDir = installer.codeDir();
+    const QString codeDir = context.codeDir();
     const bool checkout = isCheckout(codeDir);
     // Asked of a checkout too: a colon or a disk that is gone stops any build.
-    if (const std::optional<QString> problem = installer.codeDirProblem()) {
-        installer.setFailure(problem);
+    if (const std::optional<QString> problem = context.codeDirProblem()) {
+        context.setFailure(problem);
         done(false);
         return;
     }
@@ -128,32 +128,32 @@ void CodeStep::perform(Installer& installer, int index, Installer::Completion do
         QDir().mkpath(FileLocation::removingLastComponent(codeDir));
     }
     Plan plan;
-    plan.portURL = installer.settings().portURL;
+    plan.portURL = context.settings().portURL;
     plan.codeDir = codeDir;
     plan.isCheckout = checkout;
     // A link to an empty folder stays a link: the clone goes where it points.
     if (!checkout && QFileInfo(codeDir).isSymLink() && QFileInfo(codeDir).isDir())
         plan.moveInto = QFileInfo(codeDir).canonicalFilePath();
-    plan.embedded = installer.embeddedCheckout().has_value();
+    plan.embedded = context.embeddedCheckout().has_value();
     plan.hasFramework = FileLocation::exists(FileLocation::appending(codeDir, {"framework", ".git"}));
-    plan.lowSpeedLimit = installer.settings().gitLowSpeedLimit;
-    plan.lowSpeedTime = installer.settings().gitLowSpeedTime;
+    plan.lowSpeedLimit = context.settings().gitLowSpeedLimit;
+    plan.lowSpeedTime = context.settings().gitLowSpeedTime;
 
     // The script's own refusal of the folder is the step's failure, word for word.
     auto refusal = std::make_shared<std::optional<QString>>();
     const QStringList refusals{anotherProjectSentence(), noHistorySentence(), unreadableHistorySentence()};
-    Installer::ParseCallback parse = [progress = StepParsers::DownloadProgress(), refusal,
+    StepContext::ParseCallback parse = [progress = StepParsers::DownloadProgress(), refusal,
                                       refusals](const QString& line, Step& step) mutable {
         if (refusals.contains(line))
             *refusal = line;
         progress(line, step);
     };
-    installer.sh(script(plan), QStringLiteral("/"), index, std::move(parse),
-                 [&installer, index, done, refusal](bool ok) {
+    context.sh(script(plan), QStringLiteral("/"), std::move(parse),
+                 [context, done, refusal](bool ok) {
                      // A half-finished percentage never stays on the step.
-                     installer.updateStep(index, [](Step& step) { step.note.clear(); });
+                     context.updateStep([](Step& step) { step.note.clear(); });
                      if (!ok && *refusal)
-                         installer.setFailure(*refusal);
+                         context.setFailure(*refusal);
                      done(ok);
                  });
 }

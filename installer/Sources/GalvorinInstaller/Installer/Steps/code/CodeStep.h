@@ -6,12 +6,17 @@
 // back and a fast-forward from origin main when that loses nothing of the user's.
 class CodeStep : public InstallStep {
 public:
-    Step::Kind kind() const override { return Step::Kind::code; }
-    QString title(const Installer& installer) const override;
+    static constexpr StepFacts facts{
+        .kind = Step::Kind::code,
+        .title = QT_TRANSLATE_NOOP("Installer", "Download the port"),
+        .weight = 5,
+        .touchesTheNetwork = true,
+    };
+    constexpr CodeStep() : InstallStep(facts) {}
+
+    QString title(const StepContext& context) const override;
     QString generalFailure(const Step& step) const override;
-    int weight() const override { return 5; }
-    bool touchesTheNetwork() const override { return true; }
-    void perform(Installer& installer, int index, Installer::Completion done) const override;
+    void perform(const StepContext& context, StepContext::Completion done) const override;
 
     // What the script is to do, decided before it runs.
     struct Plan {

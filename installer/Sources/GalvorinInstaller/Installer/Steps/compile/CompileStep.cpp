@@ -2,6 +2,7 @@
 
 #include "Checks/FileLocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSet>
 
@@ -51,14 +52,14 @@ QString compiledFile(const QString& line, qsizetype at)
 // In the plural form the total takes in the window's language; plain digits, as in English.
 QString filesNote(int compiled, int total)
 {
-    return Installer::tr("%1 of %n files", nullptr, total).arg(compiled);
+    return QCoreApplication::translate("Installer", "%1 of %n files", nullptr, total).arg(compiled);
 }
 
 }  // namespace
 
-int Installer::objectsToBuild() const
+int CompileStep::objectsToBuild(const QString& codeDir)
 {
-    return int(generatedSources(m_codeDir).toBuild.size());
+    return int(generatedSources(codeDir).toBuild.size());
 }
 
 namespace StepParsers {
@@ -90,26 +91,27 @@ void CompileProgress::operator()(const QString& line, Step& step)
 
 }  // namespace StepParsers
 
-void CompileStep::perform(Installer& installer, int index, Installer::Completion done) const
+void CompileStep::perform(const StepContext& context, StepContext::Completion done) const
 {
-    const Sources sources = generatedSources(installer.codeDir());
-    const int processors = installer.platform().activeProcessorCount();
+    const Sources sources = generatedSources(context.codeDir());
+    const int processors = context.platform().activeProcessorCount();
     // The count goes on from where it was: objects already up to date are done, and so are the
     // files that an earlier attempt counted and a Stop cut short, at most one per make job. More
     // than that missing means the build was lost meanwhile, and the count starts again.
-    QSet<QString>& counted = *installer.compileCounted();
+    const std::shared_ptr<QSet<QString>> countedEarlier = context.ownState<QSet<QString>>();
+    QSet<QString>& counted = *countedEarlier;
     counted.intersect(sources.toBuild);
     if (counted.size() > processors)
         counted.clear();
     const int compiled = sources.count - int(sources.toBuild.size()) + int(counted.size());
     const int total = sources.toBuild.isEmpty() ? 0 : sources.count;
     if (total > 0) {
-        installer.updateStep(index, [compiled, total](Step& step) {
+        context.updateStep([compiled, total](Step& step) {
             step.progress = double(compiled) / total;
             if (compiled > 0)
                 step.note = filesNote(compiled, total);
         });
     }
-    installer.sh(script(processors), std::nullopt, index,
-                 StepParsers::CompileProgress(total, compiled, installer.compileCounted()), std::move(done));
+    context.sh(script(processors), std::nullopt, StepParsers::CompileProgress(total, compiled, countedEarlier),
+               std::move(done));
 }

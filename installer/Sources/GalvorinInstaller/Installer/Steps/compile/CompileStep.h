@@ -8,19 +8,22 @@
 // Builds the game with make, counting the compiler lines against the generated files to compile.
 class CompileStep : public InstallStep {
 public:
-    Step::Kind kind() const override { return Step::Kind::compile; }
-    QString title(const Installer&) const override { return englishText(QT_TRANSLATE_NOOP("Installer", "Build the game (the longest step)")); }
-    QString generalFailure(const Step&) const override
-    {
-        return englishText(QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"build the game (the longest step)\". Click Try Again. "
-                                                  "If it fails again, click Copy Details and send them to "
-                                                  "whoever is helping you, or post them in an issue on the "
-                                                  "project's GitHub page."));
-    }
-    int weight() const override { return 60; }
-    void perform(Installer& installer, int index, Installer::Completion done) const override;
+    static constexpr StepFacts facts{
+        .kind = Step::Kind::compile,
+        .title = QT_TRANSLATE_NOOP("Installer", "Build the game (the longest step)"),
+        .weight = 60,
+        .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"build the game (the longest step)\". Click Try Again. "
+                                                   "If it fails again, click Copy Details and send them to "
+                                                   "whoever is helping you, or post them in an issue on the "
+                                                   "project's GitHub page."),
+    };
+    constexpr CompileStep() : InstallStep(facts) {}
+
+    void perform(const StepContext& context, StepContext::Completion done) const override;
 
     static StepScript script(int processors);
+    // The generated files whose object is missing or older than the file.
+    static int objectsToBuild(const QString& codeDir);
 };
 
 namespace StepParsers {

@@ -13,12 +13,12 @@ StepScript ConfigStep::script(const QString& gameApp)
     return {QStringLiteral("config/config.sh"), {gameExecutable(gameApp), gameApp, Product::appDefaultsDomain}, {}};
 }
 
-void ConfigStep::perform(Installer& installer, int index, Installer::Completion done) const
+void ConfigStep::perform(const StepContext& context, StepContext::Completion done) const
 {
     // Without a game the driver explains the failure.
-    if (!installer.gameApp()) {
+    if (!context.gameApp()) {
         done(false);
         return;
     }
-    installer.sh(script(*installer.gameApp()), std::nullopt, index, nullptr, std::move(done));
+    context.sh(script(*context.gameApp()), std::nullopt, nullptr, std::move(done));
 }

@@ -4,6 +4,7 @@
 #include "Checks/Product.h"
 #include "Installer/Steps/config/ConfigStep.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -29,32 +30,33 @@ QString ConvertStep::gameChangedSentence()
                                                       "Again."));
 }
 
-bool Installer::hasConversion() const
+bool ConvertStep::hasConversion(const QString& codeDir)
 {
-    return FileLocation::exists(FileLocation::appending(m_codeDir, {"gen2", "tables.c"}));
+    return FileLocation::exists(FileLocation::appending(codeDir, {"gen2", "tables.c"}));
 }
 
-QString Installer::stampPath() const
+QString ConvertStep::stampPath(const QString& codeDir)
 {
     // Named as earlier installers named it, so that their conversions are still recognised.
-    return FileLocation::appending(m_codeDir, {"build", "installer-translated.stamp"});
+    return FileLocation::appending(codeDir, {"build", "installer-translated.stamp"});
 }
 
-QString Installer::stampContents() const
+QString ConvertStep::stampContents(const std::optional<QString>& gameApp, const QString& gameDigest)
 {
-    const QString executable = m_gameApp ? ConfigStep::gameExecutable(*m_gameApp) : QString();
-    return executable + ' ' + m_settings.gameDigest;
+    const QString executable = gameApp ? ConfigStep::gameExecutable(*gameApp) : QString();
+    return executable + ' ' + gameDigest;
 }
 
-bool Installer::conversionIsCurrent() const
+bool ConvertStep::isCurrent(const QString& codeDir, const QString& contents)
 {
-    const QString root = m_codeDir;
+    const QString root = codeDir;
+    const QString stampPath = ConvertStep::stampPath(codeDir);
     if (!FileLocation::exists(root + "/gen2/tables.c"))
         return false;
-    const std::optional<QDateTime> stamped = FileLocation::mtime(stampPath());
+    const std::optional<QDateTime> stamped = FileLocation::mtime(stampPath);
     if (!stamped)
         return false;
-    QFile stamp(stampPath());
+    QFile stamp(stampPath);
     if (!stamp.open(QIODevice::ReadOnly))
         return false;
     QString text = QString::fromUtf8(stamp.readAll());
@@ -62,7 +64,7 @@ bool Installer::conversionIsCurrent() const
         text.chop(1);
     while (text.startsWith('\n') || text.startsWith('\r'))
         text.remove(0, 1);
-    if (text != stampContents())
+    if (text != contents)
         return false;
 
     QStringList inputs{root + "/game/starts.txt", root + "/game/hle.txt", root + "/Makefile"};
@@ -82,31 +84,31 @@ bool Installer::conversionIsCurrent() const
     return true;
 }
 
-void ConvertStep::perform(Installer& installer, int index, Installer::Completion done) const
+void ConvertStep::perform(const StepContext& context, StepContext::Completion done) const
 {
-    if (!installer.convertAgain() && installer.conversionIsCurrent()) {
-        installer.updateStep(index, [](Step& step) {
+    const QString contents = stampContents(context.gameApp(), context.settings().gameDigest);
+    if (!context.convertAgain() && isCurrent(context.codeDir(), contents)) {
+        context.updateStep([](Step& step) {
             step.state = Step::State::skipped;
-            step.note = Installer::tr("Already converted from this copy of the game");
+            step.note = QCoreApplication::translate("Installer", "Already converted from this copy of the game");
         });
-        installer.append(QStringLiteral("The conversion is up to date: skipped."));
+        context.append(QStringLiteral("The conversion is up to date: skipped."));
         done(true);
         return;
     }
-    installer.updateStep(index, [](Step& step) { step.note = Installer::tr("About a minute"); });
-    const QString buildFolder = FileLocation::appending(installer.codeDir(), "build");
-    const QString stampPath = installer.stampPath();
-    const QString contents = installer.stampContents();
+    context.updateStep([](Step& step) { step.note = QCoreApplication::translate("Installer", "About a minute"); });
+    const QString buildFolder = FileLocation::appending(context.codeDir(), "build");
+    const QString stampPath = ConvertStep::stampPath(context.codeDir());
     auto changed = std::make_shared<bool>(false);
-    Installer::ParseCallback parse = [changed](const QString& line, Step&) {
+    StepContext::ParseCallback parse = [changed](const QString& line, Step&) {
         if (line == gameChangedLine)
             *changed = true;
     };
-    installer.sh(script(stampPath, installer.settings().gameDigest), std::nullopt, index, std::move(parse),
-                 [&installer, index, done, buildFolder, stampPath, contents, changed](bool ok) {
-                     installer.updateStep(index, [](Step& step) { step.note.clear(); });
+    context.sh(script(stampPath, context.settings().gameDigest), std::nullopt, std::move(parse),
+                 [context, done, buildFolder, stampPath, contents, changed](bool ok) {
+                     context.updateStep([](Step& step) { step.note.clear(); });
                      if (!ok && *changed)
-                         installer.setFailure(gameChangedSentence());
+                         context.setFailure(gameChangedSentence());
                      if (ok) {
                          // Without a stamp the next install simply converts again.
                          QDir().mkpath(buildFolder);

@@ -20,7 +20,7 @@ StepScript CopyStep::script(const QString& source, const QString& destinationFol
 
 // The older app goes to the Trash, where the user can take back what they kept inside it, and the
 // new copy takes its place in one rename. Answers the failure, if any.
-std::optional<QString> CopyStep::putInPlace(Installer& installer, const QString& copy, const QString& target)
+std::optional<QString> CopyStep::putInPlace(const StepContext& context, const QString& copy, const QString& target)
 {
     QString inTrash;
     const QFileInfo older(target);
@@ -29,12 +29,12 @@ std::optional<QString> CopyStep::putInPlace(Installer& installer, const QString&
             QDir(copy).removeRecursively();
             // One whole sentence with no path in it, so that the window can show it translated; the
             // log names the folder.
-            installer.append(QStringLiteral("Couldn't move %1 to the Trash.").arg(target));
+            context.append(QStringLiteral("Couldn't move %1 to the Trash.").arg(target));
             return englishText(QT_TRANSLATE_NOOP("Installer", "The older copy of the app couldn't be moved to the "
                                                               "Trash. Move it to the Trash yourself, then click "
                                                               "Try Again."));
         }
-        installer.append(QStringLiteral("The older copy of the app is in the Trash: %1").arg(inTrash));
+        context.append(QStringLiteral("The older copy of the app is in the Trash: %1").arg(inTrash));
     }
     if (!QDir().rename(copy, target)) {
         // Where it was before, as far as the Trash gives it back.
@@ -43,31 +43,31 @@ std::optional<QString> CopyStep::putInPlace(Installer& installer, const QString&
         QDir(copy).removeRecursively();
         return std::nullopt;
     }
-    installer.append("Copied to " + target);
+    context.append("Copied to " + target);
     return std::nullopt;
 }
 
-void CopyStep::perform(Installer& installer, int index, Installer::Completion done) const
+void CopyStep::perform(const StepContext& context, StepContext::Completion done) const
 {
     // Without a made app the driver explains the failure.
-    if (!installer.installedApp()) {
+    if (!context.installedApp()) {
         done(false);
         return;
     }
-    const QString source = *installer.installedApp();
-    const Platform& platform = installer.platform();
+    const QString source = *context.installedApp();
+    const Platform& platform = context.platform();
     QString destination = platform.applicationsFolder();
     if (!QFileInfo(destination).isWritable())
         destination = FileLocation::appending(platform.homeFolder(), "Applications");
     const QString target = FileLocation::appending(destination, FileLocation::lastComponent(source));
-    installer.sh(script(source, destination), std::nullopt, index, nullptr,
-                 [&installer, index, done, destination, target](bool ok) {
+    context.sh(script(source, destination), std::nullopt, nullptr,
+                 [context, done, destination, target](bool ok) {
                      if (!ok) {
                          done(false);
                          return;
                      }
-                     if (const std::optional<QString> failure = putInPlace(installer, copyingPlace(target), target)) {
-                         installer.setFailure(failure);
+                     if (const std::optional<QString> failure = putInPlace(context, copyingPlace(target), target)) {
+                         context.setFailure(failure);
                          done(false);
                          return;
                      }
@@ -75,8 +75,8 @@ void CopyStep::perform(Installer& installer, int index, Installer::Completion do
                          done(false);
                          return;
                      }
-                     installer.setInstalledApp(target);
-                     installer.updateStep(index, [&destination](Step& step) { step.note = destination; });
+                     context.setInstalledApp(target);
+                     context.updateStep([&destination](Step& step) { step.note = destination; });
                      done(true);
                  });
 }

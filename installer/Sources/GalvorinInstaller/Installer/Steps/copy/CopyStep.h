@@ -6,23 +6,24 @@
 // cannot be written: beside the older app first, which then goes to the Trash.
 class CopyStep : public InstallStep {
 public:
-    Step::Kind kind() const override { return Step::Kind::copy; }
-    QString title(const Installer&) const override { return englishText(QT_TRANSLATE_NOOP("Installer", "Put it in your Applications folder")); }
-    QString generalFailure(const Step&) const override
-    {
-        return englishText(QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"put it in your applications folder\". Click Try Again. "
-                                                  "If it fails again, click Copy Details and send them to "
-                                                  "whoever is helping you, or post them in an issue on the "
-                                                  "project's GitHub page."));
-    }
-    int weight() const override { return 1; }
-    bool isWanted(const Installer& installer) const override { return installer.copyToApplications(); }
-    void perform(Installer& installer, int index, Installer::Completion done) const override;
+    static constexpr StepFacts facts{
+        .kind = Step::Kind::copy,
+        .title = QT_TRANSLATE_NOOP("Installer", "Put it in your Applications folder"),
+        .weight = 1,
+        .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"put it in your applications folder\". Click Try Again. "
+                                                   "If it fails again, click Copy Details and send them to "
+                                                   "whoever is helping you, or post them in an issue on the "
+                                                   "project's GitHub page."),
+        .wanted = [](const StepContext& context) { return context.copyToApplications(); },
+    };
+    constexpr CopyStep() : InstallStep(facts) {}
+
+    void perform(const StepContext& context, StepContext::Completion done) const override;
 
     static StepScript script(const QString& source, const QString& destinationFolder);
     // The hidden place beside `target` where the new copy is made.
     static QString copyingPlace(const QString& target);
 
 private:
-    static std::optional<QString> putInPlace(Installer& installer, const QString& copy, const QString& target);
+    static std::optional<QString> putInPlace(const StepContext& context, const QString& copy, const QString& target);
 };

@@ -2,37 +2,39 @@
 
 #include "Checks/Requirements.h"
 
+#include <QCoreApplication>
+
 StepScript FfmpegStep::script(const QString& brew)
 {
     return {QStringLiteral("ffmpeg/ffmpeg.sh"), {brew}, {}};
 }
 
-void FfmpegStep::perform(Installer& installer, int index, Installer::Completion done) const
+void FfmpegStep::perform(const StepContext& context, StepContext::Completion done) const
 {
-    const auto skip = [&installer, index](const QString& note) {
-        installer.updateStep(index, [&note](Step& step) {
+    const auto skip = [context](const QString& note) {
+        context.updateStep([&note](Step& step) {
             step.state = Step::State::skipped;
             step.note = note;
         });
     };
-    const std::optional<QString> brew = Requirements::brew(installer.platform());
+    const std::optional<QString> brew = Requirements::brew(context.platform());
     if (!brew) {
-        skip(Installer::tr("Homebrew isn't installed"));
+        skip(QCoreApplication::translate("Installer", "Homebrew isn't installed"));
         done(true);
         return;
     }
     // Off the GUI thread: a pkg-config that waits on a slow disk must not freeze the window.
-    installer.probeInBackground(
+    context.probeInBackground(
         {"pkg-config", "--exists", "libavcodec", "libavformat", "libavutil"},
-        [&installer, index, done, skip, brew = *brew](const CommandResult& found) {
+        [context, done, skip, brew = *brew](const CommandResult& found) {
             if (found.status == 0) {
-                skip(Installer::tr("Already installed"));
+                skip(QCoreApplication::translate("Installer", "Already installed"));
                 done(true);
                 return;
             }
-            installer.sh(script(brew), std::nullopt, index, StepParsers::homebrewNote,
-                         [&installer, index, done](bool ok) {
-                             installer.updateStep(index, [](Step& step) { step.note.clear(); });
+            context.sh(script(brew), std::nullopt, StepParsers::homebrewNote,
+                         [context, done](bool ok) {
+                             context.updateStep([](Step& step) { step.note.clear(); });
                              done(ok);
                          });
         });

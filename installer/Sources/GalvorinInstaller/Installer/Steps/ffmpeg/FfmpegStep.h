@@ -5,22 +5,20 @@
 // Installs FFmpeg with Homebrew for the game's videos; skipped without Homebrew or when it is there.
 class FfmpegStep : public InstallStep {
 public:
-    Step::Kind kind() const override { return Step::Kind::ffmpeg; }
-    QString title(const Installer&) const override { return englishText(QT_TRANSLATE_NOOP("Installer", "Install FFmpeg, for the videos")); }
-    QString generalFailure(const Step&) const override
-    {
-        return englishText(QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"install ffmpeg, for the videos\". Click Try Again. "
-                                                  "If it fails again, click Copy Details and send them to "
-                                                  "whoever is helping you, or post them in an issue on the "
-                                                  "project's GitHub page."));
-    }
-    int weight() const override { return 10; }
-    bool touchesTheNetwork() const override { return true; }
-    bool isWanted(const Installer& installer) const override
-    {
-        return installer.installFFmpeg() && installer.canInstallFFmpeg();
-    }
-    void perform(Installer& installer, int index, Installer::Completion done) const override;
+    static constexpr StepFacts facts{
+        .kind = Step::Kind::ffmpeg,
+        .title = QT_TRANSLATE_NOOP("Installer", "Install FFmpeg, for the videos"),
+        .weight = 10,
+        .touchesTheNetwork = true,
+        .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"install ffmpeg, for the videos\". Click Try Again. "
+                                                   "If it fails again, click Copy Details and send them to "
+                                                   "whoever is helping you, or post them in an issue on the "
+                                                   "project's GitHub page."),
+        .wanted = [](const StepContext& context) { return context.installFFmpeg() && context.canInstallFFmpeg(); },
+    };
+    constexpr FfmpegStep() : InstallStep(facts) {}
+
+    void perform(const StepContext& context, StepContext::Completion done) const override;
 
     static StepScript script(const QString& brew);
 };

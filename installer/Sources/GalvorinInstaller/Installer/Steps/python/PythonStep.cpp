@@ -9,14 +9,14 @@ StepScript PythonStep::script(const PythonTool& python)
             {}};
 }
 
-void PythonStep::perform(Installer& installer, int index, Installer::Completion done) const
+void PythonStep::perform(const StepContext& context, StepContext::Completion done) const
 {
-    const std::optional<PythonTool> python = Requirements::python(installer.platform());
+    const std::optional<PythonTool> python = Requirements::python(context.platform());
     if (!python) {
-        installer.setFailure(englishText(QT_TRANSLATE_NOOP(
+        context.setFailure(englishText(QT_TRANSLATE_NOOP(
             "Installer", "Apple's developer tools are missing. Go back to Requirements and install them.")));
         done(false);
         return;
     }
-    installer.sh(script(*python), std::nullopt, index, nullptr, std::move(done));
+    context.sh(script(*python), std::nullopt, nullptr, std::move(done));
 }

@@ -1,0 +1,48 @@
+#include "Installer/StepContext.h"
+
+#include "Installer/Installer.h"
+
+StepContext::StepContext(Installer& installer, int index) : m_installer(&installer), m_index(index)
+{
+}
+
+const Settings& StepContext::settings() const { return m_installer->settings(); }
+Platform& StepContext::platform() const { return m_installer->platform(); }
+QString StepContext::codeDir() const { return m_installer->codeDir(); }
+std::optional<QString> StepContext::codeDirProblem() const { return m_installer->codeDirProblem(); }
+const std::optional<QString>& StepContext::embeddedCheckout() const { return m_installer->embeddedCheckout(); }
+const std::optional<QString>& StepContext::gameApp() const { return m_installer->gameApp(); }
+bool StepContext::installFFmpeg() const { return m_installer->installFFmpeg(); }
+bool StepContext::canInstallFFmpeg() const { return m_installer->canInstallFFmpeg(); }
+bool StepContext::copyToApplications() const { return m_installer->copyToApplications(); }
+bool StepContext::convertAgain() const { return m_installer->convertAgain(); }
+const std::optional<QString>& StepContext::installedApp() const { return m_installer->installedApp(); }
+
+void StepContext::updateStep(const std::function<void(Step&)>& change) const
+{
+    m_installer->updateStep(m_index, change);
+}
+
+void StepContext::append(const QString& line) const { m_installer->log().append(line); }
+
+void StepContext::setFailure(const std::optional<QString>& message) const { m_installer->setFailure(message); }
+
+void StepContext::setInstalledApp(const std::optional<QString>& app) const { m_installer->setInstalledApp(app); }
+
+void StepContext::sh(const StepScript& script, const std::optional<QString>& folder, ParseCallback parse,
+                     Completion done) const
+{
+    m_installer->sh(script, folder, m_index, std::move(parse), std::move(done));
+}
+
+void StepContext::probeInBackground(const QStringList& arguments,
+                                    std::function<void(const CommandResult&)> done) const
+{
+    m_installer->probeInBackground(arguments, std::move(done));
+}
+
+std::shared_ptr<void>& StepContext::stateSlot() const
+{
+    const Step::Kind kind = m_installer->steps().value(m_index).kind;
+    return m_installer->m_stepState[kind];
+}
