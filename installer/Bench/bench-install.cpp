@@ -124,7 +124,7 @@ double throughTheModel(Machine& machine, double& cpu, QList<double>& steps, QLis
     installer.setCodeDir(machine.codeDir);
     installer.setGameApp(sampleGame());
     TestFolders::waitFor([&] { return !installer.inspecting() && !installer.checking(); });
-    installer.setRequirements({{"ffmpeg", "FFmpeg", "Not installed.", Requirement::State::warning}});
+    installer.setRequirements({{Requirement::Kind::ffmpeg, "FFmpeg", "Not installed.", Requirement::State::warning}});
     if (!installer.canInstallFFmpeg())
         fail("the FFmpeg step would not be offered");
 

@@ -38,19 +38,19 @@ QString checkText(const char* english)
 QList<Requirement> requirements(bool toolsMissing)
 {
     return {
-        {"mac", checkText("A Mac with an Apple chip"), checkText("Yours has one."), Requirement::State::ok},
-        {"os", checkText("macOS 14 Sonoma or newer"), checkText("You have macOS %1.").arg(15), Requirement::State::ok},
+        {Requirement::Kind::mac, checkText("A Mac with an Apple chip"), checkText("Yours has one."), Requirement::State::ok},
+        {Requirement::Kind::os, checkText("macOS 14 Sonoma or newer"), checkText("You have macOS %1.").arg(15), Requirement::State::ok},
         toolsMissing
-            ? Requirement{"clt", checkText("Apple's developer tools"),
+            ? Requirement{Requirement::Kind::clt, checkText("Apple's developer tools"),
                           checkText("Free from Apple. Your Mac uses them to build the game."),
                           Requirement::State::missing}
-            : Requirement{"clt", checkText("Apple's developer tools"),
+            : Requirement{Requirement::Kind::clt, checkText("Apple's developer tools"),
                           checkText("Installed. Your Mac uses these to build the game."), Requirement::State::ok},
-        {"ffmpeg", checkText("FFmpeg, for the game's videos"),
+        {Requirement::Kind::ffmpeg, checkText("FFmpeg, for the game's videos"),
          checkText("Not installed yet. The installer can add it with Homebrew (an option on a later page). Without "
                    "it the game runs, but its videos stay black and silent."),
          Requirement::State::warning},
-        {"disk", checkText("Storage space"), checkText("%1 GB free. Enough.").arg(123), Requirement::State::ok},
+        {Requirement::Kind::disk, checkText("Storage space"), checkText("%1 GB free. Enough.").arg(123), Requirement::State::ok},
     };
 }
 

@@ -78,7 +78,7 @@ void enter(ViewsFixture& f, ContentView& view, State state)
         if (state == State::toolsMissing) {
             QList<Requirement> list = installer.requirements();
             for (Requirement& entry : list) {
-                if (entry.id == "clt") {
+                if (entry.kind == Requirement::Kind::clt) {
                     entry.state = Requirement::State::missing;
                     entry.detail = QCoreApplication::translate(
                         "Requirements", "Free from Apple. Your Mac uses them to build the game.");

@@ -32,7 +32,7 @@ char* toString(const Requirement& requirement)
 {
     static const char* states[] = {"ok", "warning", "missing"};
     return QTest::toString(QStringLiteral("{%1, %2, %3, %4}")
-                               .arg(requirement.id, requirement.title, requirement.detail,
+                               .arg(Requirement::name(requirement.kind), requirement.title, requirement.detail,
                                     states[int(requirement.state)]));
 }
 
@@ -73,29 +73,29 @@ const QString toolsTitle = QStringLiteral("Apple's developer tools");
 const QString ffmpegTitle = QStringLiteral("FFmpeg, for the game's videos");
 const QString diskTitle = QStringLiteral("Storage space");
 
-const Requirement appleChip{"mac", macTitle, "Yours has one.", State::ok};
-const Requirement noAppleChip{"mac", macTitle,
+const Requirement appleChip{Requirement::Kind::mac, macTitle, "Yours has one.", State::ok};
+const Requirement noAppleChip{Requirement::Kind::mac, macTitle,
                               "Sorry: this only works on Macs with an Apple chip (M1 or newer).",
                               State::missing};
-const Requirement toolsInstalled{"clt", toolsTitle, "Installed. Your Mac uses these to build the game.",
+const Requirement toolsInstalled{Requirement::Kind::clt, toolsTitle, "Installed. Your Mac uses these to build the game.",
                                  State::ok};
-const Requirement toolsMissing{"clt", toolsTitle, "Free from Apple. Your Mac uses them to build the game.",
+const Requirement toolsMissing{Requirement::Kind::clt, toolsTitle, "Free from Apple. Your Mac uses them to build the game.",
                                State::missing};
-const Requirement ffmpegInstalled{"ffmpeg", ffmpegTitle, "Installed.", State::ok};
+const Requirement ffmpegInstalled{Requirement::Kind::ffmpeg, ffmpegTitle, "Installed.", State::ok};
 const Requirement ffmpegByHomebrew{
-    "ffmpeg", ffmpegTitle,
+    Requirement::Kind::ffmpeg, ffmpegTitle,
     "Not installed yet. The installer can add it with Homebrew (an option on a later page). Without "
     "it the game runs, but its videos stay black and silent.",
     State::warning};
 const Requirement ffmpegWithoutHomebrew{
-    "ffmpeg", ffmpegTitle,
+    Requirement::Kind::ffmpeg, ffmpegTitle,
     "Not installed. Without it the game runs, but its videos stay black and silent. It's optional: to "
     "add it, install Homebrew from https://brew.example.test, then open this installer again.",
     State::warning};
 
 Requirement os(State state, const QString& detail)
 {
-    return {"os", osTitle, detail, state};
+    return {Requirement::Kind::os, osTitle, detail, state};
 }
 
 }  // namespace
@@ -164,7 +164,7 @@ private slots:
         QTest::addColumn<QList<Requirement>>("expected");
 
         const QString pkgConfig = "pkg-config --exists libavcodec libavformat libavutil";
-        const Requirement plenty{"disk", diskTitle, "100 GB free. Enough.", State::ok};
+        const Requirement plenty{Requirement::Kind::disk, diskTitle, "100 GB free. Enough.", State::ok};
 
         QTest::newRow("arm64 Mac on macOS 15 with everything")
             << "arm64" << 15 << 0 << "there" << 0 << 0 << false << qint64(100'000'000'000)
@@ -326,7 +326,7 @@ private slots:
         platform.freeBytes = freeBytes;
         const QList<Requirement> list = Requirements::check(platform, platform.home, site);
         QCOMPARE(list.size(), 5);
-        QCOMPARE(list.last(), (Requirement{"disk", diskTitle, detail, State(state)}));
+        QCOMPARE(list.last(), (Requirement{Requirement::Kind::disk, diskTitle, detail, State(state)}));
     }
 
     void freeSpaceWalksUp_data()

@@ -210,7 +210,7 @@ void InstallTest::firstAndSecondInstall()
     m_platform->brews = {TestFolders::fixtures() + "/Shims/brew"};
     setPkgConfigStatus(1);
     auto installer = makeInstaller();
-    installer->setRequirements({{"ffmpeg", "FFmpeg", "Not installed.", Requirement::State::warning}});
+    installer->setRequirements({{Requirement::Kind::ffmpeg, "FFmpeg", "Not installed.", Requirement::State::warning}});
 
     QStringList notes;
     connect(installer.get(), &Installer::stepsChanged, installer.get(), [&] {

@@ -233,7 +233,7 @@ void ModelTest::requirementsMet()
     Fixture f;
     QList<Requirement> list;
     for (const Requirement::State state : states)
-        list.append({QStringLiteral("r%1").arg(list.size()), "title", "detail", state});
+        list.append({Requirement::Kind(list.size() % 5), "title", "detail", state});
     f.model.setRequirements(list);
     QCOMPARE(f.model.requirementsMet(), met);
 }

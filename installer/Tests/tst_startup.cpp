@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(checking.count(), 2);
         QStringList ids;
         for (const Requirement& requirement : model.requirements())
-            ids.append(requirement.id);
+            ids.append(Requirement::name(requirement.kind));
         QCOMPARE(ids, (QStringList{"mac", "os", "clt", "ffmpeg", "disk"}));
         QCOMPARE(model.requirements().last().detail, "7 GB free. Enough.");
         QVERIFY(model.requirementsMet());

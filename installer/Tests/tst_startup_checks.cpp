@@ -50,14 +50,14 @@ struct ObserverScope {
     ~ObserverScope() { setDigestReadObserver({}); }
 };
 
-const Requirement toolsInstalled{"clt", "Apple's developer tools",
+const Requirement toolsInstalled{Requirement::Kind::clt, "Apple's developer tools",
                                  "Installed. Your Mac uses these to build the game.", Requirement::State::ok};
-const Requirement toolsMissing{"clt", "Apple's developer tools",
+const Requirement toolsMissing{Requirement::Kind::clt, "Apple's developer tools",
                                "Free from Apple. Your Mac uses them to build the game.",
                                Requirement::State::missing};
-const Requirement ffmpegInstalled{"ffmpeg", "FFmpeg, for the game's videos", "Installed.", Requirement::State::ok};
+const Requirement ffmpegInstalled{Requirement::Kind::ffmpeg, "FFmpeg, for the game's videos", "Installed.", Requirement::State::ok};
 const Requirement ffmpegMissing{
-    "ffmpeg", "FFmpeg, for the game's videos",
+    Requirement::Kind::ffmpeg, "FFmpeg, for the game's videos",
     "Not installed. Without it the game runs, but its videos stay black and silent. It's optional: to "
     "add it, install Homebrew from https://brew.example.test, then open this installer again.",
     Requirement::State::warning};

@@ -43,9 +43,10 @@ enum class Setup {
     finish,
 };
 
-Requirement requirement(const QString& id, Requirement::State state)
+Requirement requirement(Requirement::Kind kind, Requirement::State state)
 {
-    return {id, id + " title", id + " detail", state};
+    const QString name = Requirement::name(kind);
+    return {kind, name + " title", name + " detail", state};
 }
 
 GameReport report(bool found, bool matches)
@@ -76,11 +77,11 @@ void put(ViewsFixture& f, Setup setup)
     case Setup::welcome: m.wizard().setPage(Page::welcome); break;
     case Setup::requirementsEmpty: m.wizard().setPage(Page::requirements); break;
     case Setup::requirementsMissing:
-        m.setRequirements({requirement("mac", Requirement::State::ok), requirement("clt", Requirement::State::missing)});
+        m.setRequirements({requirement(Requirement::Kind::mac, Requirement::State::ok), requirement(Requirement::Kind::clt, Requirement::State::missing)});
         m.wizard().setPage(Page::requirements);
         break;
     case Setup::requirementsWarningsOnly:
-        m.setRequirements({requirement("mac", Requirement::State::ok), requirement("ffmpeg", Requirement::State::warning)});
+        m.setRequirements({requirement(Requirement::Kind::mac, Requirement::State::ok), requirement(Requirement::Kind::ffmpeg, Requirement::State::warning)});
         m.wizard().setPage(Page::requirements);
         break;
     case Setup::gameNone: m.wizard().setPage(Page::game); break;
@@ -192,7 +193,7 @@ void ViewsFrameTest::bottomBarFollowsTheModelOnTheNextTurn()
     BottomBar bar(f.installer);
     bar.show();
     QVERIFY(!button(bar, "continueButton")->isEnabled());
-    f.installer.setRequirements({requirement("mac", Requirement::State::ok)});
+    f.installer.setRequirements({requirement(Requirement::Kind::mac, Requirement::State::ok)});
     f.turn();
     QVERIFY(button(bar, "continueButton")->isEnabled());
 
@@ -217,7 +218,7 @@ void ViewsFrameTest::backAndContinueMoveBetweenPages()
     // Not met: a click does nothing, even one that comes before the bar is redrawn.
     button(bar, "continueButton")->click();
     QCOMPARE(f.installer.wizard().page(), Page::requirements);
-    f.installer.setRequirements({requirement("mac", Requirement::State::ok)});
+    f.installer.setRequirements({requirement(Requirement::Kind::mac, Requirement::State::ok)});
     f.turn();
     button(bar, "continueButton")->click();
     QCOMPARE(f.installer.wizard().page(), Page::game);

@@ -27,9 +27,9 @@ using Page = Wizard::Page;
 
 namespace {
 
-Requirement requirement(const QString& id, Requirement::State state, const QString& detail = "some detail")
+Requirement requirement(Requirement::Kind kind, Requirement::State state, const QString& detail = "some detail")
 {
-    return {id, id + " title", detail, state};
+    return {kind, Requirement::name(kind) + " title", detail, state};
 }
 
 GameReport report(bool found, bool matches)
@@ -115,17 +115,17 @@ void ViewsPagesTest::requirementsPageContent_data()
     QTest::addColumn<bool>("toolsHelp");
     using S = Requirement::State;
     QTest::newRow("nothing yet") << QList<Requirement>{} << true << QStringList{} << false << false;
-    QTest::newRow("all ok") << QList<Requirement>{requirement("mac", S::ok), requirement("os", S::ok)} << false
+    QTest::newRow("all ok") << QList<Requirement>{requirement(Requirement::Kind::mac, S::ok), requirement(Requirement::Kind::os, S::ok)} << false
                             << QStringList{"mac", "os"} << true << false;
     QTest::newRow("a warning counts as met")
-        << QList<Requirement>{requirement("mac", S::ok), requirement("ffmpeg", S::warning)} << false
+        << QList<Requirement>{requirement(Requirement::Kind::mac, S::ok), requirement(Requirement::Kind::ffmpeg, S::warning)} << false
         << QStringList{"mac", "ffmpeg"} << true << false;
-    QTest::newRow("tools missing") << QList<Requirement>{requirement("mac", S::ok), requirement("clt", S::missing)}
+    QTest::newRow("tools missing") << QList<Requirement>{requirement(Requirement::Kind::mac, S::ok), requirement(Requirement::Kind::clt, S::missing)}
                                    << false << QStringList{"mac", "clt"} << false << true;
     QTest::newRow("tools only a warning")
-        << QList<Requirement>{requirement("clt", S::warning)} << false << QStringList{"clt"} << true << false;
+        << QList<Requirement>{requirement(Requirement::Kind::clt, S::warning)} << false << QStringList{"clt"} << true << false;
     QTest::newRow("another requirement missing")
-        << QList<Requirement>{requirement("mac", S::missing)} << false << QStringList{"mac"} << false << false;
+        << QList<Requirement>{requirement(Requirement::Kind::mac, S::missing)} << false << QStringList{"mac"} << false << false;
 }
 
 void ViewsPagesTest::requirementsPageContent()
@@ -159,8 +159,8 @@ void ViewsPagesTest::requirementRowsShowTheirState()
     RequirementsPage page(f.installer);
     page.setCheck([] {});
     using S = Requirement::State;
-    f.installer.setRequirements({requirement("mac", S::ok), requirement("ffmpeg", S::warning),
-                                 requirement("clt", S::missing, QString())});
+    f.installer.setRequirements({requirement(Requirement::Kind::mac, S::ok), requirement(Requirement::Kind::ffmpeg, S::warning),
+                                 requirement(Requirement::Kind::clt, S::missing, QString())});
     f.turn();
     auto icon = [&](const char* id) {
         return page.findChild<QWidget*>(QStringLiteral("requirement_") + id)->findChild<IconView*>("stateIcon")->accessibleName();
@@ -181,7 +181,7 @@ void ViewsPagesTest::toolsHelpAsksAppleAndThenWaits()
     RequirementsPage page(f.installer);
     page.setCheck([] {});
     page.show();
-    f.installer.setRequirements({requirement("clt", Requirement::State::missing)});
+    f.installer.setRequirements({requirement(Requirement::Kind::clt, Requirement::State::missing)});
     f.turn();
     auto* install = page.findChild<QPushButton*>("installToolsButton");
     QVERIFY(shown(install));
@@ -199,10 +199,10 @@ void ViewsPagesTest::toolsHelpAsksAppleAndThenWaits()
     QTRY_COMPARE(xcodeSelect.calls().size(), 2);
 
     // A re-check that finds the same keeps the help; one that finds the tools turns the row green.
-    f.installer.setRequirements({requirement("clt", Requirement::State::missing)});
+    f.installer.setRequirements({requirement(Requirement::Kind::clt, Requirement::State::missing)});
     f.turn();
     QVERIFY(shown(page.findChild<QWidget*>("toolsHint")));
-    f.installer.setRequirements({requirement("clt", Requirement::State::ok)});
+    f.installer.setRequirements({requirement(Requirement::Kind::clt, Requirement::State::ok)});
     f.turn();
     QVERIFY(!page.findChild<QWidget*>("toolsHelp"));
     QCOMPARE(page.findChild<QWidget*>("requirement_clt")->findChild<IconView*>("stateIcon")->accessibleName(),
@@ -213,7 +213,7 @@ void ViewsPagesTest::toolsHelpStartsAfreshOnEachVisit()
 {
     ViewsFixture f;
     XcodeSelect xcodeSelect(f);
-    f.installer.setRequirements({requirement("clt", Requirement::State::missing)});
+    f.installer.setRequirements({requirement(Requirement::Kind::clt, Requirement::State::missing)});
     {
         RequirementsPage page(f.installer);
         page.setCheck([] {});
@@ -245,11 +245,11 @@ void ViewsPagesTest::recheckRules()
     page.tick();
     QCOMPARE(checks, 2);
     f.installer.setChecking(false);
-    f.installer.setRequirements({requirement("clt", Requirement::State::missing)});
+    f.installer.setRequirements({requirement(Requirement::Kind::clt, Requirement::State::missing)});
     page.tick();
     QCOMPARE(checks, 3);
     // Everything met: no more checks.
-    f.installer.setRequirements({requirement("clt", Requirement::State::ok)});
+    f.installer.setRequirements({requirement(Requirement::Kind::clt, Requirement::State::ok)});
     page.tick();
     QCOMPARE(checks, 3);
 
@@ -454,7 +454,7 @@ void ViewsPagesTest::conditionalOptionsFollowTheModel()
     Installer installer(platform, localSettings());
     TestFolders::waitFor([&] { return !installer.inspecting() && !installer.checking(); }, 10000);
     installer.setRequirements(
-        {{"ffmpeg", "FFmpeg", "Not installed yet.", homebrew ? Requirement::State::warning : Requirement::State::ok}});
+        {{Requirement::Kind::ffmpeg, "FFmpeg", "Not installed yet.", homebrew ? Requirement::State::warning : Requirement::State::ok}});
     OptionsPage page(installer);
     page.advanced()->setExpanded(true);
     // Shown exactly when the model says so; hidden, never disabled.

@@ -58,7 +58,7 @@ void space()
 
 QList<Requirement> metRequirements()
 {
-    return {{"mac", "A Mac with an Apple chip", "Yours has one.", Requirement::State::ok}};
+    return {{Requirement::Kind::mac, "A Mac with an Apple chip", "Yours has one.", Requirement::State::ok}};
 }
 
 void putGame(ViewsFixture& f, bool matching)

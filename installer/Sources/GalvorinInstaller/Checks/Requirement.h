@@ -1,15 +1,26 @@
 #pragma once
 
+#include <QMetaEnum>
+#include <QObject>
 #include <QString>
 
 // One line of the system check.
 struct Requirement {
+    Q_GADGET
+
+public:
+    // What the line is about: the Mac, its macOS, Apple's developer tools, FFmpeg, the free space.
+    enum class Kind { mac, os, clt, ffmpeg, disk };
+    Q_ENUM(Kind)
     enum class State { ok, warning, missing };
 
-    QString id;  // "mac", "os", "clt", "ffmpeg" or "disk"
+    Kind kind = Kind::mac;
     QString title;
     QString detail;
     State state = State::missing;
+
+    // The kind's name, as the line's widget is named after it: "clt".
+    static QString name(Kind kind) { return QString::fromLatin1(QMetaEnum::fromType<Kind>().valueToKey(int(kind))); }
 
     bool operator==(const Requirement&) const = default;
 };

@@ -40,8 +40,8 @@ Requirement macEntry(const Platform& platform)
 {
     const QString title = Texts::tr("A Mac with an Apple chip");
     if (platform.machineName() == u"arm64")
-        return {"mac", title, Texts::tr("Yours has one."), Requirement::State::ok};
-    return {"mac", title, Texts::tr("Sorry: this only works on Macs with an Apple chip (M1 or newer)."),
+        return {Requirement::Kind::mac, title, Texts::tr("Yours has one."), Requirement::State::ok};
+    return {Requirement::Kind::mac, title, Texts::tr("Sorry: this only works on Macs with an Apple chip (M1 or newer)."),
             Requirement::State::missing};
 }
 
@@ -50,10 +50,10 @@ Requirement osEntry(const Platform& platform)
     const QString title = Texts::tr("macOS 14 Sonoma or newer");
     const std::optional<int> major = platform.macOSMajorVersion();
     if (!major)
-        return {"os", title, Texts::tr("This isn't macOS."), Requirement::State::missing};
+        return {Requirement::Kind::os, title, Texts::tr("This isn't macOS."), Requirement::State::missing};
     if (*major >= 14)
-        return {"os", title, Texts::tr("You have macOS %1.").arg(*major), Requirement::State::ok};
-    return {"os", title,
+        return {Requirement::Kind::os, title, Texts::tr("You have macOS %1.").arg(*major), Requirement::State::ok};
+    return {Requirement::Kind::os, title,
             Texts::tr("You have macOS %1. Update it in System Settings, General, Software Update.").arg(*major),
             Requirement::State::missing};
 }
@@ -74,9 +74,9 @@ Requirement toolsEntry(const Command::Options& options)
 {
     const QString title = Texts::tr("Apple's developer tools");
     if (developerToolsInstalled(options))
-        return {"clt", title, Texts::tr("Installed. Your Mac uses these to build the game."),
+        return {Requirement::Kind::clt, title, Texts::tr("Installed. Your Mac uses these to build the game."),
                 Requirement::State::ok};
-    return {"clt", title, Texts::tr("Free from Apple. Your Mac uses them to build the game."),
+    return {Requirement::Kind::clt, title, Texts::tr("Free from Apple. Your Mac uses them to build the game."),
             Requirement::State::missing};
 }
 
@@ -85,13 +85,13 @@ Requirement ffmpegEntry(const Platform& platform, const QString& homebrewSite, c
     const QString title = Texts::tr("FFmpeg, for the game's videos");
     const CommandResult found = Command::run({"pkg-config", "--exists", "libavcodec", "libavformat", "libavutil"}, options);
     if (found.status == 0)
-        return {"ffmpeg", title, Texts::tr("Installed."), Requirement::State::ok};
+        return {Requirement::Kind::ffmpeg, title, Texts::tr("Installed."), Requirement::State::ok};
     if (Requirements::brew(platform))
-        return {"ffmpeg", title,
+        return {Requirement::Kind::ffmpeg, title,
                 Texts::tr("Not installed yet. The installer can add it with Homebrew (an option on a later "
                    "page). Without it the game runs, but its videos stay black and silent."),
                 Requirement::State::warning};
-    return {"ffmpeg", title,
+    return {Requirement::Kind::ffmpeg, title,
             Texts::tr("Not installed. Without it the game runs, but its videos stay black and silent. It's "
                "optional: to add it, install Homebrew from %1, then open this installer again.")
                 .arg(homebrewSite),
@@ -106,11 +106,11 @@ std::optional<Requirement> diskEntry(const Platform& platform, const QString& co
     const QString title = Texts::tr("Storage space");
     const double gigabytes = double(*free) / 1'000'000'000.0;
     if (*free < neededBytes)
-        return Requirement{"disk", title,
+        return Requirement{Requirement::Kind::disk, title,
                            Texts::tr("Only %1 GB free. It needs about 4 GB: delete some things first.")
                                .arg(fixed(gigabytes, 1)),
                            Requirement::State::warning};
-    return Requirement{"disk", title, Texts::tr("%1 GB free. Enough.").arg(fixed(gigabytes, 0)),
+    return Requirement{Requirement::Kind::disk, title, Texts::tr("%1 GB free. Enough.").arg(fixed(gigabytes, 0)),
                        Requirement::State::ok};
 }
 

@@ -53,7 +53,7 @@ void Installer::probeInBackground(const QStringList& arguments, std::function<vo
 bool Installer::canInstallFFmpeg() const
 {
     for (const Requirement& requirement : m_requirements) {
-        if (requirement.id == u"ffmpeg")
+        if (requirement.kind == Requirement::Kind::ffmpeg)
             return requirement.state == Requirement::State::warning &&
                    Requirements::brew(m_platform).has_value();
     }

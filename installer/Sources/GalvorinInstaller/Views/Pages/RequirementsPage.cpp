@@ -140,7 +140,7 @@ void RequirementsPage::rebuildRows()
 QWidget* RequirementsPage::row(const Requirement& requirement)
 {
     auto* line = new QWidget;
-    line->setObjectName("requirement_" + requirement.id);
+    line->setObjectName("requirement_" + Requirement::name(requirement.kind));
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
@@ -159,7 +159,7 @@ QWidget* RequirementsPage::row(const Requirement& requirement)
     QLabel* detail = Style::label(requirement.detail, TextStyle::body, Tint::secondary);
     detail->setObjectName("detail");
     text->addWidget(detail);
-    if (requirement.id == QLatin1String("clt") && requirement.state == Requirement::State::missing) {
+    if (requirement.kind == Requirement::Kind::clt && requirement.state == Requirement::State::missing) {
         text->addSpacing(6);
         text->addWidget(toolsHelp());
     }
