@@ -11,6 +11,7 @@
 // 100-byte lines run). With --window, also "open-ms:": how long a new Install page takes to open its
 // details on the log the line left, up to its first paint.
 
+#include "InstallerProbe.h"
 #include "FakePlatform.h"
 #include "BenchSupport.h"
 #include "Installer/Installer.h"
@@ -166,7 +167,7 @@ double secondsThroughModel(Installer& installer, const QString& script, const QS
     QEventLoop loop;
     QElapsedTimer timer;
     timer.start();
-    installer.sh(script, folder, 0, parseProgress, [&loop](bool) { loop.quit(); });
+    InstallerProbe::sh(installer, script, folder, 0, parseProgress, [&loop](bool) { loop.quit(); });
     loop.exec();
     return timer.nsecsElapsed() / 1e9;
 }

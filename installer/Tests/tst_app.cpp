@@ -1,4 +1,5 @@
 // The application shell: the quit guard, the window's frame and size, and its title.
+#include "InstallerProbe.h"
 #include "App/AppDelegate.h"
 #include "App/MainWindow.h"
 #include "FakePlatform.h"
@@ -36,18 +37,18 @@ struct RunningInstall {
     {
         installer.setSteps({Step{}});
         installer.setRunning(true);
-        installer.sh(QStringLiteral("sleep 30; echo too late"), folder, 0, {},
+        InstallerProbe::sh(installer, QStringLiteral("sleep 30; echo too late"), folder, 0, {},
                      [this](bool ok) {
                          ended = true;
                          succeeded = ok;
                      });
-        QVERIFY(TestFolders::waitFor([&] { return installer.job() && installer.job()->isRunning(); }));
+        QVERIFY(TestFolders::waitFor([&] { return InstallerProbe::job(installer) && InstallerProbe::job(installer)->isRunning(); }));
     }
     // Never leaves a script behind, nor a job that would post into a model that is gone.
     ~RunningInstall()
     {
-        if (!ended && installer.job())
-            installer.job()->stop();
+        if (!ended && InstallerProbe::job(installer))
+            InstallerProbe::job(installer)->stop();
         TestFolders::waitFor([this] { return ended; });
     }
     Installer& installer;
@@ -166,7 +167,7 @@ void AppTest::quitGuard()
     if (!install)
         return;
     const bool stopped = quits;
-    QCOMPARE(m_installer->job()->stopped(), stopped);
+    QCOMPARE(InstallerProbe::job(*m_installer)->stopped(), stopped);
     if (stopped) {
         // The script really ends, long before its sleep would have.
         QVERIFY(TestFolders::waitFor([&] { return install->ended; }, 10000));
@@ -174,7 +175,7 @@ void AppTest::quitGuard()
     } else {
         QTest::qWait(200);
         QVERIFY(!install->ended);
-        QVERIFY(m_installer->job()->isRunning());
+        QVERIFY(InstallerProbe::job(*m_installer)->isRunning());
         QVERIFY(m_installer->running());
     }
 }
@@ -220,7 +221,7 @@ void AppTest::closingTheWindowGoesThroughTheGuard()
     QCOMPARE(m_alerts.size(), running ? 1 : 0);
     if (running) {
         QCOMPARE(m_alerts[0].message, stopTitle);
-        QCOMPARE(m_installer->job()->stopped(), closes);
+        QCOMPARE(InstallerProbe::job(*m_installer)->stopped(), closes);
     }
     // Only a window that really closes leaves its frame for the next launch.
     QCOMPARE(m_platform->defaults.contains(AppDelegate::frameKey), closes);

@@ -1,6 +1,7 @@
 // Whole installs on the sample port, at the model's level: real bash, git over file://, python3 -m
 // venv, pip from the port's own wheels, make and cc, with the Mac-only commands as shims. Each test
 // has its own home and code folder; the sample port that is only read is made once.
+#include "InstallerProbe.h"
 #include "InstallFixture.h"
 #include "StepProbe.h"
 #include "TestFolders.h"
@@ -266,7 +267,7 @@ void InstallTest::firstAndSecondInstall()
     QCOMPARE(m_platform->activitiesBegun[0].second, QStringLiteral("Building Galvorin Everline"));
     QCOMPARE(m_platform->activitiesEnded, QList<Platform::ActivityToken>{1});
     QCOMPARE(m_platform->attentionRequests, 1);
-    QVERIFY(!installer->job());
+    QVERIFY(!InstallerProbe::job(*installer));
 
     const QString logFile = QString::fromUtf8(TestFolders::readFile(installer->log().fileURL()));
     QCOMPARE(logFile.count("\n---- "), 1);
@@ -394,11 +395,11 @@ void InstallTest::stopDuringTheCompileThenTryAgain()
         [&] { return installer->steps()[compile].state == Step::State::running &&
                      !installer->log().lines().filter(" -c gen2/").isEmpty(); },
         90000));
-    QVERIFY(installer->job());
-    const QList<qint64> processes = processTree(installer->job()->processId());
+    QVERIFY(InstallerProbe::job(*installer));
+    const QList<qint64> processes = processTree(InstallerProbe::job(*installer)->processId());
     QVERIFY2(processes.size() >= 3, "bash, make and at least one recipe");
 
-    installer->job()->stop();
+    InstallerProbe::job(*installer)->stop();
     QVERIFY(waitForTheRun(*installer, 20000));
     QCOMPARE(installer->steps()[compile].state, Step::State::failed);
     QCOMPARE(installer->failure(), Installer::stopMessage);

@@ -1,6 +1,7 @@
 // The download step on the sample port, where the user's folder is not what it seems: port files
 // inside another git project, edits and files of the user's own, a download cut short, a server that
 // never answers, paths that cannot build. Real bash and git over file:// and 127.0.0.1.
+#include "InstallerProbe.h"
 #include "InstallFixture.h"
 #include "TestFolders.h"
 
@@ -429,11 +430,11 @@ void InstallFolderTest::interruptedDownloadIsCompleted()
     installer->setSteps({codeStep()});
     installer->run();
     QVERIFY(TestFolders::waitFor([&] { return QFile::exists(m_root->path() + "/pause-reached"); }, 90000));
-    QVERIFY(installer->job());
+    QVERIFY(InstallerProbe::job(*installer));
     if (killed)
-        killTree(installer->job()->processId());
+        killTree(InstallerProbe::job(*installer)->processId());
     else
-        installer->job()->stop();
+        InstallerProbe::job(*installer)->stop();
     QVERIFY(TestFolders::waitFor([&] { return !installer->running(); }, 30000));
     QCOMPARE(installer->steps()[0].state, Step::State::failed);
     TestFolders::writeFile(m_root->path() + "/pause-go", "");
@@ -474,9 +475,9 @@ void InstallFolderTest::updateCutShortBeforeTheFrameworkFollowed()
     QVERIFY(TestFolders::waitFor([&] { return QFile::exists(m_root->path() + "/pause-reached"); }, 90000));
     QCOMPARE(head(m_codeDir), head(origin));
     if (killed)
-        killTree(installer->job()->processId());
+        killTree(InstallerProbe::job(*installer)->processId());
     else
-        installer->job()->stop();
+        InstallerProbe::job(*installer)->stop();
     QVERIFY(TestFolders::waitFor([&] { return !installer->running(); }, 30000));
     QCOMPARE(installer->steps()[0].state, Step::State::failed);
     QVERIFY(!QFile::exists(m_codeDir + "/framework/engine.txt"));
@@ -537,7 +538,7 @@ void InstallFolderTest::noPasswordWindowIsAskedFor()
     qputenv("SSH_ASKPASS", QFile::encodeName(m_root->path() + "/askpass"));
     auto installer = makeInstaller(false);
     std::optional<bool> result;
-    installer->sh("echo \"${GIT_ASKPASS-none} ${SSH_ASKPASS-none}\"", m_root->path(), -1, nullptr,
+    InstallerProbe::sh(*installer, "echo \"${GIT_ASKPASS-none} ${SSH_ASKPASS-none}\"", m_root->path(), -1, nullptr,
                   [&](bool ok) { result = ok; });
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     QCOMPARE(installer->log().lines(), QStringList{"none none"});
@@ -571,7 +572,7 @@ void InstallFolderTest::folderRefusedUpFront()
     QVERIFY(result.has_value());  // answered at once: nothing ran
     QVERIFY(!*result);
     QCOMPARE(installer->failure(), std::optional<QString>(problem));
-    QVERIFY(!installer->job());
+    QVERIFY(!InstallerProbe::job(*installer));
     QCOMPARE(QFileInfo::exists(m_root->path() + '/' + parent), checkout);
 }
 

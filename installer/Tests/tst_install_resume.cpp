@@ -2,6 +2,7 @@
 // its own work, a second installer stays out of a folder in use, what a killed one left running is
 // ended, and the log and the progress tell the truth across a Stop and Try Again. Real bash, git,
 // python3 -m venv, pip, make and cc; the moments that matter are held by shims that wait for a file.
+#include "InstallerProbe.h"
 #include "InstallFixture.h"
 #include "StepProbe.h"
 #include "TestFolders.h"
@@ -284,7 +285,7 @@ void InstallResumeTest::stopWhilePipIsUnpackedThenTryAgain()
     QVERIFY(waitForSignal("unpacking"));
     QCOMPARE(TestFolders::run({m_codeDir + "/.venv/bin/python3", "-c", "import pip"}).status, 0);
     QVERIFY(TestFolders::run({m_codeDir + "/.venv/bin/python3", "-m", "pip", "--version"}).status != 0);
-    installer->job()->stop();
+    InstallerProbe::job(*installer)->stop();
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(installer->failure(), Installer::stopMessage);
 
@@ -369,7 +370,7 @@ void InstallResumeTest::secondInstallerRunsNothing()
         QVERIFY(waitForSignal("bundling"));
         // The lock's file names the running script's process group and its mark.
         QCOMPARE(QString::fromLatin1(TestFolders::readFile(lock)).trimmed(),
-                 QString::number(first->job()->processId()) + ' ' + QString::fromLatin1(first->job()->mark()));
+                 QString::number(InstallerProbe::job(*first)->processId()) + ' ' + QString::fromLatin1(InstallerProbe::job(*first)->mark()));
     }
 
     auto second = makeInstaller();
@@ -378,7 +379,7 @@ void InstallResumeTest::secondInstallerRunsNothing()
     second->run();
     QCOMPARE(second->failure(), anotherInstaller);
     QVERIFY(!second->running());
-    QVERIFY(!second->job());
+    QVERIFY(!InstallerProbe::job(*second));
     QCOMPARE(second->steps(), steps);
     QVERIFY(second->log().lines().isEmpty());
     QVERIFY(!QFile::exists(second->log().fileURL()) || first);  // the first model's own file only
@@ -475,8 +476,8 @@ void InstallResumeTest::scriptOfAnInstallerGoneMidStepIsEndedFirst()
     setSteps(*gone, {Step::Kind::app});
     gone->run();
     QVERIFY(waitForSignal("bundling"));
-    const qint64 group = gone->job()->processId();
-    const QByteArray mark = gone->job()->mark();
+    const qint64 group = InstallerProbe::job(*gone)->processId();
+    const QByteArray mark = InstallerProbe::job(*gone)->mark();
     QCOMPARE(::getpgid(pid_t(group)), pid_t(group));
     // The installer goes in the middle of the step, its script does not.
     gone.reset();
@@ -594,7 +595,7 @@ void InstallResumeTest::logFileTellsHowTheRunEnded()
     installer->run();
     if (stop) {
         QVERIFY(waitForSignal("bundling"));
-        installer->job()->stop();
+        InstallerProbe::job(*installer)->stop();
     }
     QVERIFY(waitForTheRun(*installer));
     const QStringList run = lastRunOfTheFile(installer->log().fileURL());
@@ -688,7 +689,7 @@ void InstallResumeTest::stopDuringTheCompileGoesOnFromWhereItWas()
     const QString noteAtTheStop = installer->steps()[compile].note;
     const double shownAtTheStop = installer->overallProgress();
     QVERIFY2(noteAtTheStop.endsWith(" of 301 files"), qPrintable(noteAtTheStop));
-    installer->job()->stop();
+    InstallerProbe::job(*installer)->stop();
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(installer->failure(), Installer::stopMessage);
 

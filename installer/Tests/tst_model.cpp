@@ -1,3 +1,4 @@
+#include "InstallerProbe.h"
 #include "FakePlatform.h"
 #include "InstallLogProbe.h"
 #include "Installer/Installer.h"
@@ -163,7 +164,7 @@ void ModelTest::newStepAndModel()
     QVERIFY(m.installFFmpeg() && m.copyToApplications() && !m.convertAgain());
     QVERIFY(m.steps().isEmpty() && m.log().lines().isEmpty());
     QVERIFY(!m.running() && !m.failure() && !m.installedApp());
-    QVERIFY(!m.job() && !InstallLogProbe::lastWasProgress(m.log()) && !InstallLogProbe::fileIsOpen(m.log()));
+    QVERIFY(!InstallerProbe::job(m) && !InstallLogProbe::lastWasProgress(m.log()) && !InstallLogProbe::fileIsOpen(m.log()));
     QCOMPARE(m.log().fileURL(), f.logPath());
 }
 
@@ -538,7 +539,7 @@ void ModelTest::shAppliesEveryLineBeforeItsEnd()
     std::optional<bool> result;
     QStringList logAtEnd;
     QString noteAtEnd;
-    f.model.sh("seq -f 'line %g' 1 3000; printf '50%%\\r'; echo last; " + ending, f.dir.path(), 0,
+    InstallerProbe::sh(f.model, "seq -f 'line %g' 1 3000; printf '50%%\\r'; echo last; " + ending, f.dir.path(), 0,
                [&](const QString& line, Step& s) {
                    offThread |= QThread::currentThread() != qApp->thread();
                    parsed.append(line);
@@ -549,7 +550,7 @@ void ModelTest::shAppliesEveryLineBeforeItsEnd()
                    logAtEnd = f.model.log().lines();
                    noteAtEnd = f.model.steps().first().note;
                });
-    QVERIFY(f.model.job());
+    QVERIFY(InstallerProbe::job(f.model));
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
 
     QCOMPARE(*result, ok);

@@ -1,5 +1,6 @@
 // Output the screen log cannot hold as it is: lines too long to show, and a log whose lines fill it
 // by their length rather than by their number. The log file keeps every byte all the same.
+#include "InstallerProbe.h"
 #include "FakePlatform.h"
 #include "Installer/Installer.h"
 #include "TestFolders.h"
@@ -36,7 +37,7 @@ struct Fixture {
         model.setSteps({step});
         model.log().openFile();
         bool ended = false;
-        model.sh(script, dir.path(), 0, {}, [&ended](bool) { ended = true; });
+        InstallerProbe::sh(model, script, dir.path(), 0, {}, [&ended](bool) { ended = true; });
         QVERIFY(TestFolders::waitFor([&] { return ended; }, 60000));
     }
 };

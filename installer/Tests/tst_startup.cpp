@@ -1,6 +1,7 @@
 // The model's checks and choices: the system check in the background, FFmpeg by Homebrew, the game's
 // verification and its panel, the code folder's panel, and start-up from the saved choices.
 
+#include "InstallerProbe.h"
 #include "Checks/Digest.h"
 #include "Checks/GameReport.h"
 #include "FakePlatform.h"
@@ -429,7 +430,7 @@ private slots:
         Installer model(*sandbox.platform, testSettings());
         model.setGameApp(sandbox.path("previous/Galvorin3.app"));
         QVERIFY(waitFor([&] { return !model.inspecting(); }));
-        const int verifications = model.verificationsStarted();
+        const int verifications = InstallerProbe::verificationsStarted(model);
         sandbox.platform->panelAnswer = [&](const OpenPanelSettings&) -> std::optional<QString> {
             if (chosen.isEmpty())
                 return std::nullopt;
@@ -448,7 +449,7 @@ private slots:
         QCOMPARE(panel.directory, std::optional<QString>(sandbox.path("previous")));
 
         QCOMPARE(model.gameApp(), std::optional<QString>(sandbox.path(gameApp)));
-        QCOMPARE(model.verificationsStarted(), verifications + (chosen.isEmpty() ? 0 : 1));
+        QCOMPARE(InstallerProbe::verificationsStarted(model), verifications + (chosen.isEmpty() ? 0 : 1));
         QVERIFY(waitFor([&] { return !model.inspecting(); }));
         QCOMPARE(model.game()->exe, GameReport::executable(sandbox.path(gameApp)));
         QCOMPARE(model.game()->matches, gameApp.startsWith("Games"));
@@ -462,7 +463,7 @@ private slots:
         QCOMPARE(sandbox.platform->panels.size(), 1);
         QCOMPARE(sandbox.platform->panels.first().directory, std::nullopt);
         QCOMPARE(model.gameApp(), std::nullopt);
-        QCOMPARE(model.verificationsStarted(), 0);
+        QCOMPARE(InstallerProbe::verificationsStarted(model), 0);
     }
 
     void chooseCodeFolder_data()
@@ -594,7 +595,7 @@ private slots:
         const QString expected = answer < 0 ? savedGame : bundles[answer];
         QCOMPARE(model->gameApp(), std::optional<QString>(expected));
         QCOMPARE(model->game(), (GameReport{GameReport::executable(expected), true, matches}));
-        QCOMPARE(model->verificationsStarted(), 1);
+        QCOMPARE(InstallerProbe::verificationsStarted(*model), 1);
         QCOMPARE(reads->onTheGuiThread, 0);
         for (auto it = reads->count.cbegin(); it != reads->count.cend(); ++it)
             QVERIFY2(it.value() == 1, qPrintable(it.key() + " read more than once"));
@@ -708,7 +709,7 @@ private slots:
         QVERIFY(waitFor([&] { return !model.inspecting(); }));
         QVERIFY(waitFor([&] { return settled(model); }));
         QCOMPARE(model.gameApp(), expectedGame);
-        QCOMPARE(model.verificationsStarted(), expectedGame ? 1 : 0);
+        QCOMPARE(InstallerProbe::verificationsStarted(model), expectedGame ? 1 : 0);
         if (expectedGame)
             QCOMPARE(model.game(), (GameReport{GameReport::executable(*expectedGame), true, matches}));
         else

@@ -1,5 +1,6 @@
 // The step work without the sample port: the parse callbacks fed line by line, sh's contract, the
 // steps' work around their scripts, the conversion's freshness and the count of files to compile.
+#include "InstallerProbe.h"
 #include "FakePlatform.h"
 #include "StepProbe.h"
 #include "TestFolders.h"
@@ -239,7 +240,7 @@ void StepsTest::shReportsTheStatus()
     log.replaceInStrings("<folder>", QDir(workingFolder).canonicalPath());
 
     std::optional<bool> result;
-    m_installer->sh(script, workingFolder, -1, nullptr, [&](bool r) { result = r; });
+    InstallerProbe::sh(*m_installer, script, workingFolder, -1, nullptr, [&](bool r) { result = r; });
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     QCOMPARE(*result, ok);
     QCOMPARE(m_installer->log().lines(), log);
@@ -251,7 +252,7 @@ void StepsTest::shKeepsTheParseCallbackStateAcrossBatches()
     // Pauses between the lines make the job hand them over in separate batches.
     const QString script = "for i in 1 2 3 4 5; do echo \"cc -c gen2/u$i.c\"; sleep 0.05; done";
     std::optional<bool> result;
-    m_installer->sh(script, m_codeDir, 0, StepParsers::CompileProgress(5), [&](bool r) { result = r; });
+    InstallerProbe::sh(*m_installer, script, m_codeDir, 0, StepParsers::CompileProgress(5), [&](bool r) { result = r; });
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     QVERIFY(*result);
     QCOMPARE(m_installer->log().lines().size(), 5);
@@ -264,7 +265,7 @@ void StepsTest::shDoesNotParseForAStepThatIsGone()
     m_installer->setSteps({stepOf(Step::Kind::compile)});
     std::optional<bool> result;
     int parsed = 0;
-    m_installer->sh("echo one; echo two", m_codeDir, 1, [&](const QString&, Step&) { ++parsed; },
+    InstallerProbe::sh(*m_installer, "echo one; echo two", m_codeDir, 1, [&](const QString&, Step&) { ++parsed; },
                     [&](bool r) { result = r; });
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     QCOMPARE(m_installer->log().lines(), (QStringList{"one", "two"}));
@@ -315,7 +316,7 @@ void StepsTest::stepsThatRunNothing()
     QVERIFY(result.has_value());  // answered at once
     QVERIFY(!*result);
     QCOMPARE(m_installer->failure().value_or(QString()), failure);
-    QVERIFY(!m_installer->job());
+    QVERIFY(!InstallerProbe::job(*m_installer));
     QVERIFY(m_installer->log().lines().isEmpty());
 }
 
@@ -478,7 +479,7 @@ void StepsTest::conversionIsSkippedWhenCurrent()
     QCOMPARE(m_installer->steps()[0].state, Step::State::skipped);
     QCOMPARE(m_installer->steps()[0].note, QStringLiteral("Already converted from this copy of the game"));
     QCOMPARE(m_installer->log().lines(), QStringList{"The conversion is up to date: skipped."});
-    QVERIFY(!m_installer->job());
+    QVERIFY(!InstallerProbe::job(*m_installer));
 }
 
 void StepsTest::aGameThatChangesDuringTheConversionIsNotStamped()

@@ -1,6 +1,7 @@
 // The window frame: the bottom bar's rules, Return and the default button, the sidebar, the logo,
 // the reading width and the rebuilding of a page each time it is entered.
 
+#include "InstallerProbe.h"
 #include "ViewsFixture.h"
 
 #include "Icon/LogoIcon.h"
@@ -267,14 +268,14 @@ void ViewsFrameTest::stopStopsTheRunningJob()
     f.installer.setRunning(true);
     f.installer.wizard().setPage(Page::install);
     bool ended = false;
-    f.installer.sh("sleep 30", f.dir.path(), 0, {}, [&](bool) { ended = true; });
+    InstallerProbe::sh(f.installer, "sleep 30", f.dir.path(), 0, {}, [&](bool) { ended = true; });
     BottomBar bar(f.installer);
     bar.show();
     f.turn();
     QVERIFY(shown(button(bar, "stopButton")));
     button(bar, "stopButton")->click();
     QVERIFY(TestFolders::waitFor([&] { return ended; }, 10000));
-    QVERIFY(f.installer.job()->stopped());
+    QVERIFY(InstallerProbe::job(f.installer)->stopped());
     // The bar changes nothing itself: the driver turns the stop into the failure.
     QVERIFY(f.installer.running());
     QVERIFY(!f.installer.failure());

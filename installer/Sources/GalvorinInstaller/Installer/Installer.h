@@ -82,8 +82,6 @@ public:
 
     // Internal fields
     const std::optional<QString>& embeddedCheckout() const { return m_embeddedCheckout; }
-    const std::shared_ptr<Job>& job() const { return m_job; }
-    int verificationsStarted() const { return m_verificationsStarted; }  // counted for the tests
 
     // Operations
     bool requirementsMet() const;
@@ -109,8 +107,6 @@ public:
 
     // The install's own work; public so that the step work and the tests can reach it.
     void perform(int index, Completion done);
-    void sh(const QString& script, const std::optional<QString>& folder, int step,
-            ParseCallback parse, Completion done);
     // A step's script file, with its values as arguments and environment.
     void sh(const StepScript& script, const std::optional<QString>& folder, int step, ParseCallback parse,
             Completion done);
@@ -149,6 +145,7 @@ signals:
 
 private:
     friend class StepContext;
+    friend struct InstallerProbe;
 
     void runScript(const QString& script, const QStringList& arguments,
                    const QList<std::pair<QString, QString>>& environment, const std::optional<QString>& folder,

@@ -9,12 +9,6 @@ void Installer::perform(int index, Completion done)
     installStep(m_steps[index].kind).perform(StepContext(*this, index), std::move(done));
 }
 
-void Installer::sh(const QString& script, const std::optional<QString>& folder, int step,
-                   ParseCallback parse, Completion done)
-{
-    runScript(script, {}, {}, folder, step, std::move(parse), std::move(done));
-}
-
 void Installer::sh(const StepScript& script, const std::optional<QString>& folder, int step,
                    ParseCallback parse, Completion done)
 {
