@@ -298,7 +298,7 @@ QList<Shot> shots()
          [](Installer&, ContentView& view) { click(view, "copyDetailsButton"); }},
         {"finish",
          [](Installer& installer, FakePlatform&) {
-             installer.setInstalledApp("/Applications/GalvorinEverlineRecomp.app");
+             installer.setAppInApplications("/Applications/GalvorinEverlineRecomp.app");
              installer.wizard().setPage(Page::finish);
          },
          nothing},

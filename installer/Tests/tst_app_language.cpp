@@ -123,7 +123,7 @@ void enter(ViewsFixture& f, ContentView& view, State state)
         installer.wizard().setPage(Page::install);
         break;
     case State::finish:
-        installer.setInstalledApp("/Applications/GalvorinEverlineRecomp.app");
+        installer.setAppInApplications("/Applications/GalvorinEverlineRecomp.app");
         installer.wizard().setPage(Page::finish);
         break;
     }

@@ -696,7 +696,7 @@ void InstallTest::copyIntoApplications()
         TestFolders::writeFile(target + "/Contents/Resources/from-an-older-copy", "old");
 
     auto installer = makeInstaller();
-    installer->setInstalledApp(app);
+    installer->setBuiltApp(app);
     runSteps(*installer, {Step::Kind::copy});
     QCOMPARE(installer->failure(), std::nullopt);
     QCOMPARE(installer->installedApp(), target);

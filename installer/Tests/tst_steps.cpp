@@ -298,7 +298,7 @@ void StepsTest::stepsThatRunNothing_data()
     QTest::newRow("copying without an app")
         << Step::Kind::copy
         << Setup([](Installer& installer, FakePlatform&, const QString&) {
-               installer.setInstalledApp(std::nullopt);
+               installer.setBuiltApp(std::nullopt);
            })
         << "";
 }
@@ -569,7 +569,7 @@ void StepsTest::copyKeepsTheOlderAppInTheTrash()
         TestFolders::writeFile(target + "/Contents/MacOS/GalvorinEverlineRecomp", "old");
         TestFolders::writeFile(target + "/Contents/Resources/my saves.dat", "the user's");
     }
-    m_installer->setInstalledApp(app);
+    m_installer->setBuiltApp(app);
     m_installer->setSteps({stepOf(Step::Kind::copy)});
     std::optional<bool> result;
     m_installer->perform(0, [&](bool r) { result = r; });

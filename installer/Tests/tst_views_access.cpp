@@ -595,7 +595,7 @@ void ViewsAccessTest::copyDetailsSaysCopiedForTwoSeconds()
 void ViewsAccessTest::bulletedTipsWrapUnderTheirText()
 {
     ViewsFixture f;
-    f.installer.setInstalledApp(QStringLiteral("/Applications/GalvorinEverlineRecomp.app"));
+    f.installer.setAppInApplications(QStringLiteral("/Applications/GalvorinEverlineRecomp.app"));
     FinishPage page(f.installer);
     page.resize(260, 900);
     page.show();

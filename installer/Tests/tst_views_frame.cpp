@@ -377,7 +377,7 @@ void ViewsFrameTest::returnDoesNotAskForTheDeveloperTools()
 void ViewsFrameTest::returnPlaysOnTheFinishPage()
 {
     ViewsFixture f;
-    f.installer.setInstalledApp(QStringLiteral("/Applications/GalvorinEverlineRecomp.app"));
+    f.installer.setAppInApplications(QStringLiteral("/Applications/GalvorinEverlineRecomp.app"));
     put(f, Setup::finish);
     ContentView view(f.installer);
     TestClock time;

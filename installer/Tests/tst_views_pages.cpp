@@ -520,7 +520,7 @@ void ViewsPagesTest::whereItIs()
     QFETCH(QString, text);
     QCOMPARE(FinishPage::whereItIs(app), text);
     ViewsFixture f;
-    f.installer.setInstalledApp(app);
+    f.installer.setAppInApplications(app);
     FinishPage page(f.installer);
     QCOMPARE(page.findChild<QLabel*>("whereItIs")->text(), text);
 }
@@ -539,7 +539,7 @@ void ViewsPagesTest::playAndShowInFinderUseTheInstalledApp()
     QVERIFY(f.platform.revealed.isEmpty());
 
     const QString app = "/Applications/GalvorinEverlineRecomp.app";
-    f.installer.setInstalledApp(app);
+    f.installer.setAppInApplications(app);
     f.turn();
     play->click();
     reveal->click();

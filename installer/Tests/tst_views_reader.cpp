@@ -305,7 +305,7 @@ void ViewsReaderTest::aNewPageIsToldByItsTitle()
     f.installer.setCodeDir(f.path("code"));
     f.installer.setRequirements(metRequirements());
     f.installer.setSteps(eightSteps());
-    f.installer.setInstalledApp(f.path("Applications/GalvorinEverlineRecomp.app"));
+    f.installer.setAppInApplications(f.path("Applications/GalvorinEverlineRecomp.app"));
     f.installer.wizard().setPage(static_cast<Page>(from));
     ContentView view(f.installer);
     view.resize(780, 540);
@@ -429,7 +429,7 @@ void ViewsReaderTest::eachPageReadsOnceTopToBottom()
         f.installer.setFailure(QStringLiteral("It broke."));
     else
         f.installer.updateStep(5, [](Step& s) { s.state = Step::State::running; s.note = "412 of 1,024 files"; });
-    f.installer.setInstalledApp(f.path("Applications/GalvorinEverlineRecomp.app"));
+    f.installer.setAppInApplications(f.path("Applications/GalvorinEverlineRecomp.app"));
     f.installer.wizard().setPage(static_cast<Page>(page));
     ContentView view(f.installer);
     view.resize(780, 900);

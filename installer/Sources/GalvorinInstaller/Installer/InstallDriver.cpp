@@ -37,6 +37,8 @@ void Installer::startInstall()
     }
 
     setSteps(list);
+    // An earlier install's copy is not this one's: the list may not copy at all.
+    setAppInApplications(std::nullopt);
     m_log->clear();
     m_wizard->setPage(Wizard::Page::install);
     run();
@@ -165,8 +167,8 @@ QString Installer::runEnding() const
 {
     if (m_failure)
         return *m_failure;
-    if (m_installedApp)
-        return QStringLiteral("The install is done: the app is at %1.").arg(*m_installedApp);
+    if (const std::optional<QString> app = installedApp())
+        return QStringLiteral("The install is done: the app is at %1.").arg(*app);
     return QStringLiteral("The install is done.");
 }
 

@@ -58,9 +58,13 @@ void Installer::setFailure(const std::optional<QString>& message)
 {
     GALVORIN_SET(m_failure, message, failureChanged)
 }
-void Installer::setInstalledApp(const std::optional<QString>& app)
+void Installer::setBuiltApp(const std::optional<QString>& app)
 {
-    GALVORIN_SET(m_installedApp, app, installedAppChanged)
+    GALVORIN_SET(m_builtApp, app, installedAppChanged)
+}
+void Installer::setAppInApplications(const std::optional<QString>& app)
+{
+    GALVORIN_SET(m_appInApplications, app, installedAppChanged)
 }
 
 #undef GALVORIN_SET

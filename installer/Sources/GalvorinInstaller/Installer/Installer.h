@@ -78,7 +78,11 @@ public:
     // From a Stop until the run has ended.
     bool stopping() const { return m_stopping; }
     const std::optional<QString>& failure() const { return m_failure; }
-    const std::optional<QString>& installedApp() const { return m_installedApp; }
+    // The app this install's build made, in the code folder, and its copy in an Applications folder.
+    const std::optional<QString>& builtApp() const { return m_builtApp; }
+    const std::optional<QString>& appInApplications() const { return m_appInApplications; }
+    // Where the finished app is: its copy when it was copied, else the one the build made.
+    std::optional<QString> installedApp() const { return m_appInApplications ? m_appInApplications : m_builtApp; }
 
     // Internal fields
     const std::optional<QString>& embeddedCheckout() const { return m_embeddedCheckout; }
@@ -113,7 +117,8 @@ public:
     void append(const QString& line, bool progress = false) { m_log->append(line, progress); }
     void updateStep(int index, const std::function<void(Step&)>& change);
     void setFailure(const std::optional<QString>& message);
-    void setInstalledApp(const std::optional<QString>& app);
+    void setBuiltApp(const std::optional<QString>& app);
+    void setAppInApplications(const std::optional<QString>& app);
 
     // Changes that the model's own operations make; public so that the tests and the snapshots can
     // put the model in any state. Views never call them.
@@ -179,7 +184,8 @@ private:
     bool m_running = false;
     bool m_stopping = false;
     std::optional<QString> m_failure;
-    std::optional<QString> m_installedApp;
+    std::optional<QString> m_builtApp;
+    std::optional<QString> m_appInApplications;
     std::shared_ptr<Job> m_job;
     std::optional<Platform::ActivityToken> m_activity;
     std::unique_ptr<RunLock> m_runLock;

@@ -16,7 +16,7 @@ bool StepContext::installFFmpeg() const { return m_installer->installFFmpeg(); }
 bool StepContext::canInstallFFmpeg() const { return m_installer->canInstallFFmpeg(); }
 bool StepContext::copyToApplications() const { return m_installer->copyToApplications(); }
 bool StepContext::convertAgain() const { return m_installer->convertAgain(); }
-const std::optional<QString>& StepContext::installedApp() const { return m_installer->installedApp(); }
+const std::optional<QString>& StepContext::builtApp() const { return m_installer->builtApp(); }
 
 void StepContext::updateStep(const std::function<void(Step&)>& change) const
 {
@@ -27,7 +27,12 @@ void StepContext::append(const QString& line) const { m_installer->log().append(
 
 void StepContext::setFailure(const std::optional<QString>& message) const { m_installer->setFailure(message); }
 
-void StepContext::setInstalledApp(const std::optional<QString>& app) const { m_installer->setInstalledApp(app); }
+void StepContext::setBuiltApp(const std::optional<QString>& app) const { m_installer->setBuiltApp(app); }
+
+void StepContext::setAppInApplications(const std::optional<QString>& app) const
+{
+    m_installer->setAppInApplications(app);
+}
 
 void StepContext::sh(const StepScript& script, const std::optional<QString>& folder, ParseCallback parse,
                      Completion done) const

@@ -37,13 +37,14 @@ public:
     bool canInstallFFmpeg() const;
     bool copyToApplications() const;
     bool convertAgain() const;
-    const std::optional<QString>& installedApp() const;
+    const std::optional<QString>& builtApp() const;
 
     // What it does
     void updateStep(const std::function<void(Step&)>& change) const;
     void append(const QString& line) const;
     void setFailure(const std::optional<QString>& message) const;
-    void setInstalledApp(const std::optional<QString>& app) const;
+    void setBuiltApp(const std::optional<QString>& app) const;
+    void setAppInApplications(const std::optional<QString>& app) const;
     // Runs one of its script files in `folder` (the code folder when none), each line to `parse`.
     void sh(const StepScript& script, const std::optional<QString>& folder, ParseCallback parse,
             Completion done) const;

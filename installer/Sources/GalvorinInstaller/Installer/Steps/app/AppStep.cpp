@@ -13,7 +13,7 @@ void AppStep::perform(const StepContext& context, StepContext::Completion done) 
     const QString app = FileLocation::appending(context.codeDir(), Product::appInBuildFolder);
     context.sh(script(), std::nullopt, nullptr, [context, app, done](bool ok) {
         if (ok)
-            context.setInstalledApp(app);
+            context.setBuiltApp(app);
         done(ok);
     });
 }

@@ -50,11 +50,11 @@ std::optional<QString> CopyStep::putInPlace(const StepContext& context, const QS
 void CopyStep::perform(const StepContext& context, StepContext::Completion done) const
 {
     // Without a made app the driver explains the failure.
-    if (!context.installedApp()) {
+    if (!context.builtApp()) {
         done(false);
         return;
     }
-    const QString source = *context.installedApp();
+    const QString source = *context.builtApp();
     const Platform& platform = context.platform();
     QString destination = platform.applicationsFolder();
     if (!QFileInfo(destination).isWritable())
@@ -75,7 +75,7 @@ void CopyStep::perform(const StepContext& context, StepContext::Completion done)
                          done(false);
                          return;
                      }
-                     context.setInstalledApp(target);
+                     context.setAppInApplications(target);
                      context.updateStep([&destination](Step& step) { step.note = destination; });
                      done(true);
                  });
