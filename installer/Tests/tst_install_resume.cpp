@@ -131,8 +131,6 @@ private slots:
     void scriptOfAnInstallerGoneMidStepIsEndedFirst();
 
     void diagnosisReadsOnlyTheFailedStep();
-    void diagnosisWindow_data();
-    void diagnosisWindow();
 
     void logFileTellsHowTheRunEnded_data();
     void logFileTellsHowTheRunEnded();
@@ -525,45 +523,6 @@ void InstallResumeTest::diagnosisReadsOnlyTheFailedStep()
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(installer->log().lines().filter(appHeader).size(), 2);
     QCOMPARE(installer->failure(), appFailure);
-}
-
-void InstallResumeTest::diagnosisWindow_data()
-{
-    QTest::addColumn<QStringList>("log");
-    QTest::addColumn<QString>("message");
-
-    const QString internet = QStringLiteral("Couldn't reach the internet. Check your Wi-Fi, then click Try Again.");
-    const QString storage = QStringLiteral(
-        "Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.");
-    const QString header = appHeader;
-    const QStringList filler(79, QStringLiteral("bundle: copying"));
-    QTest::newRow("a cause before the step's header")
-        << QStringList{"==> Download the rest of the port", "Could not resolve host: x", header, "broken"}
-        << appFailure;
-    QTest::newRow("a cause after it") << QStringList{"Could not resolve host: x", header, "No space left on device"}
-                                      << storage;
-    QTest::newRow("the first attempt's cause, after Try Again")
-        << QStringList{header, "Failed to connect to x", "(exit status 1)", header, "broken"}
-        << appFailure;
-    QTest::newRow("the header is itself no cause") << QStringList{header} << appFailure;
-    QTest::newRow("no header left on screen: the last 80 lines")
-        << QStringList{"Failed to connect to x"} + filler << internet;
-    QTest::newRow("the header more than 80 lines back: the last 80 lines still")
-        << QStringList{header, "Failed to connect to x", "x"} + filler << appFailure;
-}
-
-void InstallResumeTest::diagnosisWindow()
-{
-    QFETCH(QStringList, log);
-    QFETCH(QString, message);
-    auto installer = makeInstaller();
-    for (const QString& line : log)
-        installer->append(line);
-    Step failed;
-    failed.kind = Step::Kind::app;
-    failed.title = QStringLiteral("Make the app");
-    failed.state = Step::State::failed;
-    QCOMPARE(installer->log().diagnose(failed), message);
 }
 
 void InstallResumeTest::logFileTellsHowTheRunEnded_data()

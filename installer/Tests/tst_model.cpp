@@ -104,6 +104,8 @@ private slots:
     void copyDetails();
     void diagnose_data();
     void diagnose();
+    void diagnosisWindow_data();
+    void diagnosisWindow();
     void overallProgress_data();
     void overallProgress();
     void overallProgressOfOneStep_data();
@@ -434,6 +436,42 @@ void ModelTest::diagnose()
     failed.title = installStep(kind).title(StepContext(f.model));
     QCOMPARE(f.model.log().diagnose(failed), message);
     QCOMPARE(f.model.log().lines(), log);
+}
+
+void ModelTest::diagnosisWindow_data()
+{
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("message");
+
+    const QString appFailure = general("make the app");
+    const QString header = QStringLiteral("==> Make the app");
+    const QStringList filler(79, QStringLiteral("bundle: copying"));
+    QTest::newRow("a cause before the step's header")
+        << QStringList{"==> Download the rest of the port", "Could not resolve host: x", header, "broken"}
+        << appFailure;
+    QTest::newRow("a cause after it") << QStringList{"Could not resolve host: x", header, "No space left on device"}
+                                      << storage;
+    QTest::newRow("the first attempt's cause, after Try Again")
+        << QStringList{header, "Failed to connect to x", "(exit status 1)", header, "broken"}
+        << appFailure;
+    QTest::newRow("the header is itself no cause") << QStringList{header} << appFailure;
+    QTest::newRow("no header left on screen: the last 80 lines")
+        << QStringList{"Failed to connect to x"} + filler << internet;
+    QTest::newRow("the header more than 80 lines back: the last 80 lines still")
+        << QStringList{header, "Failed to connect to x", "x"} + filler << appFailure;
+}
+
+void ModelTest::diagnosisWindow()
+{
+    QFETCH(QStringList, log);
+    QFETCH(QString, message);
+    Fixture f;
+    appendAll(f.model, log);
+    Step failed;
+    failed.kind = Step::Kind::app;
+    failed.title = QStringLiteral("Make the app");
+    failed.state = Step::State::failed;
+    QCOMPARE(f.model.log().diagnose(failed), message);
 }
 
 void ModelTest::overallProgress_data()
