@@ -103,7 +103,8 @@ private slots:
     {
         QStringList shipped = Language::shipped();
         shipped.sort();
-        QStringList expected{"de", "es", "fr", "it", "ja", "ko", "pl", "pt_BR", "ru", "zh_CN"};
+        QStringList expected = QStringLiteral(GALVORIN_LANGUAGES).split(' ');
+        expected.sort();
         QCOMPARE(shipped, expected);
         QStringList files = tsFiles();
         for (QString& file : files)
