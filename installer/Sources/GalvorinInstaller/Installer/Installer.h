@@ -27,9 +27,11 @@ class CheckPool;
 
 class RunLock;
 
-// The program's one model: the wizard's page, the checks, the game, the code folder, the options,
-// the steps of the install, its log and the handles of the install that runs. Lives on the GUI
-// thread; every published field has a change signal.
+// The program's one model and the owner of its rooms: the Wizard (the page and its rules) and the
+// InstallLog (the lines, the file, the diagnosis) are rooms of their own, made and wired here; the
+// checks, the game, the code folder, the options, the steps of the install and the handles of the
+// install that runs are still its own fields. Lives on the GUI thread; every published field has a
+// change signal.
 class Installer : public QObject {
     Q_OBJECT
 
