@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
-        <translation>El juego aún no está listo. Si sales ahora, vuelve a abrir el instalador más tarde y continuará donde lo dejó.</translation>
+        <translation>La instalación aún no ha terminado. Si sales ahora, vuelve a abrir el instalador más tarde y continuará donde lo dejó.</translation>
     </message>
     <message>
         <source>Keep Installing</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Good to know</source>
-        <translation>Conviene saber</translation>
+        <translation>Información útil</translation>
     </message>
     <message>
         <source>Set the resolution and full screen in the game&apos;s own graphics menu.</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
-        <translation>La app se crea a partir de tu copia del juego, así que es solo para ti: no la compartas, por favor.</translation>
+        <translation>La app se ha creado a partir de tu copia del juego, así que es solo para ti: no la compartas, por favor.</translation>
     </message>
     <message>
         <source>Show in Finder</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>El programa Galvorin3 está dentro, pero tu cuenta no tiene permiso para leerlo. En el Finder, selecciona Galvorin3.app y elige Archivo &gt; Obtener información. En «Compartir y permisos», date acceso de lectura y elige «Aplicar a los ítems adjuntos» en el menú de la parte inferior. Después, vuelve a elegir el juego.</translation>
+        <translation>El programa Galvorin3 está dentro, pero tu cuenta no tiene permiso para leerlo. En el Finder, selecciona Galvorin3.app y elige Archivo &gt; Obtener información. Abajo a la derecha, haz clic en el candado e introduce tu contraseña; después, en «Compartir y permisos», cambia tu privilegio a «Leer y escribir» (o «Solo lectura») y elige «Aplicar a los ítems incluidos» en el menú de la parte inferior. Luego, vuelve a elegir el juego.</translation>
     </message>
 </context>
 <context>
@@ -267,7 +267,7 @@
     <name>InstallPage</name>
     <message>
         <source>%1% done</source>
-        <translation>%1 % completado</translation>
+        <translation>%1&#xa0;% completado</translation>
     </message>
     <message>
         <source>Hide details</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>La compilación no funciona en una carpeta cuya ruta contiene dos puntos.</translation>
+        <translation>No se puede compilar en una carpeta cuya ruta contenga dos puntos.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -314,11 +314,11 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>La compilación no funciona en una carpeta cuya ruta contiene espacios.</translation>
+        <translation>No se puede compilar en una carpeta cuya ruta contenga espacios.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
-        <translation>Faltan las herramientas para desarrolladores de Apple. Vuelve a Requisitos e instálalas.</translation>
+        <translation>Faltan las herramientas para desarrolladores de Apple. Vuelve a «Requisitos» e instálalas.</translation>
     </message>
     <message>
         <source>Homebrew isn&apos;t installed</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Algo ha fallado en el paso «Ponerlo en tu carpeta Aplicaciones». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
+        <translation>Algo ha fallado en el paso «Poner la app en tu carpeta Aplicaciones». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
@@ -385,31 +385,31 @@
     </message>
     <message>
         <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
-        <translation>Tu Mac se ha quedado sin espacio de almacenamiento. Libera algo de espacio (unos 4 GB) y haz clic en «Reintentar».</translation>
+        <translation>Tu Mac se ha quedado sin espacio de almacenamiento. Libera algo de espacio (unos 4&#xa0;GB) y haz clic en «Reintentar».</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
-        <translation>Las herramientas para desarrolladores de Apple no funcionan. Vuelve a Requisitos e instálalas de nuevo.</translation>
+        <translation>Las herramientas para desarrolladores de Apple no funcionan. Vuelve a «Requisitos» e instálalas de nuevo.</translation>
     </message>
     <message>
         <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
-        <translation>Tu copia del juego es de una versión distinta a la que se usó para este port. Vuelve a Tu juego y elige la copia de Steam de Galvorin Everline para Mac.</translation>
+        <translation>Tu copia del juego es de una versión distinta de aquella para la que se hizo este port. Vuelve a «Tu juego» y elige la copia de Steam de Galvorin Everline para Mac.</translation>
     </message>
     <message>
         <source>Downloading the port: %1%</source>
-        <translation>Descargando el port: %1 %</translation>
+        <translation>Descargando el port: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Downloading the game engine: %1%</source>
-        <translation>Descargando el motor del juego: %1 %</translation>
+        <translation>Descargando el motor del juego: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Unpacking the port: %1%</source>
-        <translation>Descomprimiendo el port: %1 %</translation>
+        <translation>Descomprimiendo el port: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Unpacking the game engine: %1%</source>
-        <translation>Descomprimiendo el motor del juego: %1 %</translation>
+        <translation>Descomprimiendo el motor del juego: %1&#xa0;%</translation>
     </message>
     <message>
         <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>Put it in your Applications folder</source>
-        <translation>Ponerlo en tu carpeta Aplicaciones</translation>
+        <translation>Poner la app en tu carpeta Aplicaciones</translation>
     </message>
     <message>
         <source>Another installer is working in this folder.</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
-        <translation>Elige dónde va el código del port. Dentro se creará una carpeta llamada galvorin-everline-recomp.</translation>
+        <translation>Elige dónde colocar el código del port. Dentro se creará una carpeta llamada galvorin-everline-recomp.</translation>
     </message>
     <message>
         <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
@@ -523,11 +523,11 @@
     <name>MainWindow</name>
     <message>
         <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
-        <translation>Galvorin Everline para Apple Silicon (ensayo)</translation>
+        <translation>Galvorin Everline para Apple silicon (ensayo)</translation>
     </message>
     <message>
         <source>Galvorin Everline for Apple Silicon</source>
-        <translation>Galvorin Everline para Apple Silicon</translation>
+        <translation>Galvorin Everline para Apple silicon</translation>
     </message>
 </context>
 <context>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -648,11 +648,11 @@
     </message>
     <message>
         <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
-        <translation>Solo hay %1 GB libres. Hacen falta unos 4 GB: borra algunas cosas primero.</translation>
+        <translation>Solo hay %1&#xa0;GB libres. Hacen falta unos 4&#xa0;GB: borra algunas cosas primero.</translation>
     </message>
     <message>
         <source>%1 GB free. Enough.</source>
-        <translation>%1 GB libres. Suficiente.</translation>
+        <translation>%1&#xa0;GB libres. Suficiente.</translation>
     </message>
 </context>
 <context>
@@ -683,11 +683,11 @@
     </message>
     <message>
         <source>Install Developer Tools</source>
-        <translation>Instalar herramientas</translation>
+        <translation>Instalar herramientas para desarrolladores</translation>
     </message>
     <message>
         <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
-        <translation>Debería aparecer una ventana de Apple. Haz clic en Instalar y luego en Aceptar. La descarga tarda entre 5 y 15 minutos. Deja esta ventana abierta: notará sola cuando hayan terminado.</translation>
+        <translation>Debería aparecer una ventana de Apple. Haz clic en Instalar y luego en Aceptar. La descarga tarda entre 5 y 15 minutos. Deja esta ventana abierta: detectará por sí sola cuando estén instaladas.</translation>
     </message>
     <message>
         <source>Waiting for the developer tools…</source>
@@ -755,7 +755,7 @@
     <name>WelcomePage</name>
     <message>
         <source>Play Galvorin Everline on your Apple Silicon Mac</source>
-        <translation>Juega a Galvorin Everline en tu Mac con Apple Silicon</translation>
+        <translation>Juega a Galvorin Everline en tu Mac con Apple silicon</translation>
     </message>
     <message>
         <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>About 4 GB of free storage space</source>
-        <translation>Unos 4 GB de espacio de almacenamiento libre</translation>
+        <translation>Unos 4&#xa0;GB de espacio de almacenamiento libre</translation>
     </message>
     <message>
         <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>
