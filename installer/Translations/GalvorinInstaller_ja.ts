@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
-        <translation>ゲームはまだ完成していません。いま終了しても、あとでインストーラをもう一度開けば、中断したところから再開します。</translation>
+        <translation>インストールはまだ終わっていません。いま終了しても、あとでインストーラをもう一度開けば、中断したところから再開します。</translation>
     </message>
     <message>
         <source>Keep Installing</source>
@@ -117,11 +117,11 @@
     <name>GamePage</name>
     <message>
         <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
-        <translation>Steamのライブラリで Galvorin Everline を右クリックし、「管理」→「ローカルファイルを閲覧」を選びます。Galvorin3.appが入ったフォルダが開きます。まだゲームをインストールしていない場合は、先にこのMacのSteamでインストールしてください。</translation>
+        <translation>SteamのライブラリでGalvorin Everlineを右クリックし、「管理」&gt;「ローカルファイルを閲覧」を選びます。Galvorin3.appが入ったフォルダが開きます。まだゲームをインストールしていない場合は、先にこのMacのSteamでインストールしてください。</translation>
     </message>
     <message>
         <source>Where does Steam put it?</source>
-        <translation>Steamはどこに置きますか？</translation>
+        <translation>Steamはゲームをどこに保存しますか？</translation>
     </message>
     <message>
         <source>Where&apos;s your game?</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Galvorin3 プログラムは中にありますが、お使いのアカウントには読み込みが許可されていません。Finder で Galvorin3.app を選択し、「ファイル」&gt;「情報を見る」を選択します。「共有とアクセス権」で自分に読み出しのアクセス権を与え、下部のメニューから「内包している項目に適用」を選択してください。そのあと、もう一度ゲームを選択してください。</translation>
+        <translation>中にGalvorin3プログラムはありますが、お使いのアカウントには読み出しが許可されていません。FinderでGalvorin3.appを選択し、「ファイル」&gt;「情報を見る」を選択します。右下のカギをクリックしてパスワードを入力し、「共有とアクセス権」で自分のアクセス権を「読み/書き」（または「読み出しのみ」）にしてから、下部のメニューから「内包している項目に適用」を選択してください。そのあと、もう一度ゲームを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -267,7 +267,7 @@
     <name>InstallPage</name>
     <message>
         <source>%1% done</source>
-        <translation>%1% 完了</translation>
+        <translation>%1%完了</translation>
     </message>
     <message>
         <source>Hide details</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Stopping…</source>
-        <translation>停止しています…</translation>
+        <translation>停止中…</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -331,12 +331,12 @@
     <message numerus="yes">
         <source>%1 of %n files</source>
         <translation>
-            <numerusform>%1 / %n ファイル</numerusform>
+            <numerusform>%1/%nファイル</numerusform>
         </translation>
     </message>
     <message>
         <source>Already converted from this copy of the game</source>
-        <translation>このゲームからすでに変換済み</translation>
+        <translation>このゲームのコピーから変換済み</translation>
     </message>
     <message>
         <source>About a minute</source>
@@ -344,39 +344,39 @@
     </message>
     <message>
         <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「移植版をダウンロード」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「移植版のダウンロード」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「移植版の残りをダウンロード」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「移植版の残りのダウンロード」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「ビルドツールを準備」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「ビルドツールの準備」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「ビデオ用のFFmpegをインストール」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「ビデオ用FFmpegのインストール」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;connect to your game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「ゲームと接続」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「ゲームとの接続」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;convert the game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「ゲームを変換」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「ゲームの変換」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「ゲームをビルド（いちばん長いステップ）」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「ゲームのビルド（いちばん長いステップ）」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;make the app&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「アプリを作成」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「アプリの作成」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「「アプリケーション」フォルダに入れる」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「『アプリケーション』フォルダへのコピー」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
@@ -384,7 +384,7 @@
     </message>
     <message>
         <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
-        <translation>Macのストレージ容量が足りなくなりました。空き容量を確保して（約4 GB）から、「再試行」をクリックしてください。</translation>
+        <translation>Macのストレージ容量が足りなくなりました。約4 GBの空き容量を確保してから、「再試行」をクリックしてください。</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
@@ -396,19 +396,19 @@
     </message>
     <message>
         <source>Downloading the port: %1%</source>
-        <translation>移植版をダウンロード中: %1%</translation>
+        <translation>移植版をダウンロード中：%1%</translation>
     </message>
     <message>
         <source>Downloading the game engine: %1%</source>
-        <translation>ゲームエンジンをダウンロード中: %1%</translation>
+        <translation>ゲームエンジンをダウンロード中：%1%</translation>
     </message>
     <message>
         <source>Unpacking the port: %1%</source>
-        <translation>移植版を展開中: %1%</translation>
+        <translation>移植版を展開中：%1%</translation>
     </message>
     <message>
         <source>Unpacking the game engine: %1%</source>
-        <translation>ゲームエンジンを展開中: %1%</translation>
+        <translation>ゲームエンジンを展開中：%1%</translation>
     </message>
     <message>
         <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
@@ -424,39 +424,39 @@
     </message>
     <message>
         <source>Download the rest of the port</source>
-        <translation>移植版の残りをダウンロード</translation>
+        <translation>移植版の残りのダウンロード</translation>
     </message>
     <message>
         <source>Download the port</source>
-        <translation>移植版をダウンロード</translation>
+        <translation>移植版のダウンロード</translation>
     </message>
     <message>
         <source>Set up the build tools</source>
-        <translation>ビルドツールを準備</translation>
+        <translation>ビルドツールの準備</translation>
     </message>
     <message>
         <source>Install FFmpeg, for the videos</source>
-        <translation>ビデオ用のFFmpegをインストール</translation>
+        <translation>ビデオ用FFmpegのインストール</translation>
     </message>
     <message>
         <source>Connect to your game</source>
-        <translation>ゲームと接続</translation>
+        <translation>ゲームとの接続</translation>
     </message>
     <message>
         <source>Convert the game</source>
-        <translation>ゲームを変換</translation>
+        <translation>ゲームの変換</translation>
     </message>
     <message>
         <source>Build the game (the longest step)</source>
-        <translation>ゲームをビルド（いちばん長いステップ）</translation>
+        <translation>ゲームのビルド（いちばん長いステップ）</translation>
     </message>
     <message>
         <source>Make the app</source>
-        <translation>アプリを作成</translation>
+        <translation>アプリの作成</translation>
     </message>
     <message>
         <source>Put it in your Applications folder</source>
-        <translation>「アプリケーション」フォルダに入れる</translation>
+        <translation>「アプリケーション」フォルダへのコピー</translation>
     </message>
     <message>
         <source>Another installer is working in this folder.</source>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <source>Ending what an earlier install left running</source>
-        <translation>以前のインストールが実行したままのものを終了しています</translation>
+        <translation>以前のインストールで実行されたままのプロセスを終了しています</translation>
     </message>
     <message>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
-        <translation>これはフォルダへの完全なパスではありません。パスは / で始まる必要があります。フォルダをもう一度選んでください。</translation>
+        <translation>これはフォルダへの完全なパスではありません。パスは「/」で始まる必要があります。フォルダをもう一度選んでください。</translation>
     </message>
     <message>
         <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
@@ -504,11 +504,11 @@
     </message>
     <message>
         <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
-        <translation>古いコピーのアプリをゴミ箱に移動できませんでした。ご自分でゴミ箱に移動してから、「再試行」をクリックしてください。</translation>
+        <translation>古いアプリのコピーをゴミ箱に入れられませんでした。手動でゴミ箱に入れてから、「再試行」をクリックしてください。</translation>
     </message>
     <message>
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
-        <translation>変換中にゲームが変更されました。Steam がアップデート中の可能性があります。Steam の処理が終わってから、「再試行」をクリックしてください。</translation>
+        <translation>変換中にゲームが変更されました。Steamがアップデート中の可能性があります。Steamの処理が終わってから、「再試行」をクリックしてください。</translation>
     </message>
 </context>
 <context>
@@ -522,11 +522,11 @@
     <name>MainWindow</name>
     <message>
         <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
-        <translation>Apple Silicon版Galvorin Everline（リハーサル）</translation>
+        <translation>Appleシリコン版Galvorin Everline（リハーサル）</translation>
     </message>
     <message>
         <source>Galvorin Everline for Apple Silicon</source>
-        <translation>Apple Silicon版Galvorin Everline</translation>
+        <translation>Appleシリコン版Galvorin Everline</translation>
     </message>
 </context>
 <context>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Code folder</source>
-        <translation>コードのフォルダ</translation>
+        <translation>コードフォルダ</translation>
     </message>
     <message>
         <source>Change…</source>
@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>You have macOS %1. Update it in System Settings, General, Software Update.</source>
-        <translation>macOS %1です。「システム設定」＞「一般」＞「ソフトウェアアップデート」でアップデートしてください。</translation>
+        <translation>macOS %1です。「システム設定」&gt;「一般」&gt;「ソフトウェアアップデート」でアップデートしてください。</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools</source>
@@ -635,11 +635,11 @@
     </message>
     <message>
         <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
-        <translation>まだインストールされていません。インストーラがHomebrewで追加できます（あとのページのオプション）。なくてもゲームは動きますが、ビデオは真っ黒で音も出ません。</translation>
+        <translation>まだインストールされていません。インストーラがHomebrewで追加できます（あとのページで選べます）。なくてもゲームは動きますが、ビデオは真っ黒で音も出ません。</translation>
     </message>
     <message>
         <source>Not installed. Without it the game runs, but its videos stay black and silent. It&apos;s optional: to add it, install Homebrew from %1, then open this installer again.</source>
-        <translation>インストールされていません。なくてもゲームは動きますが、ビデオは真っ黒で音も出ません。必要な場合のみ：追加するには、%1 からHomebrewをインストールしてから、このインストーラをもう一度開いてください。</translation>
+        <translation>インストールされていません。なくてもゲームは動きますが、ビデオは真っ黒で音も出ません。インストールは任意です。追加するには、%1からHomebrewをインストールしてから、このインストーラをもう一度開いてください。</translation>
     </message>
     <message>
         <source>Storage space</source>
@@ -666,7 +666,7 @@
     </message>
     <message>
         <source>Missing</source>
-        <translation>不足</translation>
+        <translation>未対応</translation>
     </message>
     <message>
         <source>Checking…</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
-        <translation>Appleのウインドウが表示されます。「インストール」をクリックしてから「同意する」をクリックしてください。ダウンロードには5〜15分ほどかかります。このウインドウは開いたままにしてください。完了すると自動で気づきます。</translation>
+        <translation>Appleのウインドウが表示されます。「インストール」をクリックしてから「同意する」をクリックしてください。ダウンロードには5〜15分ほどかかります。このウインドウは開いたままにしてください。完了すると自動的に検知します。</translation>
     </message>
     <message>
         <source>Waiting for the developer tools…</source>
@@ -754,7 +754,7 @@
     <name>WelcomePage</name>
     <message>
         <source>Play Galvorin Everline on your Apple Silicon Mac</source>
-        <translation>Apple SiliconのMacでGalvorin Everlineをプレイ</translation>
+        <translation>Galvorin EverlineをAppleシリコンのMacで</translation>
     </message>
     <message>
         <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
@@ -782,7 +782,7 @@
     </message>
     <message>
         <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
-        <translation>なぜ時間がかかるの？ Macがあなた自身のゲームからゲームを作り直すからです。ゲームのデータは一切ダウンロードしません。ゲームを持っている必要があるのはそのためです。</translation>
+        <translation>なぜ時間がかかるのでしょうか？　Macがお持ちのゲームからゲームを作り直すためです。ゲームのデータは一切ダウンロードしません。ゲームを持っている必要があるのはそのためです。</translation>
     </message>
 </context>
 </TS>
