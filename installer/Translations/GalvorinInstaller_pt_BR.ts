@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
-        <translation>O jogo ainda não está pronto. Se você sair agora, abra o instalador de novo mais tarde e ele continua de onde parou.</translation>
+        <translation>A instalação ainda não terminou. Se você sair agora, abra o instalador de novo mais tarde e ele continua de onde parou.</translation>
     </message>
     <message>
         <source>Keep Installing</source>
@@ -70,7 +70,7 @@
     <name>FinishPage</name>
     <message>
         <source>Galvorin Everline is in your Applications folder, as %1. Open it from there or from Launchpad any time.</source>
-        <translation>Galvorin Everline está na sua pasta Aplicativos, com o nome %1. Abra por lá ou pelo Launchpad quando quiser.</translation>
+        <translation>Galvorin Everline está na sua pasta Aplicativos, com o nome %1. Abra-o de lá ou pelo Launchpad quando quiser.</translation>
     </message>
     <message>
         <source>Galvorin Everline is ready. It&apos;s in %1.</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Controllers work: connect one before or while the game runs. Xbox controllers rumble too.</source>
-        <translation>Controles funcionam: conecte um antes ou durante o jogo. Controles de Xbox também vibram.</translation>
+        <translation>Os controles funcionam: conecte um antes ou durante o jogo. Controles de Xbox também vibram.</translation>
     </message>
     <message>
         <source>fn+F12 shows or hides a performance overlay.</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
-        <translation>O app é criado a partir da sua cópia do jogo, então é só para você: por favor, não compartilhe.</translation>
+        <translation>O app foi criado a partir da sua cópia do jogo, então é só para você: por favor, não o compartilhe.</translation>
     </message>
     <message>
         <source>Show in Finder</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>O programa Galvorin3 está dentro dela, mas sua conta não tem permissão para lê-lo. No Finder, selecione Galvorin3.app e escolha Arquivo &gt; Obter Informações. Em Compartilhamento e Permissões, dê a si mesmo acesso de leitura e escolha “Aplicar aos itens inclusos” no menu da parte de baixo. Depois, escolha o jogo de novo.</translation>
+        <translation>O programa Galvorin3 está dentro dele, mas sua conta não tem permissão para lê-lo. No Finder, selecione Galvorin3.app e escolha Arquivo &gt; Obter Informações. No canto inferior direito, clique no cadeado e digite sua senha; depois, em Compartilhamento e Permissões, mude o seu privilégio para “Ler e Gravar” (ou “Somente Leitura”) e escolha “Aplicar aos itens inclusos” no menu da parte de baixo. Em seguida, escolha o jogo de novo.</translation>
     </message>
 </context>
 <context>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>A compilação não funciona em uma pasta cujo caminho tem dois-pontos.</translation>
+        <translation>Não é possível compilar em uma pasta cujo caminho tenha dois-pontos.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -314,11 +314,11 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>A compilação não funciona em uma pasta cujo caminho tem espaços.</translation>
+        <translation>Não é possível compilar em uma pasta cujo caminho tenha espaços.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
-        <translation>As ferramentas de desenvolvedor da Apple estão faltando. Volte para Requisitos e instale-as.</translation>
+        <translation>As ferramentas de desenvolvedor da Apple estão faltando. Volte para “Requisitos” e instale-as.</translation>
     </message>
     <message>
         <source>Homebrew isn&apos;t installed</source>
@@ -385,15 +385,15 @@
     </message>
     <message>
         <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
-        <translation>O seu Mac ficou sem espaço de armazenamento. Libere um pouco de espaço (cerca de 4 GB) e clique em “Tentar de novo”.</translation>
+        <translation>O seu Mac ficou sem espaço de armazenamento. Libere um pouco de espaço (cerca de 4&#xa0;GB) e clique em “Tentar de novo”.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
-        <translation>As ferramentas de desenvolvedor da Apple não estão funcionando. Volte para Requisitos e instale-as de novo.</translation>
+        <translation>As ferramentas de desenvolvedor da Apple não estão funcionando. Volte para “Requisitos” e instale-as de novo.</translation>
     </message>
     <message>
         <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
-        <translation>A sua cópia do jogo é de uma versão diferente daquela para a qual este port foi feito. Volte para Seu jogo e escolha a cópia do Steam de Galvorin Everline para Mac.</translation>
+        <translation>A sua cópia do jogo é de uma versão diferente daquela para a qual este port foi feito. Volte para “Seu jogo” e escolha a cópia do Steam de Galvorin Everline para Mac.</translation>
     </message>
     <message>
         <source>Downloading the port: %1%</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
-        <translation>Escolha onde fica o código do port. Uma pasta chamada galvorin-everline-recomp será criada dentro dela.</translation>
+        <translation>Escolha onde colocar o código do port. Uma pasta chamada galvorin-everline-recomp será criada dentro dela.</translation>
     </message>
     <message>
         <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
@@ -523,11 +523,11 @@
     <name>MainWindow</name>
     <message>
         <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
-        <translation>Galvorin Everline para Apple Silicon (ensaio)</translation>
+        <translation>Galvorin Everline para Apple silicon (ensaio)</translation>
     </message>
     <message>
         <source>Galvorin Everline for Apple Silicon</source>
-        <translation>Galvorin Everline para Apple Silicon</translation>
+        <translation>Galvorin Everline para Apple silicon</translation>
     </message>
 </context>
 <context>
@@ -648,11 +648,11 @@
     </message>
     <message>
         <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
-        <translation>Só %1 GB livres. São necessários cerca de 4 GB: apague algumas coisas primeiro.</translation>
+        <translation>Só %1&#xa0;GB livres. São necessários cerca de 4&#xa0;GB: apague algumas coisas primeiro.</translation>
     </message>
     <message>
         <source>%1 GB free. Enough.</source>
-        <translation>%1 GB livres. É suficiente.</translation>
+        <translation>%1&#xa0;GB livres. É suficiente.</translation>
     </message>
 </context>
 <context>
@@ -683,11 +683,11 @@
     </message>
     <message>
         <source>Install Developer Tools</source>
-        <translation>Instalar ferramentas</translation>
+        <translation>Instalar ferramentas de desenvolvedor</translation>
     </message>
     <message>
         <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
-        <translation>Uma janela da Apple deve aparecer. Clique em Instalar e depois em Concordo. O download leva cerca de 5 a 15 minutos. Deixe esta janela aberta: ela percebe sozinha quando terminar.</translation>
+        <translation>Uma janela da Apple deve aparecer. Clique em Instalar e depois em Concordo. O download leva cerca de 5 a 15 minutos. Deixe esta janela aberta: ela detecta sozinha quando a instalação terminar.</translation>
     </message>
     <message>
         <source>Waiting for the developer tools…</source>
@@ -755,7 +755,7 @@
     <name>WelcomePage</name>
     <message>
         <source>Play Galvorin Everline on your Apple Silicon Mac</source>
-        <translation>Jogue Galvorin Everline no seu Mac com Apple Silicon</translation>
+        <translation>Jogue Galvorin Everline no seu Mac com Apple silicon</translation>
     </message>
     <message>
         <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>About 4 GB of free storage space</source>
-        <translation>Cerca de 4 GB de espaço de armazenamento livre</translation>
+        <translation>Cerca de 4&#xa0;GB de espaço de armazenamento livre</translation>
     </message>
     <message>
         <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>
