@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
-        <translation>게임이 아직 완성되지 않았습니다. 지금 종료해도 나중에 설치 프로그램을 다시 열면 멈춘 곳부터 이어서 진행합니다.</translation>
+        <translation>설치가 아직 끝나지 않았습니다. 지금 종료해도 나중에 설치 프로그램을 다시 열면 멈춘 곳부터 이어서 진행합니다.</translation>
     </message>
     <message>
         <source>Keep Installing</source>
@@ -70,7 +70,7 @@
     <name>FinishPage</name>
     <message>
         <source>Galvorin Everline is in your Applications folder, as %1. Open it from there or from Launchpad any time.</source>
-        <translation>Galvorin Everline이 응용 프로그램 폴더에 %1(이)라는 이름으로 들어 있습니다. 언제든지 그곳이나 Launchpad에서 여십시오.</translation>
+        <translation>Galvorin Everline이 응용 프로그램 폴더에 있습니다(이름: %1). 그곳이나 Launchpad에서 언제든지 열 수 있습니다.</translation>
     </message>
     <message>
         <source>Galvorin Everline is ready. It&apos;s in %1.</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>fn+F12 shows or hides a performance overlay.</source>
-        <translation>fn+F12로 성능 오버레이를 보거나 숨깁니다.</translation>
+        <translation>fn+F12로 성능 오버레이를 표시하거나 숨깁니다.</translation>
     </message>
     <message>
         <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Where does Steam put it?</source>
-        <translation>Steam은 게임을 어디에 두나요?</translation>
+        <translation>Steam은 게임을 어디에 저장하나요?</translation>
     </message>
     <message>
         <source>Where&apos;s your game?</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
-        <translation>안에 Galvorin3 프로그램이 없습니다. Galvorin3.app이나 Steam이 설치한 폴더를 선택하십시오.</translation>
+        <translation>안에 Galvorin3 프로그램이 없습니다. Galvorin3.app이나 Steam이 게임을 설치한 폴더를 선택하십시오.</translation>
     </message>
     <message>
         <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Galvorin3 프로그램이 안에 있지만 사용자 계정에 읽기 권한이 없습니다. Finder에서 Galvorin3.app을 선택하고 파일 &gt; 정보 가져오기를 선택하십시오. 공유 및 권한에서 자신에게 읽기 권한을 준 다음, 아래쪽 메뉴에서 ‘포함된 항목에 적용’을 선택하십시오. 그런 다음 게임을 다시 선택하십시오.</translation>
+        <translation>Galvorin3 프로그램이 안에 있지만 사용자 계정에 읽기 권한이 없습니다. Finder에서 Galvorin3.app을 선택하고 파일 &gt; 정보 가져오기를 선택하십시오. 오른쪽 아래의 자물쇠를 클릭하고 암호를 입력한 다음, 공유 및 권한에서 자신의 권한을 ‘읽기 및 쓰기’(또는 ‘읽기 전용’)로 설정하고 아래쪽 메뉴에서 ‘포함된 항목에 적용’을 선택하십시오. 그런 다음 게임을 다시 선택하십시오.</translation>
     </message>
 </context>
 <context>
@@ -318,7 +318,7 @@
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
-        <translation>Apple 개발자 도구가 없습니다. 요구 사항으로 돌아가서 설치하십시오.</translation>
+        <translation>Apple 개발자 도구가 없습니다. ‘요구 사항’으로 돌아가서 설치하십시오.</translation>
     </message>
     <message>
         <source>Homebrew isn&apos;t installed</source>
@@ -384,15 +384,15 @@
     </message>
     <message>
         <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
-        <translation>Mac의 저장 공간이 부족합니다. 공간을 확보한 다음(약 4GB) ‘다시 시도’를 클릭하십시오.</translation>
+        <translation>Mac의 저장 공간이 부족합니다. 약 4GB의 공간을 확보한 다음 ‘다시 시도’를 클릭하십시오.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
-        <translation>Apple 개발자 도구가 제대로 작동하지 않습니다. 요구 사항으로 돌아가서 다시 설치하십시오.</translation>
+        <translation>Apple 개발자 도구가 제대로 작동하지 않습니다. ‘요구 사항’으로 돌아가서 다시 설치하십시오.</translation>
     </message>
     <message>
         <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
-        <translation>사용자의 게임 사본은 이 포트가 대상으로 하는 버전과 다릅니다. 내 게임으로 돌아가서 Steam의 Mac용 Galvorin Everline을 선택하십시오.</translation>
+        <translation>사용자의 게임 사본은 이 포트가 대상으로 하는 버전과 다릅니다. ‘내 게임’으로 돌아가서 Steam의 Mac용 Galvorin Everline을 선택하십시오.</translation>
     </message>
     <message>
         <source>Downloading the port: %1%</source>
@@ -522,11 +522,11 @@
     <name>MainWindow</name>
     <message>
         <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
-        <translation>Apple Silicon용 Galvorin Everline(리허설)</translation>
+        <translation>Apple 실리콘용 Galvorin Everline(리허설)</translation>
     </message>
     <message>
         <source>Galvorin Everline for Apple Silicon</source>
-        <translation>Apple Silicon용 Galvorin Everline</translation>
+        <translation>Apple 실리콘용 Galvorin Everline</translation>
     </message>
 </context>
 <context>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
-        <translation>설치를 클릭하면 시작됩니다. 작업하는 동안 Mac으로 다른 일을 해도 됩니다.</translation>
+        <translation>‘설치’를 클릭하면 시작됩니다. 작업하는 동안 Mac으로 다른 일을 해도 됩니다.</translation>
     </message>
 </context>
 <context>
@@ -607,11 +607,11 @@
     </message>
     <message>
         <source>You have macOS %1.</source>
-        <translation>macOS %1을(를) 사용 중입니다.</translation>
+        <translation>macOS %1 버전을 사용 중입니다.</translation>
     </message>
     <message>
         <source>You have macOS %1. Update it in System Settings, General, Software Update.</source>
-        <translation>macOS %1을(를) 사용 중입니다. 시스템 설정 &gt; 일반 &gt; 소프트웨어 업데이트에서 업데이트하십시오.</translation>
+        <translation>macOS %1 버전을 사용 중입니다. 시스템 설정 &gt; 일반 &gt; 소프트웨어 업데이트에서 업데이트하십시오.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools</source>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>Your Mac is ready. Click Continue.</source>
-        <translation>Mac이 준비되었습니다. 계속을 클릭하십시오.</translation>
+        <translation>Mac이 준비되었습니다. ‘계속’을 클릭하십시오.</translation>
     </message>
     <message>
         <source>Checking your Mac</source>
@@ -686,7 +686,7 @@
     </message>
     <message>
         <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
-        <translation>Apple 창이 나타납니다. 설치를 클릭한 다음 동의를 클릭하십시오. 다운로드에 약 5~15분이 걸립니다. 이 창은 열어 두십시오. 완료되면 자동으로 알아챕니다.</translation>
+        <translation>Apple 창이 나타날 것입니다. ‘설치’를 클릭한 다음 ‘동의’를 클릭하십시오. 다운로드에 약 5~15분이 걸립니다. 이 창은 열어 두십시오. 설치가 완료되면 자동으로 감지합니다.</translation>
     </message>
     <message>
         <source>Waiting for the developer tools…</source>
@@ -754,7 +754,7 @@
     <name>WelcomePage</name>
     <message>
         <source>Play Galvorin Everline on your Apple Silicon Mac</source>
-        <translation>Apple Silicon Mac에서 Galvorin Everline 플레이하기</translation>
+        <translation>Apple 실리콘 Mac에서 Galvorin Everline 플레이하기</translation>
     </message>
     <message>
         <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
@@ -782,7 +782,7 @@
     </message>
     <message>
         <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
-        <translation>왜 이렇게 오래 걸리나요? Mac이 사용자의 게임 사본으로 게임을 다시 빌드하기 때문입니다. 게임의 어떤 것도 다운로드하지 않으며, 그래서 게임을 소유하고 있어야 합니다.</translation>
+        <translation>왜 이렇게 오래 걸리나요? Mac이 사용자의 게임 사본으로 게임을 다시 빌드하기 때문입니다. 게임 파일은 전혀 다운로드하지 않으므로 게임을 직접 소유하고 있어야 합니다.</translation>
     </message>
 </context>
 </TS>
