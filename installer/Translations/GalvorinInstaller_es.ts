@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Listo</translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>Play Galvorin Everline</source>
@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Listo</translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>Failed</source>
