@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>Free from Apple. Your Mac uses them to build the game.</source>
-        <translation>Предоставляются Apple бесплатно. Mac использует их для сборки игры.</translation>
+        <translation>Бесплатно от Apple. Mac использует их для сборки игры.</translation>
     </message>
     <message>
         <source>FFmpeg, for the game&apos;s videos</source>
@@ -756,7 +756,7 @@
     <name>WelcomePage</name>
     <message>
         <source>Play Galvorin Everline on your Apple Silicon Mac</source>
-        <translation>Играйте в Galvorin Everline на Mac с чипом Apple</translation>
+        <translation>Играйте в Galvorin Everline на Mac с чипом Apple</translation>
     </message>
     <message>
         <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
