@@ -39,9 +39,9 @@ public:
              const QList<std::pair<QString, QString>>& environment, const QString& folder, QObject* context,
              LinesHandler onLines, EndHandler onEnd);
 
-    // Sends SIGTERM and SIGCONT to bash's process group at once; off the calling thread, the same to
-    // the processes of the tree that left the group and to every other process that carries the
-    // job's mark. What has not ended 5 seconds after the first Stop is killed; a pipe still held
+    // Sends SIGTERM and SIGCONT to bash's process group, and then the same to the processes of the
+    // tree that left the group and to every other process that carries the job's mark, all off the
+    // calling thread. What has not ended 5 seconds after the first Stop is killed; a pipe still held
     // after that is given up on, so the job always ends. A stopped job ends only once nothing of it
     // is known to live. Returns without waiting; may be called again, at any time.
     void stop();
