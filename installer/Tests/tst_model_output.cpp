@@ -183,6 +183,9 @@ void ModelOutputTest::longLineIsCutOnScreenAndWholeInTheFile_data()
     const QString million((1 << 20) - 1, QLatin1Char('z'));
     QTest::newRow("a pair across a piece of the file")
         << million + smile + "end" << million.left(10000) + more((1 << 20) - 1 - 10000 + 1 + 3);
+    // Longer than the job holds whole: it comes in pieces, which the screen and the file join.
+    const QString pieces = (QStringLiteral("y\u00e9") + smile).repeated(1'000'000);
+    QTest::newRow("a line of several pieces") << pieces << pieces.left(10000) + more(997'500 * 3);
 }
 
 void ModelOutputTest::longLineIsCutOnScreenAndWholeInTheFile()

@@ -166,6 +166,8 @@ private slots:
     void splitterFeedsChunkByChunk();
     void jobSplitsRealOutput_data() { lineCases(); }
     void jobSplitsRealOutput();
+    void longLineComesInPieces_data();
+    void longLineComesInPieces();
     void stderrAndStdoutKeepTheirOrder();
     void runsInFolderWithOurEnvironment();
     void stdinIsAtEndOfFile();
@@ -305,6 +307,43 @@ void ShellTest::exitStatus()
     auto outcome = start(job, script, m_dir.path(), &context);
     QVERIFY(ended(outcome));
     QCOMPARE(*outcome->status, status);
+}
+
+void ShellTest::longLineComesInPieces_data()
+{
+    QTest::addColumn<QByteArray>("end");  // after 5 MB of one line
+    QTest::addColumn<bool>("progress");
+    QTest::newRow("a line feed") << QByteArray("\nnext\n") << false;
+    QTest::newRow("a lone carriage return") << QByteArray("\rnext\n") << true;
+    QTest::newRow("the end of the output") << QByteArray() << false;
+}
+
+void ShellTest::longLineComesInPieces()
+{
+    // Two-byte characters, so that pieces must not split one.
+    QFETCH(QByteArray, end);
+    QFETCH(bool, progress);
+    const QByteArray line = QByteArray("x\xc3\xa9").repeated((5 << 20) / 3);
+    TestFolders::writeFile(m_dir.filePath("line.txt"), line + end);
+    Job job;
+    QObject context;
+    auto outcome = start(job, "cat line.txt", m_dir.path(), &context);
+    QVERIFY(ended(outcome));
+    // Held whole, a line costs its length twice over in the job and again in whoever takes it.
+    QString whole;
+    qsizetype pieces = 0;
+    qsizetype i = 0;
+    for (; i < outcome->lines.size() && outcome->lines[i].continues; ++i, ++pieces) {
+        QVERIFY(outcome->lines[i].text.size() <= (2 << 20));
+        QVERIFY(!outcome->lines[i].progress);
+        whole += outcome->lines[i].text;
+    }
+    QVERIFY2(pieces >= 2, qPrintable(QString::number(pieces)));
+    QVERIFY(i < outcome->lines.size());
+    whole += outcome->lines[i].text;
+    QCOMPARE(outcome->lines[i].progress, progress);
+    QVERIFY(whole == QString::fromUtf8(line));
+    QCOMPARE(outcome->lines.size() - i - 1, end.isEmpty() ? 0 : 1);
 }
 
 void ShellTest::launchFailure()

@@ -125,8 +125,8 @@ qsizetype lastCharacterEnd(QByteArrayView bytes)
 
 }  // namespace
 
-LineSplitter::LineSplitter(qsizetype decodeThreshold)
-    : m_decodeThreshold(std::max<qsizetype>(1, decodeThreshold))
+LineSplitter::LineSplitter(qsizetype decodeThreshold, bool inPieces)
+    : m_decodeThreshold(std::max<qsizetype>(1, decodeThreshold)), m_inPieces(inPieces)
 {
 }
 
@@ -179,8 +179,11 @@ void LineSplitter::feed(const QByteArray& bytes, QList<OutputLine>& out)
     m_scannedBytes += std::min(i + 1, size) - m_scanned;
     m_buffer.remove(0, start);
     m_scanned = i - start;
-    if (m_scanned >= m_decodeThreshold)
+    if (m_scanned >= m_decodeThreshold) {
         decodeUnfinished();
+        if (m_inPieces && !m_text.isEmpty())
+            out.append({std::exchange(m_text, QString()), false, true});
+    }
 }
 
 void LineSplitter::finish(QList<OutputLine>& out)
@@ -247,7 +250,7 @@ void Job::run(const QString& script, const QStringList& arguments,
     m_state->pid = process.pid;
 
     std::thread([state, handoff, fd = process.readFd, pid = process.pid] {
-        LineSplitter splitter;
+        LineSplitter splitter(qsizetype(1) << 20, true);
         QByteArray chunk;
         for (;;) {
             pollfd ends[2] = {{fd, POLLIN, 0}, {state->wake[0], POLLIN, 0}};
