@@ -72,7 +72,27 @@ private slots:
     void aLargeLogFileIsSetAsideWhenARunStarts_data();
     void aLargeLogFileIsSetAsideWhenARunStarts();
     void oneRunWritesABoundedPartOfItsOutput();
+    void linesReachTheFileWhileTheScriptRuns();
 };
+
+void ModelOutputTest::linesReachTheFileWhileTheScriptRuns()
+{
+    // The file is written once a batch, never later: a crash while the script waits loses nothing
+    // it printed before.
+    Fixture f;
+    Step step;
+    step.kind = Step::Kind::compile;
+    f.model.setSteps({step});
+    f.model.openLog();
+    bool ended = false;
+    f.model.sh("echo one; printf 'two\\n\\r'; while [ ! -e go ]; do sleep 0.05; done; echo three", f.dir.path(), 0, {},
+               [&ended](bool) { ended = true; });
+    QVERIFY(TestFolders::waitFor([&] { return f.model.log().contains("two"); }, 20000));
+    QCOMPARE(f.written(), QByteArray("one\ntwo\n"));
+    TestFolders::writeFile(f.dir.filePath("go"), "");
+    QVERIFY(TestFolders::waitFor([&] { return ended; }, 20000));
+    QCOMPARE(f.written(), QByteArray("one\ntwo\nthree\n"));
+}
 
 void ModelOutputTest::aLargeLogFileIsSetAsideWhenARunStarts_data()
 {
