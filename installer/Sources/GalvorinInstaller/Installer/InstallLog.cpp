@@ -82,6 +82,7 @@ void Installer::openLog()
     m_runEndLogged = false;
     m_logBytesThisRun = 0;
     m_logLinesLeftOut = 0;
+    m_logLineMore = -1;  // a line of an earlier run is never continued
     const QString folder = FileLocation::removingLastComponent(m_logURL);
     QDir().mkpath(folder);
     // A file that grew too large to send is set aside whole, replacing an older one; a new one starts.
