@@ -73,7 +73,37 @@ private slots:
     void aLargeLogFileIsSetAsideWhenARunStarts();
     void oneRunWritesABoundedPartOfItsOutput();
     void linesReachTheFileWhileTheScriptRuns();
+    void longLineStopsAtTheRunsShare();
 };
+
+void ModelOutputTest::longLineStopsAtTheRunsShare()
+{
+    // A line of 4 MB, which comes in pieces, against a share of 1.5 MB a run: the file has its start
+    // and its end of line, nothing after; the screen shows it as ever.
+    QTemporaryDir dir;
+    FakePlatform platform(dir.path());
+    Settings settings = Settings::compiled();
+    settings.logBytesPerRun = 1'500'000;
+    Installer model(platform, settings);
+    Step step;
+    step.kind = Step::Kind::compile;
+    model.setSteps({step});
+    model.openLog();
+    TestFolders::writeFile(dir.filePath("line.txt"), QByteArray(4 << 20, 'x'));
+    bool ended = false;
+    model.sh("cat line.txt; echo; echo after", dir.path(), 0, {}, [&ended](bool) { ended = true; });
+    QVERIFY(TestFolders::waitFor([&] { return ended; }, 60000));
+
+    const QByteArray bytes = TestFolders::readFile(platform.home + "/Library/Logs/Galvorin Mac Installer.log");
+    const qsizetype start = bytes.indexOf("----\n") + 5;
+    const QByteArray written = bytes.mid(start);
+    QVERIFY2(written.size() >= 1'500'000 - start && written.size() <= 1'500'000 + (1 << 20) + 1,
+             qPrintable(QString::number(written.size())));
+    QVERIFY(written.endsWith('\n'));
+    QCOMPARE(written.count('\n'), 1);
+    QCOMPARE(written.count('x'), written.size() - 1);
+    QCOMPARE(model.log(), (QStringList{QString(10000, QLatin1Char('x')) + more((4 << 20) - 10000), "after"}));
+}
 
 void ModelOutputTest::linesReachTheFileWhileTheScriptRuns()
 {
