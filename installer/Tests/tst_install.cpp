@@ -324,7 +324,9 @@ void InstallTest::firstAndSecondInstall()
     QVERIFY(notes.contains("301 of 301 files"));
     QVERIFY(notes.filter(QRegularExpression("^\\d+ of 301 files$")).size() > 1);
     QCOMPARE(installer->steps().last().note, m_platform->applications);
-    QVERIFY(notes.contains("Fetching ffmpeg"));
+    // The step shows the note of the last line of each batch of output.
+    QVERIFY2(!notes.filter(QRegularExpression("^(Fetching|Pouring) (ffmpeg|pkg-config)")).isEmpty(),
+             qPrintable(notes.join(" | ")));
 
     // The game is recorded for the built app; the app is made and copied where Platform says.
     QCOMPARE(shimDefault("GamePath"), sampleGame());
@@ -657,7 +659,9 @@ void InstallTest::ffmpeg()
     QCOMPARE(calls.contains("brew install ffmpeg pkg-config\n"), brewRan);
     QCOMPARE(installer->log().contains("==> Fetching ffmpeg"), brewRan);
     if (brewRan && !brewFails)
-        QVERIFY(notes.contains("Pouring ffmpeg--1.0.arm64_sequoia.bottle.tar.gz"));
+        QVERIFY2(!notes.filter(QRegularExpression("^Pouring (ffmpeg|pkg-config)--1\\.0\\.arm64_sequoia\\.bottle\\.tar\\.gz$"))
+                      .isEmpty(),
+                 qPrintable(notes.join(" | ")));
     if (homebrew) {
         QCOMPARE(QString::fromUtf8(TestFolders::readFile(m_root->path() + "/pkg-config.log")),
                  QStringLiteral("--exists libavcodec libavformat libavutil\n"));

@@ -82,6 +82,7 @@ void Installer::openLog()
     m_runEndLogged = false;
     m_logBytesThisRun = 0;
     m_logLinesLeftOut = 0;
+    m_logLineMore = -1;  // a line of an earlier run is never continued
     const QString folder = FileLocation::removingLastComponent(m_logURL);
     QDir().mkpath(folder);
     // A file that grew too large to send is set aside whole, replacing an older one; a new one starts.
@@ -91,9 +92,9 @@ void Installer::openLog()
         QFile::rename(m_logURL, old);
     }
     auto file = std::make_unique<QFile>(m_logURL);
-    // Append mode never truncates and creates the file when it is missing; unbuffered, so that
-    // every line is written at once.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    // Append mode never truncates and creates the file when it is missing. Buffered: a line is
+    // flushed at once, the lines of one hand-off from the script once they are all in.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append)) {
         m_logHandle.reset();
         return;
     }
@@ -101,6 +102,7 @@ void Installer::openLog()
     const QString now =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + " +0000";
     m_logBytesThisRun += m_logHandle->write(QStringLiteral("\n---- %1 ----\n").arg(now).toUtf8());
+    m_logHandle->flush();
 }
 
 // Where a line's bytes go: the file while the run has written less than its share, else nowhere,
@@ -116,38 +118,61 @@ QFile* Installer::logFileFor(bool progress)
     return m_logHandle.get();
 }
 
-void Installer::append(const QString& line, bool progress)
+void Installer::append(const QString& line, bool progress, bool continues)
 {
-    // Progress lines never reach the file.
-    QFile* file = logFileFor(progress);
+    // A line that comes in pieces is placed on screen by its first piece; the rest of it only
+    // fills the shown part, and counts what the file holds beyond.
+    const bool first = m_logLineMore < 0 || m_log.isEmpty();
+    const bool ends = !continues;
+    // Progress lines never reach the file; a line that began to is ended there whatever its end.
+    QFile* file = first ? logFileFor(progress && ends) : (m_logLineToFile ? m_logHandle.get() : nullptr);
     qint64 budget = m_settings.logBytesPerRun - m_logBytesThisRun;
     bool cut = false;
+    const qsizetype room =
+        first ? shownLineLength : (m_logLineMore > 0 ? 0 : std::max<qsizetype>(0, shownLineLength - m_log.last().size()));
     QString shown;
-    if (line.size() <= shownLineLength) {
+    qsizetype more = 0;
+    if (line.size() <= room) {
         shown = line;
         if (file)
-            encodeInPieces(line, file, true, &budget, &cut);
+            encodeInPieces(line, file, ends, &budget, &cut);
     } else {
         // The screen shows the start of a long line, the file has all of it.
-        const qsizetype kept = cutBefore(line, shownLineLength);
+        const qsizetype kept = cutBefore(line, room);
         if (file)
             encodeInPieces(QStringView(line).first(kept), file, false, &budget, &cut);
-        const qsizetype more = encodeInPieces(QStringView(line).sliced(kept), cut ? nullptr : file, !cut, &budget, &cut);
-        shown = line.left(kept) + QStringLiteral("… (%1 more characters in the log file)").arg(more);
+        more = encodeInPieces(QStringView(line).sliced(kept), cut ? nullptr : file, ends, &budget, &cut);
+        shown = line.left(kept);
     }
-    if (file)
+    if (file) {
         m_logBytesThisRun = m_settings.logBytesPerRun - budget;
+        if (!m_logInBatch)
+            m_logHandle->flush();
+    }
     if (cut)
         ++m_logLinesLeftOut;
+    if (first)
+        m_logLineMore = 0;
+    m_logLineToFile = file && !cut;
+    m_logLineMore += more;
+    if (ends && m_logLineMore > 0)
+        shown += QStringLiteral("… (%1 more characters in the log file)").arg(m_logLineMore);
+    if (ends)
+        m_logLineMore = -1;
+    if (!first && shown.isEmpty())
+        return;  // nothing on screen changes
     m_logCharacters += shown.size();
-    if (m_lastWasProgress && !m_log.isEmpty()) {
+    if (!first) {
+        m_log.last() += shown;
+        ++m_logLastLineRevision;
+    } else if (m_lastWasProgress && !m_log.isEmpty()) {
         m_logCharacters -= m_log.last().size();
         m_log.last() = std::move(shown);
         ++m_logLastLineRevision;
     } else {
         m_log.append(std::move(shown));
     }
-    m_lastWasProgress = progress;
+    m_lastWasProgress = progress && ends;
     qsizetype removed = 0;
     if (m_log.size() > screenLimit)
         removed = m_log.size() - screenKeep;
@@ -189,6 +214,7 @@ void Installer::logRunEnd(const QString& line)
         encodeInPieces(count + QStringLiteral(" left out of this file, to keep it a size that can be sent."),
                        m_logHandle.get(), true);
     }
+    m_logHandle->flush();
 }
 
 void Installer::clearLog()

@@ -128,7 +128,8 @@ public:
             Completion done);
     QString diagnose(const Step& step) const;
     void openLog();
-    void append(const QString& line, bool progress = false);
+    // `continues`: a piece of a long line whose next piece comes next (the job's OutputLine).
+    void append(const QString& line, bool progress = false, bool continues = false);
     void updateStep(int index, const std::function<void(Step&)>& change);
     void setFailure(const std::optional<QString>& message);
     void setInstalledApp(const std::optional<QString>& app);
@@ -208,6 +209,9 @@ private:
     bool m_runEndLogged = false;  // the file has this run's last line already
     qint64 m_logBytesThisRun = 0;  // written to the file since the run's header
     qint64 m_logLinesLeftOut = 0;  // not written, this run having written its share
+    qint64 m_logLineMore = -1;     // a line coming in pieces: its characters past the shown part; else -1
+    bool m_logLineToFile = false;  // that line's pieces still go to the file
+    bool m_logInBatch = false;     // a hand-off's lines: the file is flushed once they are all in
     std::optional<QString> m_failure;
     std::optional<QString> m_installedApp;
     std::shared_ptr<Job> m_job;

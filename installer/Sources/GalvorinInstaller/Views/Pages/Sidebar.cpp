@@ -62,7 +62,7 @@ Sidebar::Sidebar(Installer& installer, QWidget* parent)
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(24, 24, 24, 24);
     stack->setSpacing(0);
-    stack->addWidget(new LogoIcon(84), 0, Qt::AlignLeft);
+    stack->addWidget(new LogoIcon(LogoIcon::sidebarSize), 0, Qt::AlignLeft);
     stack->addSpacing(16);
     for (Installer::Page page : Installer::allPages()) {
         Row row;

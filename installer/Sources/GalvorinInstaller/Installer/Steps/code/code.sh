@@ -12,11 +12,13 @@ set -e
 
 if [ "$CHECKOUT" != yes ]; then
   # Cloned whole beside the code folder and moved in when complete, so that a download cut short
-  # never leaves a half checkout that the folder check would refuse for ever.
+  # never leaves a half checkout that the folder check would refuse for ever. Only the files of the
+  # commits checked out are downloaded, not those of the whole history; a server that cannot leave
+  # them out sends everything, and git says so in a warning.
   rm -rf -- "$DOWNLOAD_DIR"
-  git clone --progress -- "$PORT_URL" "$DOWNLOAD_DIR"
+  git clone --progress --filter=blob:none -- "$PORT_URL" "$DOWNLOAD_DIR"
   cd "$DOWNLOAD_DIR"
-  git -c advice.detachedHead=false submodule update --init --progress framework
+  git -c advice.detachedHead=false submodule update --init --progress --filter=blob:none framework
   cd /
   if [ -d "$CLONE_INTO" ]; then rm -f -- "$CLONE_INTO/.DS_Store"; rmdir -- "$CLONE_INTO"; fi
   mv -- "$DOWNLOAD_DIR" "$CLONE_INTO"
@@ -68,7 +70,7 @@ if [ "$UPDATE" = yes ]; then
         fi
       done < <(git -C framework diff -z --name-only --no-renames --diff-filter=A HEAD "$recorded")
     fi
-    git -c advice.detachedHead=false submodule update --init --progress framework
+    git -c advice.detachedHead=false submodule update --init --progress --filter=blob:none framework
   }
 
   # Puts back tracked files that were deleted, in the port and in the framework, and nothing else:
@@ -123,13 +125,13 @@ if [ "$UPDATE" = yes ]; then
     fi
     echo "Updated the code from $old to $new."
     if [ -e framework/.git ]; then
-      git -c advice.detachedHead=false submodule update --init --progress framework
+      git -c advice.detachedHead=false submodule update --init --progress --filter=blob:none framework
     fi
   }
   update_code
 fi
 
 if [ "$FRAMEWORK" != yes ]; then
-  git -c advice.detachedHead=false submodule update --init --progress framework
+  git -c advice.detachedHead=false submodule update --init --progress --filter=blob:none framework
 fi
 echo 'The code is in place.'
