@@ -255,16 +255,16 @@ private slots:
             {"Du hast die Installation gestoppt. Klicke auf „Erneut versuchen“, um dort weiterzumachen, wo sie "
              "aufgehört hat."});
         row("de finish", "de", State::finish,
-            {"Alles fertig!", "Galvorin Everline liegt jetzt im Ordner „Programme“, als GalvorinEverlineRecomp. Du "
-             "kannst es jederzeit dort oder im Launchpad öffnen.", "Gut zu wissen", "Im Finder anzeigen"});
-        row("ja welcome", "ja", State::welcome, {"Apple SiliconのMacでGalvorin Everlineをプレイ", "はじめに", "続ける"});
+            {"Alles fertig!", "Galvorin Everline liegt jetzt als GalvorinEverlineRecomp im Ordner „Programme“. Du "
+             "kannst es jederzeit dort oder im Launchpad öffnen.", "Gut zu wissen", "Im Finder zeigen"});
+        row("ja welcome", "ja", State::welcome, {"Galvorin EverlineをAppleシリコンのMacで", "はじめに", "続ける"});
         row("ja requirements", "ja", State::requirements, {"Macを確認しています", "Appleのデベロッパツール", "macOS 15です。"});
         row("ja game", "ja", State::gameNotMac,
             {"ゲームはどこにありますか？", "これはGalvorin EverlineのMac版ではありません。"});
-        row("ja options", "ja", State::options, {"インストールの準備ができました", "コードのフォルダ", "インストール"});
-        row("ja installing", "ja", State::installing, {"インストール中…", "ゲームをビルド（いちばん長いステップ）"});
+        row("ja options", "ja", State::options, {"インストールの準備ができました", "コードフォルダ", "インストール"});
+        row("ja installing", "ja", State::installing, {"インストール中…", "ゲームのビルド（いちばん長いステップ）"});
         row("ja failed", "ja", State::failed,
-            {"「ゲームをビルド（いちばん長いステップ）」の途中で問題が発生しました。「再試行」をクリックしてください。"
+            {"「ゲームのビルド（いちばん長いステップ）」の途中で問題が発生しました。「再試行」をクリックしてください。"
              "それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHub"
              "ページでIssueとして投稿してください。", "再試行"});
         row("ja finish", "ja", State::finish, {"すべて完了！", "Finderに表示"});
@@ -302,8 +302,8 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("en") << "en" << true << "Galvorin Everline for Apple Silicon (rehearsal)";
         QTest::newRow("de") << "de" << true << "Galvorin Everline für Apple Silicon (Probelauf)";
-        QTest::newRow("ja") << "ja" << true << "Apple Silicon版Galvorin Everline（リハーサル）";
-        QTest::newRow("ja, the app") << "ja" << false << "Apple Silicon版Galvorin Everline";
+        QTest::newRow("ja") << "ja" << true << "Appleシリコン版Galvorin Everline（リハーサル）";
+        QTest::newRow("ja, the app") << "ja" << false << "Appleシリコン版Galvorin Everline";
     }
 
     void windowTitleIsOneText()
@@ -349,7 +349,7 @@ private slots:
         QTest::newRow("ru many") << "ru" << 5 << "1 из 5 файлов";
         QTest::newRow("pl one") << "pl" << 1 << "1 z 1 pliku";
         QTest::newRow("pl few") << "pl" << 4 << "1 z 4 plików";
-        QTest::newRow("ja") << "ja" << 7 << "1 / 7 ファイル";
+        QTest::newRow("ja") << "ja" << 7 << "1/7ファイル";
     }
 
     void countsTakeTheLanguagesPlural()

@@ -782,7 +782,7 @@
     </message>
     <message>
         <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
-        <translation>なぜ時間がかかるのでしょうか？　Macがお持ちのゲームからゲームを作り直すためです。ゲームのデータは一切ダウンロードしません。ゲームを持っている必要があるのはそのためです。</translation>
+        <translation>なぜ時間がかかるのでしょうか？&#x3000;Macがお持ちのゲームからゲームを作り直すためです。ゲームのデータは一切ダウンロードしません。ゲームを持っている必要があるのはそのためです。</translation>
     </message>
 </context>
 </TS>

@@ -267,7 +267,7 @@
     <name>InstallPage</name>
     <message>
         <source>%1% done</source>
-        <translation>Выполнено %1 %</translation>
+        <translation>Выполнено %1&#xa0;%</translation>
     </message>
     <message>
         <source>Hide details</source>
@@ -398,19 +398,19 @@
     </message>
     <message>
         <source>Downloading the port: %1%</source>
-        <translation>Загрузка порта: %1 %</translation>
+        <translation>Загрузка порта: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Downloading the game engine: %1%</source>
-        <translation>Загрузка игрового движка: %1 %</translation>
+        <translation>Загрузка игрового движка: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Unpacking the port: %1%</source>
-        <translation>Распаковка порта: %1 %</translation>
+        <translation>Распаковка порта: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Unpacking the game engine: %1%</source>
-        <translation>Распаковка игрового движка: %1 %</translation>
+        <translation>Распаковка игрового движка: %1&#xa0;%</translation>
     </message>
     <message>
         <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -756,7 +756,7 @@
     <name>WelcomePage</name>
     <message>
         <source>Play Galvorin Everline on your Apple Silicon Mac</source>
-        <translation>Играйте в Galvorin Everline на Mac с чипом Apple</translation>
+        <translation>Играйте в Galvorin Everline на Mac с&#xa0;чипом Apple</translation>
     </message>
     <message>
         <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
