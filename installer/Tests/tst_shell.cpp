@@ -96,10 +96,8 @@ QString printfOf(const QByteArray& bytes)
 
 bool isGone(qint64 pid)
 {
-    if (::kill(static_cast<pid_t>(pid), 0) != 0)
-        return true;
     // A zombie is dead; only its parent has not asked for its status yet.
-    return TestFolders::run({"ps", "-o", "stat=", "-p", QString::number(pid)}).output.trimmed().startsWith('Z');
+    return !TestFolders::processRuns(pid);
 }
 
 // Descriptors of this process that a child would inherit.

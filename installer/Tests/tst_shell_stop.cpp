@@ -1,4 +1,5 @@
 #include "Shell/Job.h"
+#include "Shell/ProcessTable.h"
 #include "Shell/Shell.h"
 #include "TestFolders.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-// A process as `ps` sees it, told by its group and by a mark in its environment rather than by
+// A process as the table sees it, told by its group and by a mark in its environment rather than by
 // its parent, which a leftover no longer has.
 struct Seen {
     qint64 pid = 0;
@@ -21,22 +22,13 @@ struct Seen {
     bool sleep = false;  // runs sleep
 };
 
-// The live processes that belong to `group` or carry `mark` in their environment. This test and
-// the commands it runs itself (ps) carry the mark too; they do not count.
+// The live processes that belong to `group` or carry `mark` in their environment.
 QList<Seen> survivors(const QByteArray& mark, qint64 group)
 {
-    const CommandResult listing =
-        TestFolders::run({"ps", "eww", "-A", "-o", "pid=,ppid=,pgid=,stat=,command="});
-    const qint64 self = QCoreApplication::applicationPid();
     QList<Seen> result;
-    for (const QString& line : listing.output.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList words = line.split(' ', Qt::SkipEmptyParts);
-        if (words.size() < 5 || words[3].startsWith('Z'))
-            continue;
-        const Seen seen{words[0].toLongLong(), words[2].toLongLong(), words[4].endsWith("sleep")};
-        const bool ours = seen.pid == self || (words[1].toLongLong() == self && words[4].endsWith("ps"));
-        if (seen.group == group || (!ours && words.contains(QString::fromUtf8(mark))))
-            result.append(seen);
+    for (const ProcessEntry& entry : ProcessTable::read(mark).entries()) {
+        if (!entry.ended && (entry.group == group || entry.marked))
+            result.append({entry.pid, entry.group, TestFolders::processName(entry.pid) == "sleep"});
     }
     return result;
 }
@@ -253,8 +245,8 @@ void ShellStopTest::stoppedProcessTakesTheStop()
     QVERIFY(stopped > 0);
     QCOMPARE(TestFolders::run({"kill", "-STOP", QString::number(stopped)}).status, 0);
     QVERIFY(TestFolders::waitFor([&] {
-        const QString state = TestFolders::run({"ps", "-o", "stat=", "-p", QString::number(stopped)}).output;
-        return state.trimmed().startsWith('T');
+        const std::optional<ProcessEntry> entry = TestFolders::process(stopped);
+        return entry && entry->stopped;
     }));
 
     QElapsedTimer sinceStop;
