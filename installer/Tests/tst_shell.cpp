@@ -336,19 +336,22 @@ void ShellTest::stopSignalsTheGroupAtOnce()
 
     takeSignalsSent();
     job.stop();
-    // On the calling thread, before anything walks the tree: SIGTERM to bash's whole group, and
-    // SIGCONT, so that a stopped member takes it.
+    // On the calling thread, before anything walks the tree: SIGCONT to bash's whole group, so that
+    // a stopped member takes what follows, and SIGTERM.
     const QList<QPair<qint64, int>> sent = takeSignalsSent();
     QVERIFY(job.stopped());
-    QCOMPARE(sent, (QList<QPair<qint64, int>>{{-bash, SIGTERM}, {-bash, SIGCONT}}));
+    QCOMPARE(sent, (QList<QPair<qint64, int>>{{-bash, SIGCONT}, {-bash, SIGTERM}}));
 
     QVERIFY(ended(outcome));
     QVERIFY(*outcome->status != 0);
     for (const qint64 pid : tree)
         QVERIFY2(TestFolders::waitFor([pid] { return isGone(pid); }, 5000), qPrintable(QString::number(pid)));
-    // They all took the SIGTERM: nothing needed the kill.
-    for (const auto& [pid, signal] : takeSignalsSent())
-        QVERIFY2(signal != SIGKILL, qPrintable(QString::number(pid)));
+    // They all took the SIGTERM: nothing else was sent, the kill least of all.
+    const QList<QPair<qint64, int>> later = takeSignalsSent();
+    QVERIFY2(later.isEmpty(), qPrintable(QStringLiteral("%1 more signals, the first %2 to %3")
+                                             .arg(later.size())
+                                             .arg(later.value(0).second)
+                                             .arg(later.value(0).first)));
 }
 
 void ShellTest::stopWithoutARunningProcessSendsNothing()

@@ -10,7 +10,35 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+#include <atomic>
+#include <chrono>
+#include <dlfcn.h>
 #include <signal.h>
+#include <thread>
+
+#ifndef __THROW
+#define __THROW
+#endif
+
+namespace {
+// A group whose leader must have ended before a SIGTERM to the group returns to its sender, as on a
+// busy machine, where bash can end between that signal and the next.
+std::atomic<qint64> leaderEndsAfterTerm{0};
+}  // namespace
+
+extern "C" int kill(pid_t pid, int signal) __THROW
+{
+    using RealKill = int (*)(pid_t, int);
+    static const auto realKill = reinterpret_cast<RealKill>(dlsym(RTLD_NEXT, "kill"));
+    const int result = realKill(pid, signal);
+    const qint64 leader = -qint64(pid);
+    if (signal == SIGTERM && leader > 1 && leader == leaderEndsAfterTerm) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (TestFolders::processRuns(leader) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return result;
+}
 
 namespace {
 
@@ -251,7 +279,9 @@ void ShellStopTest::stoppedProcessTakesTheStop()
 
     QElapsedTimer sinceStop;
     sinceStop.start();
+    leaderEndsAfterTerm = job.processId();
     job.stop();
+    leaderEndsAfterTerm = 0;
     QVERIFY2(TestFolders::waitFor([&] { return status.has_value(); }, 10000), "the job did not end");
     QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed()) + " ms"));
     QCOMPARE(TestFolders::readFile(dir.filePath("cleaned")), QByteArray("cleaned\n"));

@@ -320,18 +320,12 @@ int reap(Job::State& state, pid_t pid)
     }
 }
 
-// Runs once per job from its first Stop, off the GUI thread. Bash's group had SIGTERM at once; the
-// group is continued, and the first read of the table finds what left the group (other groups, the marked) for the same.
+// Runs once per job from its first Stop, off the GUI thread. Bash's group was continued and had
+// SIGTERM at once; the first read of the table finds what left the group (other groups, the marked) for the same.
 // What has not ended by the kill delay is killed, each sweep from one read of the table.
 void force(const std::shared_ptr<Job::State>& state)
 {
     const pid_t bash = state->pid;
-    {
-        // A stopped process takes the SIGTERM only once it is continued.
-        std::lock_guard lock(state->endMutex);
-        if (!state->reaped)
-            ::kill(-bash, SIGCONT);
-    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ProcessEnding::killDelayMilliseconds);
     bool first = true;
     for (;;) {
@@ -390,13 +384,14 @@ void Job::stop()
     if (!isRunning())
         return;
     {
-        // At once and on the caller's thread: SIGTERM to the group, and SIGCONT with it, before bash
-        // can end: once bash is gone, a group left with a stopped member is sent SIGHUP by the
-        // system, which ends that member without its clean-up. The rest goes off this thread.
+        // At once and on the caller's thread: SIGCONT to the group, then SIGTERM. Continued first,
+        // since bash can end the moment it has the SIGTERM, and a group left with a stopped member
+        // is then sent SIGHUP by the system, which ends that member without its clean-up. The rest
+        // goes off this thread.
         std::lock_guard lock(m_state->endMutex);
         if (!m_state->reaped) {
-            ::kill(-m_state->pid, SIGTERM);
             ::kill(-m_state->pid, SIGCONT);
+            ::kill(-m_state->pid, SIGTERM);
         }
     }
     if (m_state->forcing.exchange(true))
