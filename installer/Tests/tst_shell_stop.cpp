@@ -54,7 +54,8 @@ struct Seen {
 QList<Seen> survivors(const QByteArray& mark, qint64 group)
 {
     QList<Seen> result;
-    for (const ProcessEntry& entry : ProcessTable::read(mark).entries()) {
+    const ProcessTable table = ProcessTable::read(mark);
+    for (const ProcessEntry& entry : table.entries()) {
         if (!entry.ended && (entry.group == group || entry.marked))
             result.append({entry.pid, entry.group, TestFolders::processName(entry.pid) == "sleep"});
     }

@@ -84,7 +84,8 @@ void isolateTools(const QString& home, const QByteArray& moreGitConfig)
 
 std::optional<ProcessEntry> process(qint64 pid)
 {
-    for (const ProcessEntry& entry : ProcessTable::read().entries()) {
+    const ProcessTable table = ProcessTable::read();
+    for (const ProcessEntry& entry : table.entries()) {
         if (entry.pid == pid)
             return entry;
     }
@@ -100,7 +101,8 @@ bool processRuns(qint64 pid)
 QList<qint64> childrenOf(qint64 pid)
 {
     QList<qint64> children;
-    for (const ProcessEntry& entry : ProcessTable::read().entries()) {
+    const ProcessTable table = ProcessTable::read();
+    for (const ProcessEntry& entry : table.entries()) {
         if (entry.parent == pid && !entry.ended)
             children.append(entry.pid);
     }
