@@ -95,9 +95,7 @@ QList<qint64> processTree(qint64 root)
     while (!toVisit.isEmpty()) {
         const qint64 id = toVisit.takeLast();
         found.append(id);
-        const CommandResult children = TestFolders::run({"pgrep", "-P", QString::number(id)});
-        for (const QString& child : children.output.split('\n', Qt::SkipEmptyParts))
-            toVisit.append(child.toLongLong());
+        toVisit += TestFolders::childrenOf(id);
     }
     return found;
 }
@@ -105,8 +103,7 @@ QList<qint64> processTree(qint64 root)
 bool processIsGone(qint64 id)
 {
     // A zombie has ended; only its parent has not looked yet.
-    const QString state = TestFolders::run({"ps", "-o", "stat=", "-p", QString::number(id)}).output.trimmed();
-    return state.isEmpty() || state.startsWith('Z');
+    return !TestFolders::processRuns(id);
 }
 
 Step newStep(Step::Kind kind, const QString& title)

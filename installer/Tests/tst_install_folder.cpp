@@ -94,9 +94,7 @@ void killTree(qint64 root)
         const qint64 id = toVisit.takeLast();
         found.append(id);
         ::kill(pid_t(id), SIGSTOP);  // nothing of it moves on while the rest is looked for
-        const CommandResult children = TestFolders::run({"pgrep", "-P", QString::number(id)});
-        for (const QString& child : children.output.split('\n', Qt::SkipEmptyParts))
-            toVisit.append(child.toLongLong());
+        toVisit += TestFolders::childrenOf(id);
     }
     for (qint64 id : found)
         ::kill(pid_t(id), SIGKILL);

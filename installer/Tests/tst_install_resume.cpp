@@ -61,13 +61,10 @@ QString general(Step::Kind kind)
 
 bool processGroupIsGone(qint64 group)
 {
-    // pgrep lists zombies too, which have ended and only wait for a parent to look.
-    const QString listed = TestFolders::run({"pgrep", "-g", QString::number(group)}).output;
-    for (const QString& pid : listed.split('\n', Qt::SkipEmptyParts)) {
-        if (TestFolders::processRuns(pid.toLongLong()))
-            return false;
-    }
-    return true;
+    // Zombies have ended and only wait for a parent to look.
+    const QList<ProcessEntry> entries = ProcessTable::read().entries();
+    return std::none_of(entries.cbegin(), entries.cend(),
+                        [group](const ProcessEntry& entry) { return entry.group == group && !entry.ended; });
 }
 
 // The lines of the log file's last run, after its header.

@@ -112,10 +112,8 @@ QString printfOf(const QByteArray& bytes)
 
 bool isGone(qint64 pid)
 {
-    if (::kill(static_cast<pid_t>(pid), 0) != 0)
-        return true;
     // A zombie is dead; only its parent has not asked for its status yet.
-    return TestFolders::run({"ps", "-o", "stat=", "-p", QString::number(pid)}).output.trimmed().startsWith('Z');
+    return !TestFolders::processRuns(pid);
 }
 
 // Descriptors of this process that a child would inherit.
@@ -394,21 +392,24 @@ void ShellTest::stopSignalsTheGroupFirstOffTheCallingThread()
     takeSignalsSent();
     job.stop();
     QVERIFY(job.stopped());
-    // First, before anything walks the tree: SIGTERM to bash's whole group, and SIGCONT, so that a
-    // stopped member takes it.
+    // First, before anything walks the tree: SIGCONT to bash's whole group, so that a stopped member
+    // takes what follows, and SIGTERM.
     QVERIFY(TestFolders::waitFor([] { return signalsSentSoFar() >= 2; }, 5000));
     qsizetype onTheMainThread = signalsSentOnTheMainThreadSoFar();
-    QCOMPARE(takeSignalsSent().mid(0, 2), (QList<QPair<qint64, int>>{{-bash, SIGTERM}, {-bash, SIGCONT}}));
+    QCOMPARE(takeSignalsSent().mid(0, 2), (QList<QPair<qint64, int>>{{-bash, SIGCONT}, {-bash, SIGTERM}}));
 
     QVERIFY(ended(outcome));
     QVERIFY(*outcome->status != 0);
     for (const qint64 pid : tree)
         QVERIFY2(TestFolders::waitFor([pid] { return isGone(pid); }, 5000), qPrintable(QString::number(pid)));
-    // They all took the SIGTERM: nothing needed the kill. And none of it held the caller's thread:
-    // a signal to a large group takes the sender a while.
+    // They all took the SIGTERM: nothing else was sent, the kill least of all. And none of it held
+    // the caller's thread: a signal to a large group takes the sender a while.
     onTheMainThread += signalsSentOnTheMainThreadSoFar();
-    for (const auto& [pid, signal] : takeSignalsSent())
-        QVERIFY2(signal != SIGKILL, qPrintable(QString::number(pid)));
+    const QList<QPair<qint64, int>> later = takeSignalsSent();
+    QVERIFY2(later.isEmpty(), qPrintable(QStringLiteral("%1 more signals, the first %2 to %3")
+                                             .arg(later.size())
+                                             .arg(later.value(0).second)
+                                             .arg(later.value(0).first)));
     QCOMPARE(onTheMainThread, 0);
 }
 

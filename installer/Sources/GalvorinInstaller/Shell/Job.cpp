@@ -323,15 +323,15 @@ int reap(Job::State& state, pid_t pid)
     }
 }
 
-// SIGTERM to bash's group and SIGCONT right after it, before bash can end: once bash is gone, a
-// group left with a stopped member is sent SIGHUP by the system, which ends that member without its
-// clean-up. A stopped process takes the SIGTERM only once it is continued.
+// SIGCONT to bash's group, then SIGTERM. Continued first, since bash can end the moment it has the
+// SIGTERM, and a group left with a stopped member is then sent SIGHUP by the system, which ends that
+// member without its clean-up.
 void terminateGroup(Job::State& state)
 {
     std::lock_guard lock(state.endMutex);
     if (!state.reaped) {
-        ::kill(-state.pid, SIGTERM);
         ::kill(-state.pid, SIGCONT);
+        ::kill(-state.pid, SIGTERM);
     }
 }
 
