@@ -322,36 +322,75 @@ void StepsTest::stepsThatRunNothing()
 void StepsTest::appStepNeedsTheBundle_data()
 {
     QTest::addColumn<QByteArray>("bundleScript");
+    QTest::addColumn<bool>("mac");
+    QTest::addColumn<QString>("codesignFails");  // the shim's failing call: "sign", "verify" or none
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("lastLine");
+    QTest::addColumn<QStringList>("codesign");  // its calls
 
-    QTest::newRow("the app is made") << QByteArray("mkdir -p build/GalvorinEverlineRecomp.app\n") << true
-                                     << "";
+    const QByteArray makes = "mkdir -p build/GalvorinEverlineRecomp.app/Contents/MacOS\n";
+    const QString sign = "codesign --force --deep --sign - build/GalvorinEverlineRecomp.app";
+    const QString verify = "codesign --verify --deep --strict build/GalvorinEverlineRecomp.app";
+    QTest::newRow("the app is made and signed")
+        << makes << true << QString() << true << "" << QStringList{sign, verify};
+    QTest::newRow("the app is made off a Mac: nothing to sign") << makes << false << QString() << true << ""
+                                                                  << QStringList{};
+    QTest::newRow("the signing fails") << makes << true << "sign" << false << "(exit status 1)"
+                                       << QStringList{sign};
+    QTest::newRow("the signature fails its check")
+        << makes << true << "verify" << false << "(exit status 1)" << QStringList{sign, verify};
     QTest::newRow("success without the app")
-        << QByteArray("echo 'all fine, says the port'\n") << false << "(exit status 1)";
-    QTest::newRow("the bundling fails") << QByteArray("echo broken; exit 4\n") << false << "(exit status 1)";
+        << QByteArray("echo 'all fine, says the port'\n") << true << QString() << false << "(exit status 1)"
+        << QStringList{};
+    QTest::newRow("the bundling fails") << QByteArray("echo broken; exit 4\n") << true << QString() << false
+                                        << "(exit status 1)" << QStringList{};
 }
 
 void StepsTest::appStepNeedsTheBundle()
 {
     QFETCH(QByteArray, bundleScript);
+    QFETCH(bool, mac);
+    QFETCH(QString, codesignFails);
     QFETCH(bool, ok);
     QFETCH(QString, lastLine);
+    QFETCH(QStringList, codesign);
     TestFolders::writeFile(m_codeDir + "/scripts/bundle.sh", bundleScript);
+    if (!mac)
+        m_platform->macOSVersion = std::nullopt;
+    const QByteArray savedPath = qgetenv("PATH");
+    const QString shims = m_root->path() + "/shims";
+    qputenv("PATH", QFile::encodeName(TestFolders::fixtures() + "/Shims:") + savedPath);
+    qputenv("GALVORIN_SHIM_STATE", QFile::encodeName(shims));
+    qputenv("GALVORIN_SHIM_CODESIGN_FAILS", codesignFails.toUtf8());
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", savedPath);
+        qunsetenv("GALVORIN_SHIM_CODESIGN_FAILS");
+    });
     m_installer->setSteps({stepOf(Step::Kind::app)});
 
     std::optional<bool> result;
     m_installer->perform(0, [&](bool r) { result = r; });
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     QCOMPARE(*result, ok);
+    QCOMPARE(QString::fromUtf8(TestFolders::readFile(shims + "/calls.log")).split('\n', Qt::SkipEmptyParts), codesign);
     if (ok) {
         QCOMPARE(m_installer->installedApp(), m_codeDir + "/build/GalvorinEverlineRecomp.app");
+        QVERIFY(!m_installer->failure());
         return;
     }
     QVERIFY(!m_installer->installedApp());
     const QStringList log = m_installer->log();
-    QCOMPARE(log.value(log.size() - 2), QStringLiteral("the app was not made: see logs/bundle.log"));
     QCOMPARE(log.last(), lastLine);
+    if (codesignFails.isEmpty()) {
+        QCOMPARE(log.value(log.size() - 2), QStringLiteral("the app was not made: see logs/bundle.log"));
+        QVERIFY(!m_installer->failure());
+        return;
+    }
+    // Its own sentence: a general one would have the user try again and again in vain.
+    QCOMPARE(m_installer->failure().value_or(QString()),
+             QStringLiteral("The app was made, but macOS wouldn't accept its signature, so it wouldn't open. "
+                            "Click Try Again. If it fails again, click Copy Details and send them to whoever is "
+                            "helping you, or post them in an issue on the project's GitHub page."));
 }
 
 void StepsTest::objectsToBuild()
