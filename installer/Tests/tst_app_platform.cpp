@@ -86,6 +86,7 @@ private slots:
     void desktopDefaultsWrittenAtOnce();
     void panelSettingsOnAFileDialog_data();
     void panelSettingsOnAFileDialog();
+    void rehearsalTrashIsTheSandboxHomes();
     void desktopDataFolder_data();
     void desktopDataFolder();
     // Last: it gives up root's power to write past a folder's mode.
@@ -370,6 +371,20 @@ void AppPlatformTest::panelSettingsOnAFileDialog()
     QCOMPARE(dialog.windowTitle(), settings.message);
     QCOMPARE(dialog.labelText(QFileDialog::Accept), QStringLiteral("Choose"));
     QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(root.path()).canonicalPath());
+}
+
+// The real user's Trash is outside the sandbox, whatever HOME and XDG_DATA_HOME say.
+void AppPlatformTest::rehearsalTrashIsTheSandboxHomes()
+{
+    QTemporaryDir root;
+    const QString sandbox = root.path() + "/sandbox";
+    makeSandbox(sandbox, sampleDigest.toUtf8() + "\n");
+    const QString app = sandbox + "/Applications/GalvorinEverlineRecomp.app";
+    TestFolders::writeFile(app + "/Contents/MacOS/GalvorinEverlineRecomp", "older");
+    RehearsalPlatform platform(sandbox);
+    const TrashResult result = platform.moveToTrash(app);
+    QCOMPARE(result.place, std::optional<QString>(sandbox + "/home/.local/share/Trash/files/GalvorinEverlineRecomp.app"));
+    QCOMPARE(TestFolders::readFile(*result.place + "/Contents/MacOS/GalvorinEverlineRecomp"), QByteArray("older"));
 }
 
 void AppPlatformTest::desktopDataFolder_data()
