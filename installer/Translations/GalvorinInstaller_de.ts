@@ -511,6 +511,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Das Spiel hat sich während der Umwandlung geändert – vielleicht aktualisiert Steam es gerade. Lass Steam fertig werden und klicke dann auf „Erneut versuchen“.</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>Die Lizenz von Apple für die Entwicklertools ist noch nicht akzeptiert. Öffne Xcode einmal und stimme ihr zu, oder führe im Terminal „sudo xcodebuild -license accept“ aus. Klicke dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Die App wurde erstellt, aber macOS akzeptiert ihre Signatur nicht, deshalb würde sie sich nicht öffnen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -654,6 +662,14 @@
         <source>%1 GB free. Enough.</source>
         <translation>%1&#xa0;GB frei. Das reicht.</translation>
     </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>Installiert, aber ihre Lizenz von Apple ist noch nicht akzeptiert. Öffne Xcode einmal und stimme ihr zu, oder führe im Terminal „sudo xcodebuild -license accept“ aus.</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>Die Prüfung konnte nicht abgeschlossen werden. Sie läuft gleich noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>RequirementsPage</name>
@@ -692,6 +708,10 @@
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>Warten auf die Entwicklertools …</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>Noch unbekannt</translation>
     </message>
 </context>
 <context>

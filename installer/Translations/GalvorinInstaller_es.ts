@@ -511,6 +511,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>El juego ha cambiado mientras se convertía; puede que Steam lo esté actualizando. Deja que Steam termine y haz clic en «Reintentar».</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>La licencia de Apple para las herramientas para desarrolladores aún no está aceptada. Abre Xcode una vez y acéptala, o ejecuta «sudo xcodebuild -license accept» en Terminal. Después, haz clic en «Reintentar».</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>La app se ha creado, pero macOS no acepta su firma, así que no se abriría. Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -654,6 +662,14 @@
         <source>%1 GB free. Enough.</source>
         <translation>%1&#xa0;GB libres. Suficiente.</translation>
     </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>Instaladas, pero su licencia de Apple aún no está aceptada. Abre Xcode una vez y acéptala, o ejecuta «sudo xcodebuild -license accept» en Terminal.</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>La comprobación no ha podido terminar. Se repetirá en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>RequirementsPage</name>
@@ -692,6 +708,10 @@
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>Esperando a las herramientas para desarrolladores…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>Aún no se sabe</translation>
     </message>
 </context>
 <context>

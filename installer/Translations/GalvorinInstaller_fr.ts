@@ -511,6 +511,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Le jeu a changé pendant sa conversion&#xa0;; Steam est peut-être en train de le mettre à jour. Laissez Steam terminer, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>La licence d&apos;Apple pour les outils de développement n&apos;est pas encore acceptée. Ouvrez Xcode une fois et acceptez-la, ou exécutez «&#xa0;sudo xcodebuild -license accept&#xa0;» dans Terminal, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>L&apos;app a été créée, mais macOS refuse sa signature&#xa0;: elle ne s&apos;ouvrirait pas. Cliquez sur «&#xa0;Réessayer&#xa0;». Si l&apos;échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -654,6 +662,14 @@
         <source>%1 GB free. Enough.</source>
         <translation>%1&#xa0;Go disponibles. C’est suffisant.</translation>
     </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>Installés, mais leur licence Apple n&apos;est pas encore acceptée. Ouvrez Xcode une fois et acceptez-la, ou exécutez «&#xa0;sudo xcodebuild -license accept&#xa0;» dans Terminal.</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>La vérification n&apos;a pas pu aboutir. Elle sera relancée dans un instant.</translation>
+    </message>
 </context>
 <context>
     <name>RequirementsPage</name>
@@ -692,6 +708,10 @@
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>En attente des outils de développement…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>Pas encore connu</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Il gioco è cambiato mentre veniva convertito; forse Steam lo sta aggiornando. Lascia che Steam finisca, poi fai clic su “Riprova”.</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>La licenza di Apple per gli strumenti per sviluppatori non è ancora stata accettata. Apri Xcode una volta e accettala, oppure esegui “sudo xcodebuild -license accept” in Terminale, poi fai clic su “Riprova”.</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>L&apos;app è stata creata, ma macOS non accetta la sua firma, quindi non si aprirebbe. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -654,6 +662,14 @@
         <source>%1 GB free. Enough.</source>
         <translation>%1&#xa0;GB liberi. Bastano.</translation>
     </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>Installati, ma la loro licenza Apple non è ancora stata accettata. Apri Xcode una volta e accettala, oppure esegui “sudo xcodebuild -license accept” in Terminale.</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>Il controllo non è riuscito a finire. Verrà ripetuto tra un attimo.</translation>
+    </message>
 </context>
 <context>
     <name>RequirementsPage</name>
@@ -692,6 +708,10 @@
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>In attesa degli strumenti per sviluppatori…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>Non ancora noto</translation>
     </message>
 </context>
 <context>

@@ -510,6 +510,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>変換中にゲームが変更されました。Steamがアップデート中の可能性があります。Steamの処理が終わってから、「再試行」をクリックしてください。</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>Appleのデベロッパツールの使用許諾契約にまだ同意していません。Xcodeを一度開いて同意するか、ターミナルで「sudo xcodebuild -license accept」を実行してから、「再試行」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>アプリは作成されましたが、macOSがその署名を受け入れないため、開くことができません。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -653,6 +661,14 @@
         <source>%1 GB free. Enough.</source>
         <translation>空きは%1 GB。十分です。</translation>
     </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>インストール済みですが、Appleの使用許諾契約にまだ同意していません。Xcodeを一度開いて同意するか、ターミナルで「sudo xcodebuild -license accept」を実行してください。</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>確認を完了できませんでした。まもなくもう一度確認します。</translation>
+    </message>
 </context>
 <context>
     <name>RequirementsPage</name>
@@ -691,6 +707,10 @@
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>デベロッパツールを待っています…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>まだ不明</translation>
     </message>
 </context>
 <context>

@@ -510,6 +510,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>변환하는 동안 게임이 변경되었습니다. Steam이 게임을 업데이트하는 중일 수 있습니다. Steam이 끝날 때까지 기다린 다음 ‘다시 시도’를 클릭하십시오.</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>Apple 개발자 도구의 사용권 계약에 아직 동의하지 않았습니다. Xcode를 한 번 열어 동의하거나, 터미널에서 ‘sudo xcodebuild -license accept’를 실행한 다음 ‘다시 시도’를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>앱은 만들어졌지만 macOS가 앱의 서명을 받아들이지 않아 열리지 않습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -653,6 +661,14 @@
         <source>%1 GB free. Enough.</source>
         <translation>사용 가능 %1GB. 충분합니다.</translation>
     </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>설치되었지만 Apple 사용권 계약에 아직 동의하지 않았습니다. Xcode를 한 번 열어 동의하거나, 터미널에서 ‘sudo xcodebuild -license accept’를 실행하십시오.</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>확인을 끝내지 못했습니다. 잠시 후 다시 확인합니다.</translation>
+    </message>
 </context>
 <context>
     <name>RequirementsPage</name>
@@ -691,6 +707,10 @@
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>개발자 도구를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>아직 알 수 없음</translation>
     </message>
 </context>
 <context>

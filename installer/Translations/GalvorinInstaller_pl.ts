@@ -512,6 +512,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Gra zmieniła się w trakcie konwersji; możliwe, że Steam ją właśnie uaktualnia. Poczekaj, aż Steam skończy, a potem kliknij „Spróbuj ponownie”.</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>Licencja Apple na narzędzia dla deweloperów nie została jeszcze zaakceptowana. Otwórz raz Xcode i zaakceptuj ją albo uruchom w Terminalu „sudo xcodebuild -license accept”, a potem kliknij „Spróbuj ponownie”.</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Aplikacja została utworzona, ale macOS nie akceptuje jej podpisu, więc się nie otworzy. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -655,6 +663,14 @@
         <source>%1 GB free. Enough.</source>
         <translation>Wolne: %1 GB. Wystarczy.</translation>
     </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>Zainstalowane, ale ich licencja Apple nie została jeszcze zaakceptowana. Otwórz raz Xcode i zaakceptuj ją albo uruchom w Terminalu „sudo xcodebuild -license accept”.</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>Sprawdzanie nie mogło się zakończyć. Za chwilę odbędzie się ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>RequirementsPage</name>
@@ -693,6 +709,10 @@
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>Oczekiwanie na narzędzia dla deweloperów…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>Jeszcze nie wiadomo</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>O jogo mudou enquanto era convertido; talvez o Steam esteja atualizando-o. Deixe o Steam terminar e clique em “Tentar de novo”.</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>A licença da Apple para as ferramentas de desenvolvedor ainda não foi aceita. Abra o Xcode uma vez e aceite-a, ou execute “sudo xcodebuild -license accept” no Terminal. Depois, clique em “Tentar de novo”.</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>O app foi criado, mas o macOS não aceita a assinatura dele, então ele não abriria. Clique em “Tentar de novo”. Se falhar de novo, clique em “Copiar detalhes” e envie para quem está ajudando você, ou publique em uma issue na página do projeto no GitHub.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -654,6 +662,14 @@
         <source>%1 GB free. Enough.</source>
         <translation>%1&#xa0;GB livres. É suficiente.</translation>
     </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>Instaladas, mas a licença da Apple para elas ainda não foi aceita. Abra o Xcode uma vez e aceite-a, ou execute “sudo xcodebuild -license accept” no Terminal.</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>A verificação não conseguiu terminar. Ela será feita de novo em instantes.</translation>
+    </message>
 </context>
 <context>
     <name>RequirementsPage</name>
@@ -692,6 +708,10 @@
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>Aguardando as ferramentas de desenvolvedor…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>Ainda não se sabe</translation>
     </message>
 </context>
 <context>

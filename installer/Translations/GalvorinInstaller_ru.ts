@@ -512,6 +512,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Игра изменилась во время преобразования — возможно, Steam её обновляет. Дождитесь, пока Steam закончит, затем нажмите «Повторить».</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>Лицензия Apple на инструменты разработчика ещё не принята. Откройте Xcode один раз и примите её или выполните в Терминале «sudo xcodebuild -license accept», затем нажмите «Повторить».</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Приложение создано, но macOS не принимает его подпись, поэтому оно не откроется. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -655,6 +663,14 @@
         <source>%1 GB free. Enough.</source>
         <translation>Свободно %1 ГБ. Достаточно.</translation>
     </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>Установлены, но их лицензия Apple ещё не принята. Откройте Xcode один раз и примите её или выполните в Терминале «sudo xcodebuild -license accept».</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>Проверку не удалось завершить. Она скоро повторится.</translation>
+    </message>
 </context>
 <context>
     <name>RequirementsPage</name>
@@ -693,6 +709,10 @@
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>Ожидание инструментов разработчика…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>Пока неизвестно</translation>
     </message>
 </context>
 <context>

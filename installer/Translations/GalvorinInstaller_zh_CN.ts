@@ -510,6 +510,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>游戏在转换过程中发生了变化，可能是 Steam 正在更新它。请等待 Steam 完成，然后点按“重试”。</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>你尚未接受 Apple 开发者工具的许可协议。请打开一次 Xcode 并同意该协议，或在“终端”中运行“sudo xcodebuild -license accept”，然后点按“重试”。</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>App 已制作完成，但 macOS 不接受它的签名，因此它无法打开。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -653,6 +661,14 @@
         <source>%1 GB free. Enough.</source>
         <translation>%1 GB 可用。足够了。</translation>
     </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>已安装，但你尚未接受它们的 Apple 许可协议。请打开一次 Xcode 并同意该协议，或在“终端”中运行“sudo xcodebuild -license accept”。</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>检查未能完成。稍后会再检查一次。</translation>
+    </message>
 </context>
 <context>
     <name>RequirementsPage</name>
@@ -691,6 +707,10 @@
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>正在等待开发者工具…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>尚不清楚</translation>
     </message>
 </context>
 <context>

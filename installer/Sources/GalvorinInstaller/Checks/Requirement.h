@@ -4,9 +4,11 @@
 
 // One line of the system check.
 struct Requirement {
-    enum class State { ok, warning, missing };
+    // unknown: its check couldn't finish (a probe past its limit, or one that couldn't start),
+    // which says nothing of the thing checked; not met until a later check knows.
+    enum class State { ok, warning, missing, unknown };
 
-    QString id;  // "mac", "os", "clt", "ffmpeg" or "disk"
+    QString id;  // "mac", "os", "clt" (or "license" in its place), "ffmpeg" or "disk"
     QString title;
     QString detail;
     State state = State::missing;

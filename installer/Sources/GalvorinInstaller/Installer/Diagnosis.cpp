@@ -2,6 +2,7 @@
 #include "Installer/Steps/StepList.h"
 
 #include "Checks/EnglishText.h"
+#include "Checks/Requirements.h"
 
 namespace {
 
@@ -26,6 +27,12 @@ QString Installer::diagnose(const Step& step) const
     if (has("no space left"))
         return englishText(QT_TRANSLATE_NOOP("Installer", "Your Mac ran out of storage space. Free up some "
                                                           "space (about 4 GB), then click Try Again."));
+    // Before the tools' own errors: xcrun words the license's request as one.
+    if (Requirements::asksForTheLicense(window))
+        return englishText(QT_TRANSLATE_NOOP("Installer", "Apple's license for the developer tools isn't accepted "
+                                                          "yet. Open Xcode once and agree to it, or run sudo "
+                                                          "xcodebuild -license accept in Terminal, then click Try "
+                                                          "Again."));
     if (has("xcrun: error") || has("invalid active developer path"))
         return englishText(QT_TRANSLATE_NOOP("Installer", "Apple's developer tools aren't working. Go back to "
                                                           "Requirements and install them again."));

@@ -95,6 +95,8 @@ public:
     // Runs a short command off the GUI thread with the probes' time limit; `done` gets its result
     // on this thread.
     void probeInBackground(const QStringList& arguments, std::function<void(const CommandResult&)> done);
+    // Moves an item to the platform's Trash off the GUI thread; `done` gets the answer on this thread.
+    void moveToTrashInBackground(const QString& path, std::function<void(const TrashResult&)> done);
     bool canInstallFFmpeg() const;
     void inspectGame();
     void chooseGame();

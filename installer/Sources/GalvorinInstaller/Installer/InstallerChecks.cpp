@@ -50,6 +50,13 @@ void Installer::probeInBackground(const QStringList& arguments, std::function<vo
         std::move(done));
 }
 
+void Installer::moveToTrashInBackground(const QString& path, std::function<void(const TrashResult&)> done)
+{
+    Platform* platform = &m_platform;
+    m_checkPool->run(
+        this, {}, [platform, path](Cancellation::Token) { return platform->moveToTrash(path); }, std::move(done));
+}
+
 bool Installer::canInstallFFmpeg() const
 {
     for (const Requirement& requirement : m_requirements) {

@@ -1,5 +1,6 @@
 #include "App/Desktop/DesktopPlatform.h"
 
+#include "App/Desktop/DesktopTrash.h"
 #include "Checks/Requirements.h"
 
 #include <QApplication>
@@ -153,4 +154,16 @@ std::optional<QString> DesktopPlatform::runOpenPanel(const OpenPanelSettings& se
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.first();
+}
+
+QString DesktopPlatform::dataFolder() const
+{
+    return DesktopTrash::dataFolder(QProcessEnvironment::systemEnvironment());
+}
+
+TrashResult DesktopPlatform::moveToTrash(const QString& path)
+{
+    // Qt's own Trash would do here were it not for two faults: with the Trash folder read-only it
+    // tries again for ever, and an item on another volume goes to a Trash outside the data folder.
+    return DesktopTrash::move(path, dataFolder());
 }

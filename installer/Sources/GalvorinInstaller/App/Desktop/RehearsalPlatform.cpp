@@ -82,3 +82,8 @@ QStringList RehearsalPlatform::brewCandidates() const
 {
     return {m_sandbox + "/bin/brew"};
 }
+
+QString RehearsalPlatform::dataFolder() const
+{
+    return homeFolder() + "/.local/share";
+}

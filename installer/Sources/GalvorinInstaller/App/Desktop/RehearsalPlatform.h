@@ -28,6 +28,7 @@ public:
     QString applicationsFolder() const override;
     QStringList pythonCandidates() const override;
     QStringList brewCandidates() const override;
+    QString dataFolder() const override;  // the sandbox home's
 
 private:
     QString m_sandbox;

@@ -22,6 +22,7 @@ Icon stateIcon(Requirement::State state)
     case Requirement::State::ok: return Icon("checkmark.circle.fill", Tint::green);
     case Requirement::State::warning: return Icon("exclamationmark.triangle.fill", Tint::orange);
     case Requirement::State::missing: return Icon("xmark.circle.fill", Tint::red);
+    case Requirement::State::unknown: return Icon("exclamationmark.triangle.fill", Tint::secondary);
     }
     return {};
 }
@@ -32,6 +33,7 @@ QString meaning(Requirement::State state)
     case Requirement::State::ok: return RequirementsPage::tr("Ready");
     case Requirement::State::warning: return RequirementsPage::tr("Warning");
     case Requirement::State::missing: return RequirementsPage::tr("Missing");
+    case Requirement::State::unknown: return RequirementsPage::tr("Not known yet");
     }
     return {};
 }

@@ -18,33 +18,24 @@ StepScript CopyStep::script(const QString& source, const QString& destinationFol
     return {QStringLiteral("copy/copy.sh"), {source, destinationFolder, copyingPlace(target)}, {}};
 }
 
-// The older app goes to the Trash, where the user can take back what they kept inside it, and the
-// new copy takes its place in one rename. Answers the failure, if any.
-std::optional<QString> CopyStep::putInPlace(Installer& installer, const QString& copy, const QString& target)
+// The new copy takes the app's place in one rename; the older app, if any, is in the Trash by now,
+// where the user can take back what they kept inside it.
+void CopyStep::putInPlace(Installer& installer, int index, const QString& destination, const QString& target,
+                          const std::optional<QString>& inTrash, const Installer::Completion& done)
 {
-    QString inTrash;
-    const QFileInfo older(target);
-    if (older.exists() || older.isSymLink()) {
-        if (!QFile::moveToTrash(target, &inTrash)) {
-            QDir(copy).removeRecursively();
-            // One whole sentence with no path in it, so that the window can show it translated; the
-            // log names the folder.
-            installer.append(QStringLiteral("Couldn't move %1 to the Trash.").arg(target));
-            return englishText(QT_TRANSLATE_NOOP("Installer", "The older copy of the app couldn't be moved to the "
-                                                              "Trash. Move it to the Trash yourself, then click "
-                                                              "Try Again."));
-        }
-        installer.append(QStringLiteral("The older copy of the app is in the Trash: %1").arg(inTrash));
-    }
+    const QString copy = copyingPlace(target);
     if (!QDir().rename(copy, target)) {
         // Where it was before, as far as the Trash gives it back.
-        if (!inTrash.isEmpty())
-            QDir().rename(inTrash, target);
+        if (inTrash)
+            QDir().rename(*inTrash, target);
         QDir(copy).removeRecursively();
-        return std::nullopt;
+        done(false);
+        return;
     }
     installer.append("Copied to " + target);
-    return std::nullopt;
+    installer.setInstalledApp(target);
+    installer.updateStep(index, [&destination](Step& step) { step.note = destination; });
+    done(true);
 }
 
 void CopyStep::perform(Installer& installer, int index, Installer::Completion done) const
@@ -66,17 +57,27 @@ void CopyStep::perform(Installer& installer, int index, Installer::Completion do
                          done(false);
                          return;
                      }
-                     if (const std::optional<QString> failure = putInPlace(installer, copyingPlace(target), target)) {
-                         installer.setFailure(failure);
-                         done(false);
+                     const QFileInfo older(target);
+                     if (!older.exists() && !older.isSymLink()) {
+                         putInPlace(installer, index, destination, target, std::nullopt, done);
                          return;
                      }
-                     if (!QFileInfo::exists(target)) {
-                         done(false);
-                         return;
-                     }
-                     installer.setInstalledApp(target);
-                     installer.updateStep(index, [&destination](Step& step) { step.note = destination; });
-                     done(true);
+                     installer.moveToTrashInBackground(target, [&installer, index, done, destination,
+                                                                target](const TrashResult& trashed) {
+                         if (!trashed.place) {
+                             QDir(copyingPlace(target)).removeRecursively();
+                             // One whole sentence with no path in it, so that the window can show it
+                             // translated; the log names the folder and the reason.
+                             installer.append(
+                                 QStringLiteral("Couldn't move %1 to the Trash: %2").arg(target, trashed.error));
+                             installer.setFailure(englishText(QT_TRANSLATE_NOOP(
+                                 "Installer", "The older copy of the app couldn't be moved to the Trash. Move it to "
+                                              "the Trash yourself, then click Try Again.")));
+                             done(false);
+                             return;
+                         }
+                         installer.append("The older copy of the app is in the Trash: " + *trashed.place);
+                         putInPlace(installer, index, destination, target, trashed.place, done);
+                     });
                  });
 }

@@ -24,5 +24,6 @@ public:
     static QString copyingPlace(const QString& target);
 
 private:
-    static std::optional<QString> putInPlace(Installer& installer, const QString& copy, const QString& target);
+    static void putInPlace(Installer& installer, int index, const QString& destination, const QString& target,
+                           const std::optional<QString>& inTrash, const Installer::Completion& done);
 };
