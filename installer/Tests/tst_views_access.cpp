@@ -297,8 +297,8 @@ void ViewsAccessTest::tabGoesThroughThePageThenTheBar()
             QVERIFY2(stops.contains(widget->objectName()), qPrintable(widget->objectName()));
     }
 
-    // The page itself has the focus at first; each Tab goes one on, and past the last back to the first.
-    QCOMPARE(QApplication::focusWidget(), view.page());
+    // The page's title has the focus at first; each Tab goes one on, and past the last back to the first.
+    QCOMPARE(QApplication::focusWidget(), view.pageFocus());
     QStringList forward;
     for (int i = 0; i <= stops.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -416,13 +416,12 @@ void ViewsAccessTest::decorativeIconsAreHidden()
     QCOMPARE(icons.size(), 4);
     for (IconView* icon : icons)
         QVERIFY(spoken(icon)->state().invisible);
-    // The failure's warning sign says what it is.
+    // The failure's warning sign too: the sentence beside it is the first thing read after the title.
     ViewsFixture f;
     f.installer.setFailure(QStringLiteral("It broke."));
     InstallPage install(f.installer);
     auto* warning = install.findChild<QWidget*>("failureBox")->findChild<IconView*>();
-    QCOMPARE(spoken(warning)->role(), QAccessible::Graphic);
-    QCOMPARE(spoken(warning)->text(QAccessible::Name), QString("Warning"));
+    QVERIFY(spoken(warning)->state().invisible);
 }
 
 void ViewsAccessTest::progressBarIsAProgressBarWithItsValue()

@@ -35,6 +35,7 @@ public:
     QStringList opened;
     QStringList revealed;
     QList<OpenPanelSettings> panels;
+    QStringList announced;
     // What the next panel answers; none is a cancel.
     std::function<std::optional<QString>(const OpenPanelSettings&)> panelAnswer;
 
@@ -56,6 +57,7 @@ public:
     void openFile(const QString& path) override;
     void revealFile(const QString& path) override;
     std::optional<QString> runOpenPanel(const OpenPanelSettings& settings) override;
+    void announce(const QString& text) override;
 
     mutable QStringList freeSpaceAsked;  // paths given to freeSpace, in order
 

@@ -48,4 +48,7 @@ public:
     virtual void revealFile(const QString& path) = 0;
     // Modal; answers the chosen location, or none when the user cancelled.
     virtual std::optional<QString> runOpenPanel(const OpenPanelSettings& settings) = 0;
+    // Says the text at once through the screen reader, if one runs: news that came while the user
+    // waited, away from the focus.
+    virtual void announce(const QString& text) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "Checks/Requirements.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -153,4 +154,20 @@ std::optional<QString> DesktopPlatform::runOpenPanel(const OpenPanelSettings& se
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.first();
+}
+
+void DesktopPlatform::announce(const QString& text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Said for the window in front, at once, over what the reader was saying.
+    QObject* source = QApplication::activeWindow();
+    if (!source)
+        return;
+    QAccessibleAnnouncementEvent event(source, text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
+    // This Qt has no announcement: the window's own texts carry the news.
+    Q_UNUSED(text);
+#endif
 }

@@ -37,6 +37,7 @@ public:
     void openFile(const QString& path) override;
     void revealFile(const QString& path) override;
     std::optional<QString> runOpenPanel(const OpenPanelSettings& settings) override;
+    void announce(const QString& text) override;
 
     // Gives a file dialog the panel's settings, as far as a file dialog has them.
     static void configure(QFileDialog& dialog, const OpenPanelSettings& settings);

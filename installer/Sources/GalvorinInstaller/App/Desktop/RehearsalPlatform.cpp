@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextStream>
 
 namespace {
 
@@ -81,4 +82,10 @@ QStringList RehearsalPlatform::pythonCandidates() const
 QStringList RehearsalPlatform::brewCandidates() const
 {
     return {m_sandbox + "/bin/brew"};
+}
+
+void RehearsalPlatform::announce(const QString& text)
+{
+    DesktopPlatform::announce(text);
+    QTextStream(stderr) << "rehearsal: announced: " << text << "\n";
 }

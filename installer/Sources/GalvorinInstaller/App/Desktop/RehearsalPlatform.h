@@ -28,6 +28,9 @@ public:
     QString applicationsFolder() const override;
     QStringList pythonCandidates() const override;
     QStringList brewCandidates() const override;
+    // Also printed on the standard error, so that whoever watches the rehearsal reads what a
+    // screen reader would say.
+    void announce(const QString& text) override;
 
 private:
     QString m_sandbox;

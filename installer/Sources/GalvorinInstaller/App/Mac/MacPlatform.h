@@ -31,6 +31,7 @@ public:
     void openFile(const QString& path) override;
     void revealFile(const QString& path) override;
     std::optional<QString> runOpenPanel(const OpenPanelSettings& settings) override;
+    void announce(const QString& text) override;
 
 private:
     struct Activities;
