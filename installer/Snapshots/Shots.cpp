@@ -61,7 +61,8 @@ Step step(Step::Kind kind, const QString& title, Step::State state, const QStrin
 // Every step of the list with its own title, an install half way through.
 QList<Step> steps(const Installer& installer, Step::State translate, Step::State compile)
 {
-    const bool compiling = compile == Step::State::running || compile == Step::State::failed;
+    const bool compiling = compile == Step::State::running || compile == Step::State::failed ||
+                           compile == Step::State::stopped;
     QList<Step> list;
     for (const InstallStep* each : installSteps()) {
         const QString title = each->title(installer);
@@ -275,6 +276,14 @@ QList<Shot> shots()
              installer.setRunning(true);
              installer.setStopping(true);
              appendLog(installer, false);
+             installer.setPage(Page::install);
+         },
+         nothing},
+        {"install-stopped",
+         [](Installer& installer, FakePlatform&) {
+             installer.setSteps(steps(installer, Step::State::done, Step::State::stopped));
+             appendLog(installer, false);
+             installer.setFailure(Installer::stopMessage);
              installer.setPage(Page::install);
          },
          nothing},

@@ -478,7 +478,7 @@ void InstallTest::stopDuringTheCompileThenTryAgain()
 
     installer->job()->stop();
     QVERIFY(waitForTheRun(*installer, 20000));
-    QCOMPARE(installer->steps()[compile].state, Step::State::failed);
+    QCOMPARE(installer->steps()[compile].state, Step::State::stopped);
     QCOMPARE(installer->failure(), Installer::stopMessage);
     QCOMPARE(installer->page(), Installer::Page::install);
     QCOMPARE(m_platform->attentionRequests, 0);

@@ -384,6 +384,7 @@ void ViewsAccessTest::iconsAreImagesNamedByMeaning_data()
     QTest::newRow("done") << int(Step::State::done) << "Done";
     QTest::newRow("skipped") << int(Step::State::skipped) << "Done";
     QTest::newRow("failed") << int(Step::State::failed) << "Failed";
+    QTest::newRow("stopped") << int(Step::State::stopped) << "Stopped";
 }
 
 void ViewsAccessTest::iconsAreImagesNamedByMeaning()
