@@ -118,6 +118,7 @@ class ViewsAccessTest : public QObject {
 
 private slots:
     void secondReturnSoonAfterAPageDoesNotActOnIt();
+    void returnTwiceOnFinishPlaysOnce();
     void heldReturnIsOnePress();
     void returnSoonAfterTheButtonAppearsIsIgnored();
     void folderProblemShowsTheWholePath();
@@ -169,6 +170,33 @@ void ViewsAccessTest::secondReturnSoonAfterAPageDoesNotActOnIt()
     QTest::keyClick(&view, Qt::Key_Return);
     QCOMPARE(f.installer.page(), Page::install);
     QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }));
+}
+
+void ViewsAccessTest::returnTwiceOnFinishPlaysOnce()
+{
+    ViewsFixture f;
+    const QString app = f.path("Applications/GalvorinEverlineRecomp.app");
+    f.installer.setInstalledApp(app);
+    f.installer.setPage(Page::finish);
+    ContentView view(f.installer);
+    TestClock time;
+    view.setClock(time.clock());
+    view.resize(780, 540);
+    activate(view);
+    f.turn();
+
+    time.advance(2000);
+    QTest::keyClick(&view, Qt::Key_Return);
+    QCOMPARE(f.platform.opened, QStringList{app});
+    // The second press of a double press: the page stays, so the guard starts again at the press.
+    time.advance(150);
+    QTest::keyClick(&view, Qt::Key_Return);
+    f.turn();
+    QCOMPARE(f.platform.opened, QStringList{app});
+    // A press meant for it, later, plays again.
+    time.advance(ContentView::returnGraceMs);
+    QTest::keyClick(&view, Qt::Key_Return);
+    QCOMPARE(f.platform.opened, (QStringList{app, app}));
 }
 
 void ViewsAccessTest::heldReturnIsOnePress()
@@ -536,6 +564,9 @@ void ViewsAccessTest::textsPathsAndTimesAreStaticTexts()
     QVERIFY(path);
     QCOMPARE(spoken(path)->role(), QAccessible::StaticText);
     QCOMPARE(spoken(path)->text(QAccessible::Name), game);
+    // Its tool tip, which says the same, is no description: the path is read once.
+    QCOMPARE(path->toolTip(), game);
+    QCOMPARE(spoken(path)->text(QAccessible::Description), QString());
     QCOMPARE(spoken(view.findChild<QLabel*>("headline"))->role(), QAccessible::StaticText);
 
     // The elapsed time of a running step.

@@ -349,6 +349,8 @@ void ContentView::pressDefaultButton()
     const auto buttons = findChildren<QPushButton*>();
     for (QPushButton* button : buttons) {
         if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+            // A page that stays, as Finish does after Play, is guarded from the second press too.
+            arm();
             button->click();
             return;
         }
