@@ -8,12 +8,15 @@
 
 #include "Views/Pages/ContentView.h"
 #include "Views/Pages/InstallPage.h"
+#include "Views/Pages/GameResult.h"
 #include "Views/Pages/LogView.h"
+#include "Views/Pages/RequirementsPage.h"
 #include "Views/Pages/StepRow.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -148,6 +151,8 @@ private slots:
     void aNewPageIsToldByItsTitle_data();
     void aNewPageIsToldByItsTitle();
     void aFailureIsAnnounced();
+    void whatComesWhileTheUserWaitsIsAnnounced_data();
+    void whatComesWhileTheUserWaitsIsAnnounced();
     void eachPageReadsOnceTopToBottom_data();
     void eachPageReadsOnceTopToBottom();
     void stepRowsKeepTheirHeightWithTheDetails();
@@ -372,6 +377,76 @@ void ViewsReaderTest::aFailureIsAnnounced()
     f.installer.setFailure(sentence);
     f.turn();
     QCOMPARE(f.platform.announced, (QStringList{sentence, sentence}));
+}
+
+void ViewsReaderTest::whatComesWhileTheUserWaitsIsAnnounced_data()
+{
+    QTest::addColumn<QString>("news");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("focus");  // where the focus goes with it, by name; empty: it stays
+    QTest::newRow("the game chosen is not the Mac version")
+        << "choose"
+        << "That isn't the Mac version of Galvorin Everline. There's no Galvorin3 program inside it. Choose "
+           "Galvorin3.app, or the folder Steam installed it in."
+        << "headline";
+    QTest::newRow("the check finds the Mac ready") << "ready" << "Your Mac is ready. Click Continue." << "";
+    QTest::newRow("the check finds the tools missing")
+        << "missing" << "Missing: Apple's developer tools. Free from Apple." << "";
+    QTest::newRow("the install is done")
+        << "finish"
+        << "All done! Galvorin Everline is in your Applications folder, as GalvorinEverlineRecomp. Open it from "
+           "there or from Launchpad any time."
+        << "";
+}
+
+void ViewsReaderTest::whatComesWhileTheUserWaitsIsAnnounced()
+{
+    QFETCH(QString, news);
+    QFETCH(QString, said);
+    QFETCH(QString, focus);
+    ViewsFixture f;
+    f.installer.setRequirements({});
+    f.installer.setPage(news == "choose" ? Page::game : news == "finish" ? Page::install : Page::requirements);
+    ContentView view(f.installer);
+    // The page's own check would answer for this machine.
+    if (auto* requirements = qobject_cast<RequirementsPage*>(view.page()))
+        requirements->setCheck([] {});
+    view.resize(780, 540);
+    activate(view);
+    f.turn();
+    AccessibilityEvents reader;
+    QVERIFY(AccessibilityEvents::listening());
+
+    if (news == "choose") {
+        // A folder without the game in it, from the panel.
+        QDir().mkpath(f.path("Downloads/Galvorin3.app"));
+        f.platform.panelAnswer = [&f](const OpenPanelSettings&) { return f.path("Downloads/Galvorin3.app"); };
+        tabTo("chooseGameButton");
+        space();
+        QVERIFY(TestFolders::waitFor([&] { return !f.installer.inspecting() && f.installer.game(); }, 10000));
+    } else if (news == "ready") {
+        f.installer.setRequirements(metRequirements());
+    } else if (news == "missing") {
+        f.installer.setRequirements({{"mac", "A Mac with an Apple chip", "Yours has one.", Requirement::State::ok},
+                                     {"clt", "Apple's developer tools", "Free from Apple.", Requirement::State::missing}});
+    } else {
+        f.installer.setInstalledApp(f.path("Applications/GalvorinEverlineRecomp.app"));
+        f.installer.setPage(Page::finish);
+    }
+    f.turn();
+    QCOMPARE(f.platform.announced, QStringList{said});
+    if (!focus.isEmpty()) {
+        QCOMPARE(focusName(), focus);
+        const QList<AccessibilityEvents::Heard> moves = reader.heard(QAccessible::Focus);
+        QVERIFY(!moves.isEmpty());
+        QCOMPARE(moves.last().object.data(), static_cast<QObject*>(QApplication::focusWidget()));
+        QCOMPARE(moves.last().role, QAccessible::StaticText);
+        QVERIFY(said.startsWith(moves.last().name));
+    }
+    // Heard once: the page's next refresh says nothing more.
+    f.installer.setSteps(eightSteps());
+    f.turn();
+    QCOMPARE(f.platform.announced.size(), 1);
 }
 
 void ViewsReaderTest::eachPageReadsOnceTopToBottom_data()

@@ -330,9 +330,24 @@ bool ContentView::focusNextPrevChild(bool next)
         return false;
     const qsizetype current = stops.indexOf(QApplication::focusWidget());
     qsizetype target = 0;
-    if (current < 0)
+    if (current < 0) {
         target = next ? 0 : stops.size() - 1;
-    else
+        // From a text that holds the focus (a page's title, the game's verdict): on from where it stands.
+        if (focus && m_pageHost->isAncestorOf(focus)) {
+            const QPoint at = focus->mapTo(m_pageHost, QPoint());
+            const auto after = [&](const QWidget* stop) {
+                if (!m_pageHost->isAncestorOf(stop))
+                    return true;
+                const QPoint there = stop->mapTo(m_pageHost, QPoint());
+                return there.y() > at.y() || (there.y() == at.y() && there.x() > at.x());
+            };
+            const auto first = std::find_if(stops.cbegin(), stops.cend(), after);
+            if (next && first != stops.cend())
+                target = first - stops.cbegin();
+            else if (!next && first != stops.cbegin())
+                target = (first - stops.cbegin()) - 1;
+        }
+    } else
         target = (current + (next ? 1 : -1) + stops.size()) % stops.size();
     QWidget* stop = stops[target];
     stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
