@@ -324,7 +324,7 @@ void InstallTest::firstAndSecondInstall()
     QVERIFY(notes.contains("301 of 301 files"));
     QVERIFY(notes.filter(QRegularExpression("^\\d+ of 301 files$")).size() > 1);
     QCOMPARE(installer->steps().last().note, m_platform->applications);
-    QVERIFY(notes.contains("Fetching ffmpeg"));
+    QVERIFY(notes.contains("Downloading Homebrew packages…"));
 
     // The game is recorded for the built app; the app is made and copied where Platform says.
     QCOMPARE(shimDefault("GamePath"), sampleGame());
@@ -656,8 +656,12 @@ void InstallTest::ffmpeg()
     const QString calls = QString::fromUtf8(TestFolders::readFile(m_shimState + "/calls.log"));
     QCOMPARE(calls.contains("brew install ffmpeg pkg-config\n"), brewRan);
     QCOMPARE(installer->log().contains("==> Fetching ffmpeg"), brewRan);
-    if (brewRan && !brewFails)
-        QVERIFY(notes.contains("Pouring ffmpeg--1.0.arm64_sequoia.bottle.tar.gz"));
+    if (brewRan && !brewFails) {
+        // The note says how far Homebrew is in the installer's words; its own lines are in the log.
+        QVERIFY2(notes.contains("Homebrew packages installed: 1"), qPrintable(notes.join(" | ")));
+        QVERIFY(installer->log().contains("==> Pouring ffmpeg--1.0.arm64_sequoia.bottle.tar.gz"));
+        QVERIFY(notes.filter("ffmpeg--").isEmpty());
+    }
     if (homebrew) {
         QCOMPARE(QString::fromUtf8(TestFolders::readFile(m_root->path() + "/pkg-config.log")),
                  QStringLiteral("--exists libavcodec libavformat libavutil\n"));
