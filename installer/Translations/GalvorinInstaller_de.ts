@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>türkis</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>Stoppzeichen</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -511,6 +516,16 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Das Spiel hat sich während der Umwandlung geändert – vielleicht aktualisiert Steam es gerade. Lass Steam fertig werden und klicke dann auf „Erneut versuchen“.</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Homebrew-Pakete installiert: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Homebrew-Pakete werden geladen …</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -749,6 +764,11 @@
     <message>
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Gestoppt</translation>
     </message>
 </context>
 <context>

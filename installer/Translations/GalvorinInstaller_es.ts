@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>verde azulado</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>símbolo de detención</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -511,6 +516,16 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>El juego ha cambiado mientras se convertía; puede que Steam lo esté actualizando. Deja que Steam termine y haz clic en «Reintentar».</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Paquetes de Homebrew instalados: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Descargando paquetes de Homebrew…</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -749,6 +764,11 @@
     <message>
         <source>Failed</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Detenido</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>bleu canard</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>symbole d’arrêt</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -511,6 +516,16 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Le jeu a changé pendant sa conversion ; Steam est peut-être en train de le mettre à jour. Laissez Steam terminer, puis cliquez sur « Réessayer ».</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Paquets Homebrew installés : %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Téléchargement des paquets Homebrew…</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -749,6 +764,11 @@
     <message>
         <source>Failed</source>
         <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Arrêtée</translation>
     </message>
 </context>
 <context>

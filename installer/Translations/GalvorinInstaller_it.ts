@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>verde acqua</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>simbolo di arresto</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -511,6 +516,16 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Il gioco è cambiato mentre veniva convertito; forse Steam lo sta aggiornando. Lascia che Steam finisca, poi fai clic su “Riprova”.</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Pacchetti Homebrew installati: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Download dei pacchetti Homebrew in corso…</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -749,6 +764,11 @@
     <message>
         <source>Failed</source>
         <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Interrotto</translation>
     </message>
 </context>
 <context>

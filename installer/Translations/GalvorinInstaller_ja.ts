@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>ティール</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>停止マーク</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -510,6 +515,16 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>変換中にゲームが変更されました。Steam がアップデート中の可能性があります。Steam の処理が終わってから、「再試行」をクリックしてください。</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>インストール済みの Homebrew パッケージ：%1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Homebrew パッケージをダウンロード中…</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -748,6 +763,11 @@
     <message>
         <source>Failed</source>
         <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>停止</translation>
     </message>
 </context>
 <context>

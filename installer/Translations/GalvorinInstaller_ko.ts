@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>청록색</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>정지 표시</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -510,6 +515,16 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>변환하는 동안 게임이 변경되었습니다. Steam이 게임을 업데이트하는 중일 수 있습니다. Steam이 끝날 때까지 기다린 다음 ‘다시 시도’를 클릭하십시오.</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>설치된 Homebrew 패키지: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Homebrew 패키지 다운로드 중…</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -748,6 +763,11 @@
     <message>
         <source>Failed</source>
         <translation>실패</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>중단됨</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>бирюзовый</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>знак остановки</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -512,6 +517,16 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Игра изменилась во время преобразования — возможно, Steam ее обновляет. Дождитесь, пока Steam закончит, затем нажмите «Повторить».</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Установлено пакетов Homebrew: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Загрузка пакетов Homebrew…</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -750,6 +765,11 @@
     <message>
         <source>Failed</source>
         <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Остановлено</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>蓝绿色</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>停止标记</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -510,6 +515,16 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>游戏在转换过程中发生了变化，可能是 Steam 正在更新它。请等 Steam 完成，然后点按“重试”。</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>已安装的 Homebrew 软件包：%1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>正在下载 Homebrew 软件包…</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -748,6 +763,11 @@
     <message>
         <source>Failed</source>
         <translation>失败</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>已停止</translation>
     </message>
 </context>
 <context>

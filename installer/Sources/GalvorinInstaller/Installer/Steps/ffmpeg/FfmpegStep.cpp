@@ -45,6 +45,7 @@ void HomebrewProgress::operator()(const QString& line, Step& step)
     // Each bottle Homebrew unpacks is one package in place.
     if (line.startsWith(QLatin1String("==> Pouring "))) {
         ++m_poured;
+        //: The FFmpeg step's note: how many packages Homebrew has put in place so far.
         step.note = Installer::tr("Homebrew packages installed: %1").arg(m_poured);
         return;
     }
