@@ -29,8 +29,8 @@ namespace {
 //   Application, ToolBar, Pane or Client, or that macRole() maps to NSAccessibilityWindowRole (Window,
 //   Dialog, AlertMessage, ToolTip, HelpBalloon), or a QTipLabel, is ignored: NSAccessibilityUnignoredChildren
 //   puts its own children in its place, and it is never spoken itself;
-// - qcocoaaccessibilityelement.mm asks for the children through unignoredChildren() and for the
-//   focused element through the same rules.
+// - qcocoaaccessibilityelement.mm: accessibilityIsIgnored answers shouldBeIgnored(), and the focused
+//   element is NSAccessibilityUnignoredAncestor() of the focus: an ignored one is never announced.
 bool pruned(QAccessibleInterface* face)
 {
     const QAccessible::State state = face->state();
