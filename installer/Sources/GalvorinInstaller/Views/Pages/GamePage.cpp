@@ -65,8 +65,8 @@ void GamePage::refresh()
     if (m_built && status == m_shownStatus && m_installer.gameApp() == m_shownApp &&
         m_installer.game() == m_shownGame)
         return;
-    // A verdict on the game the user chose or dropped, which came while the page was shown.
-    const bool verdict = m_built && status == Status::result && m_shownStatus == Status::checking;
+    // A new verdict that came while the page was there: on the game the user chose or dropped.
+    const bool verdict = m_built && status == Status::result;
     m_built = true;
     m_shownStatus = status;
     m_shownApp = m_installer.gameApp();
