@@ -9,6 +9,7 @@
 #include "App/Language.h"
 #include "App/MainWindow.h"
 #include "Installer/Steps/compile/CompileStep.h"
+#include "Installer/Steps/ffmpeg/FfmpegStep.h"
 #include "Views/Controls/ElidedLabel.h"
 #include "Views/Pages/ContentView.h"
 
@@ -314,6 +315,33 @@ private slots:
         if (language != "en")
             QVERIFY(Language::use(language));
         QCOMPARE(MainWindow::title(rehearsal), title);
+    }
+
+    // Homebrew's progress in the window's language; its own English lines are not shown as the note.
+    void homebrewsNoteIsInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fetching");
+        QTest::addColumn<QString>("poured");
+        QTest::newRow("en") << "en" << "Downloading Homebrew packages…" << "Homebrew packages installed: 2";
+        QTest::newRow("de") << "de" << "Homebrew-Pakete werden geladen …" << "Homebrew-Pakete installiert: 2";
+        QTest::newRow("ja") << "ja" << "Homebrewパッケージをダウンロード中…" << "インストール済みのHomebrewパッケージ：2";
+    }
+
+    void homebrewsNoteIsInTheWindowsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, fetching);
+        QFETCH(QString, poured);
+        if (language != "en")
+            QVERIFY(Language::use(language));
+        StepParsers::HomebrewProgress parse;
+        Step step;
+        parse("==> Fetching ffmpeg", step);
+        QCOMPARE(step.note, fetching);
+        parse("==> Pouring aom--3.9.1.arm64_sequoia.bottle.tar.gz", step);
+        parse("==> Pouring ffmpeg--7.1_3.arm64_sequoia.bottle.tar.gz", step);
+        QCOMPARE(step.note, poured);
     }
 
     // Whoever helps reads English; the window's language is named, so that they know what the user saw.

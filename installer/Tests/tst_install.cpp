@@ -321,8 +321,9 @@ void InstallTest::firstAndSecondInstall()
     QVERIFY(notes.contains("301 of 301 files"));
     QVERIFY(notes.filter(QRegularExpression("^\\d+ of 301 files$")).size() > 1);
     QCOMPARE(installer->steps().last().note, m_platform->applications);
-    // The step shows the note of the last line of each batch of output.
-    QVERIFY2(!notes.filter(QRegularExpression("^(Fetching|Pouring) (ffmpeg|pkg-config)")).isEmpty(),
+    // The step's note is the installer's own sentence; with the output handed over in batches, the
+    // note of each batch's last line is the one shown.
+    QVERIFY2(!notes.filter(QRegularExpression("^(Downloading Homebrew packages…|Homebrew packages installed: [12])$")).isEmpty(),
              qPrintable(notes.join(" | ")));
 
     // The game is recorded for the built app; the app is made and copied where Platform says.
@@ -477,7 +478,7 @@ void InstallTest::stopDuringTheCompileThenTryAgain()
 
     installer->job()->stop();
     QVERIFY(waitForTheRun(*installer, 20000));
-    QCOMPARE(installer->steps()[compile].state, Step::State::failed);
+    QCOMPARE(installer->steps()[compile].state, Step::State::stopped);
     QCOMPARE(installer->failure(), Installer::stopMessage);
     QCOMPARE(installer->page(), Installer::Page::install);
     QCOMPARE(m_platform->attentionRequests, 0);
@@ -655,10 +656,13 @@ void InstallTest::ffmpeg()
     const QString calls = QString::fromUtf8(TestFolders::readFile(m_shimState + "/calls.log"));
     QCOMPARE(calls.contains("brew install ffmpeg pkg-config\n"), brewRan);
     QCOMPARE(installer->log().contains("==> Fetching ffmpeg"), brewRan);
-    if (brewRan && !brewFails)
-        QVERIFY2(!notes.filter(QRegularExpression("^Pouring (ffmpeg|pkg-config)--1\\.0\\.arm64_sequoia\\.bottle\\.tar\\.gz$"))
-                      .isEmpty(),
+    if (brewRan && !brewFails) {
+        // The note says how far Homebrew is in the installer's words; its own lines are in the log.
+        QVERIFY2(!notes.filter(QRegularExpression("^Homebrew packages installed: [12]$")).isEmpty(),
                  qPrintable(notes.join(" | ")));
+        QVERIFY(installer->log().contains("==> Pouring ffmpeg--1.0.arm64_sequoia.bottle.tar.gz"));
+        QVERIFY(notes.filter("ffmpeg--").isEmpty());
+    }
     if (homebrew) {
         QCOMPARE(QString::fromUtf8(TestFolders::readFile(m_root->path() + "/pkg-config.log")),
                  QStringLiteral("--exists libavcodec libavformat libavutil\n"));

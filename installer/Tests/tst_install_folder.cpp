@@ -463,7 +463,7 @@ void InstallFolderTest::interruptedDownloadIsCompleted()
     else
         installer->job()->stop();
     QVERIFY(TestFolders::waitFor([&] { return !installer->running(); }, 30000));
-    QCOMPARE(installer->steps()[0].state, Step::State::failed);
+    QCOMPARE(installer->steps()[0].state, killed ? Step::State::failed : Step::State::stopped);
     TestFolders::writeFile(m_root->path() + "/pause-go", "");
 
     if (newStart)
@@ -506,7 +506,7 @@ void InstallFolderTest::updateCutShortBeforeTheFrameworkFollowed()
     else
         installer->job()->stop();
     QVERIFY(TestFolders::waitFor([&] { return !installer->running(); }, 30000));
-    QCOMPARE(installer->steps()[0].state, Step::State::failed);
+    QCOMPARE(installer->steps()[0].state, killed ? Step::State::failed : Step::State::stopped);
     QVERIFY(!QFile::exists(m_codeDir + "/framework/engine.txt"));
     TestFolders::writeFile(m_root->path() + "/pause-go", "");
 

@@ -149,26 +149,34 @@ void StepsTest::downloadNotes()
 
 void StepsTest::homebrewNotes_data()
 {
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("note");
 
-    QTest::newRow("fetching") << "==> Fetching ffmpeg" << "Fetching ffmpeg";
-    QTest::newRow("a long pouring line is cut to 60 characters")
-        << "==> Pouring ffmpeg--7.1_3.arm64_sequoia.bottle.tar.gz from the local cache folder here"
-        << "Pouring ffmpeg--7.1_3.arm64_sequoia.bottle.tar.gz from the l";
-    QTest::newRow("other Homebrew lines") << "==> Summary" << "earlier note";
-    QTest::newRow("not at the start") << "x ==> Fetching ffmpeg" << "earlier note";
+    QTest::newRow("fetching") << QStringList{"==> Fetching dependencies for ffmpeg: aom, dav1d and x264",
+                                             "==> Fetching aom", "==> Downloading https://ghcr.io/v2/homebrew/aom"}
+                              << "Downloading Homebrew packages…";
+    QTest::newRow("each bottle poured is one package")
+        << QStringList{"==> Fetching aom", "==> Installing ffmpeg dependency: aom",
+                       "==> Pouring aom--3.9.1.arm64_sequoia.bottle.tar.gz", "🍺  /opt/homebrew/Cellar/aom/3.9.1",
+                       "==> Installing ffmpeg dependency: dav1d", "==> Pouring dav1d--1.4.3.arm64_sequoia.bottle.tar.gz"}
+        << "Homebrew packages installed: 2";
+    QTest::newRow("a fetch after the first package keeps the count")
+        << QStringList{"==> Pouring aom--3.9.1.arm64_sequoia.bottle.tar.gz", "==> Fetching pkg-config"}
+        << "Homebrew packages installed: 1";
+    QTest::newRow("other Homebrew lines") << QStringList{"==> Summary", "x ==> Fetching ffmpeg", "Warning: x"}
+                                          << "earlier note";
 }
 
 void StepsTest::homebrewNotes()
 {
-    QFETCH(QString, line);
+    QFETCH(QStringList, lines);
     QFETCH(QString, note);
     Step step = stepOf(Step::Kind::ffmpeg);
     step.note = "earlier note";
-    StepParsers::homebrewNote(line, step);
+    StepParsers::HomebrewProgress parse;
+    for (const QString& line : lines)
+        parse(line, step);
     QCOMPARE(step.note, note);
-    QVERIFY(step.note.size() <= 60);
     QVERIFY(!step.progress);
 }
 

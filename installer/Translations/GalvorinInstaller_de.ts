@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>türkis</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>Stoppzeichen</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -519,6 +524,16 @@
         <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Die App wurde erstellt, aber macOS akzeptiert ihre Signatur nicht, deshalb würde sie sich nicht öffnen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Homebrew-Pakete installiert: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Homebrew-Pakete werden geladen …</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -769,6 +784,11 @@
     <message>
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Gestoppt</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>bleu canard</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>symbole d’arrêt</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -519,6 +524,16 @@
         <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>L&apos;app a été créée, mais macOS refuse sa signature&#xa0;: elle ne s&apos;ouvrirait pas. Cliquez sur «&#xa0;Réessayer&#xa0;». Si l&apos;échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Paquets Homebrew installés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Téléchargement des paquets Homebrew…</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -769,6 +784,11 @@
     <message>
         <source>Failed</source>
         <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Arrêtée</translation>
     </message>
 </context>
 <context>

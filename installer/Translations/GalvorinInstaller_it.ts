@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>verde acqua</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>simbolo di arresto</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -519,6 +524,16 @@
         <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>L&apos;app è stata creata, ma macOS non accetta la sua firma, quindi non si aprirebbe. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Pacchetti Homebrew installati: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Download dei pacchetti Homebrew in corso…</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -738,7 +753,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Fine</translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <source>%1, step %2 of %3</source>
@@ -769,6 +784,11 @@
     <message>
         <source>Failed</source>
         <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Interrotto</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>ティール</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>停止マーク</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -518,6 +523,16 @@
         <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>アプリは作成されましたが、macOSがその署名を受け入れないため、開くことができません。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>インストール済みのHomebrewパッケージ：%1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Homebrewパッケージをダウンロード中…</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -768,6 +783,11 @@
     <message>
         <source>Failed</source>
         <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>停止</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>청록색</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>정지 표시</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -518,6 +523,16 @@
         <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>앱은 만들어졌지만 macOS가 앱의 서명을 받아들이지 않아 열리지 않습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>설치된 Homebrew 패키지: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Homebrew 패키지 다운로드 중…</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -768,6 +783,11 @@
     <message>
         <source>Failed</source>
         <translation>실패</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>중단됨</translation>
     </message>
 </context>
 <context>

@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>morski</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>znak zatrzymania</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -520,6 +525,16 @@
         <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Aplikacja została utworzona, ale macOS nie akceptuje jej podpisu, więc się nie otworzy. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Zainstalowane pakiety Homebrew: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Pobieranie pakietów Homebrew…</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -770,6 +785,11 @@
     <message>
         <source>Failed</source>
         <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Zatrzymano</translation>
     </message>
 </context>
 <context>

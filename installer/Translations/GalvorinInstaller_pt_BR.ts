@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>azul-petróleo</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>símbolo de parada</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -519,6 +524,16 @@
         <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>O app foi criado, mas o macOS não aceita a assinatura dele, então ele não abriria. Clique em “Tentar de novo”. Se falhar de novo, clique em “Copiar detalhes” e envie para quem está ajudando você, ou publique em uma issue na página do projeto no GitHub.</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Pacotes do Homebrew instalados: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Baixando pacotes do Homebrew…</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -764,11 +779,16 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Concluída</translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Failed</source>
         <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Parado</translation>
     </message>
 </context>
 <context>

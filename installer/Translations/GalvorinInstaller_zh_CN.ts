@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>蓝绿色</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>停止标记</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -518,6 +523,16 @@
         <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>App 已制作完成，但 macOS 不接受它的签名，因此它无法打开。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
     </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>已安装的 Homebrew 软件包：%1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>正在下载 Homebrew 软件包…</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -768,6 +783,11 @@
     <message>
         <source>Failed</source>
         <translation>失败</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>已停止</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,7 @@ void FakePlatform::requestAttention() { ++attentionRequests; }
 void FakePlatform::setClipboardText(const QString& text) { clipboard = text; }
 void FakePlatform::openFile(const QString& path) { opened.append(path); }
 void FakePlatform::revealFile(const QString& path) { revealed.append(path); }
+void FakePlatform::announce(const QString& text) { announced.append(text); }
 
 std::optional<QString> FakePlatform::runOpenPanel(const OpenPanelSettings& settings)
 {

@@ -35,6 +35,7 @@ public:
     QStringList opened;
     QStringList revealed;
     QList<OpenPanelSettings> panels;
+    QStringList announced;
     // What the next panel answers; none is a cancel.
     std::function<std::optional<QString>(const OpenPanelSettings&)> panelAnswer;
     // The Trash: a folder of the test's own, the paths asked for and the threads that asked. With
@@ -64,6 +65,7 @@ public:
     void revealFile(const QString& path) override;
     std::optional<QString> runOpenPanel(const OpenPanelSettings& settings) override;
     TrashResult moveToTrash(const QString& path) override;
+    void announce(const QString& text) override;
 
     mutable QStringList freeSpaceAsked;  // paths given to freeSpace, in order
 

@@ -123,7 +123,7 @@ void Installer::runStep(int index, int count)
     perform(index, [this, index, count](bool ok) {
         updateStep(index, [](Step& step) { step.finished = QDateTime::currentDateTime(); });
         if (m_stopping || (m_job && m_job->stopped())) {
-            updateStep(index, [](Step& step) { step.state = Step::State::failed; });
+            updateStep(index, [](Step& step) { step.state = Step::State::stopped; });
             setFailure(stopMessage);
             finishRun();
             return;
@@ -186,7 +186,8 @@ double Installer::progressOfTheSteps() const
         case Step::State::skipped: done += w; break;
         case Step::State::running: done += w * step.progress.value_or(0.3); break;
         case Step::State::waiting:
-        case Step::State::failed: break;
+        case Step::State::failed:
+        case Step::State::stopped: break;
         }
     }
     if (total <= 0)

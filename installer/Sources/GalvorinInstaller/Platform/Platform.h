@@ -57,4 +57,7 @@ public:
 
     // Off the GUI thread: an item on another volume than the Trash is copied, not renamed.
     virtual TrashResult moveToTrash(const QString& path) = 0;
+    // Says the text at once through the screen reader, if one runs: news that came while the user
+    // waited, away from the focus.
+    virtual void announce(const QString& text) = 0;
 };

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextStream>
 
 namespace {
 
@@ -86,4 +87,10 @@ QStringList RehearsalPlatform::brewCandidates() const
 QString RehearsalPlatform::dataFolder() const
 {
     return homeFolder() + "/.local/share";
+}
+
+void RehearsalPlatform::announce(const QString& text)
+{
+    DesktopPlatform::announce(text);
+    QTextStream(stderr) << "rehearsal: announced: " << text << "\n";
 }

@@ -32,6 +32,7 @@ public:
     void revealFile(const QString& path) override;
     std::optional<QString> runOpenPanel(const OpenPanelSettings& settings) override;
     TrashResult moveToTrash(const QString& path) override;
+    void announce(const QString& text) override;
 
 private:
     struct Activities;

@@ -175,6 +175,20 @@ void MacPlatform::revealFile(const QString& path)
     }
 }
 
+void MacPlatform::announce(const QString& text)
+{
+    @autoreleasepool {
+        // VoiceOver speaks an announcement posted for the application or one of its windows; a high
+        // priority interrupts what it was saying.
+        NSDictionary* info = @{
+            NSAccessibilityAnnouncementKey : ns(text),
+            NSAccessibilityPriorityKey : @(NSAccessibilityPriorityHigh),
+        };
+        id element = NSApp.mainWindow != nil ? static_cast<id>(NSApp.mainWindow) : static_cast<id>(NSApp);
+        NSAccessibilityPostNotificationWithUserInfo(element, NSAccessibilityAnnouncementRequestedNotification, info);
+    }
+}
+
 std::optional<QString> MacPlatform::runOpenPanel(const OpenPanelSettings& settings)
 {
     @autoreleasepool {
