@@ -511,6 +511,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Das Spiel hat sich während der Umwandlung geändert – vielleicht aktualisiert Steam es gerade. Lass Steam fertig werden und klicke dann auf „Erneut versuchen“.</translation>
     </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Das Installationsprogramm kann andere Installationsprogramme nicht von diesem Ordner fernhalten, weil es weder daneben noch in deinem Ordner „Library“ schreiben kann. Wähle einen Ordner, den du ändern kannst, zum Beispiel einen in deinem Benutzerordner.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Das Installationsprogramm verwendet diese Sperrdatei nicht, weil sie keine gewöhnliche Datei von dir ist. Lösche sie und klicke dann auf „Erneut versuchen“:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

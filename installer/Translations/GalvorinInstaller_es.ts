@@ -511,6 +511,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>El juego ha cambiado mientras se convertía; puede que Steam lo esté actualizando. Deja que Steam termine y haz clic en «Reintentar».</translation>
     </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>El instalador no puede impedir que otros instaladores usen esta carpeta, porque no puede escribir junto a ella ni en tu carpeta Biblioteca. Elige una carpeta que puedas modificar, por ejemplo una de tu carpeta de inicio.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>El instalador no usará este archivo de bloqueo, porque no es un archivo normal tuyo. Elimínalo y haz clic en Reintentar:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -511,6 +511,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Le jeu a changé pendant sa conversion ; Steam est peut-être en train de le mettre à jour. Laissez Steam terminer, puis cliquez sur « Réessayer ».</translation>
     </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Le programme d’installation ne peut pas empêcher d’autres programmes d’installation d’utiliser ce dossier, car il ne peut écrire ni à côté de lui ni dans votre dossier Bibliothèque. Choisissez un dossier que vous pouvez modifier, par exemple un dossier de votre dossier de départ.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Le programme d’installation n’utilisera pas ce fichier de verrou, car ce n’est pas un simple fichier à vous. Supprimez-le, puis cliquez sur Réessayer :</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

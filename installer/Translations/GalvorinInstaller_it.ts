@@ -511,6 +511,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Il gioco è cambiato mentre veniva convertito; forse Steam lo sta aggiornando. Lascia che Steam finisca, poi fai clic su “Riprova”.</translation>
     </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Il programma di installazione non può tenere lontani altri programmi di installazione da questa cartella, perché non può scrivere accanto a essa né nella tua cartella Libreria. Scegli una cartella che puoi modificare, ad esempio una nella tua cartella Inizio.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Il programma di installazione non userà questo file di blocco, perché non è un normale file tuo. Eliminalo, quindi fai clic su Riprova:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

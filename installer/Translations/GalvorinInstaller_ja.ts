@@ -510,6 +510,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>変換中にゲームが変更されました。Steam がアップデート中の可能性があります。Steam の処理が終わってから、「再試行」をクリックしてください。</translation>
     </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>このフォルダの横にも「ライブラリ」フォルダにも書き込めないため、インストーラはほかのインストーラがこのフォルダを使うのを防げません。ホームフォルダ内のフォルダなど、変更できるフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>このロックファイルはあなたの通常のファイルではないため、インストーラは使用しません。削除してから「再試行」をクリックしてください:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

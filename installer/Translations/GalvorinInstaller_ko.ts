@@ -510,6 +510,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>변환하는 동안 게임이 변경되었습니다. Steam이 게임을 업데이트하는 중일 수 있습니다. Steam이 끝날 때까지 기다린 다음 ‘다시 시도’를 클릭하십시오.</translation>
     </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>이 폴더 옆이나 라이브러리 폴더에 쓸 수 없어서, 설치 프로그램이 다른 설치 프로그램이 이 폴더를 사용하는 것을 막을 수 없습니다. 홈 폴더 안의 폴더처럼 변경할 수 있는 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>이 잠금 파일은 사용자의 일반 파일이 아니므로 설치 프로그램이 사용하지 않습니다. 파일을 삭제한 다음 다시 시도를 클릭하세요:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

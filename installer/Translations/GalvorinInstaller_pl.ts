@@ -512,6 +512,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Gra zmieniła się w trakcie konwersji; możliwe, że Steam ją właśnie uaktualnia. Poczekaj, aż Steam skończy, a potem kliknij „Spróbuj ponownie”.</translation>
     </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Instalator nie może powstrzymać innych instalatorów przed użyciem tego folderu, ponieważ nie może zapisywać ani obok niego, ani w Twoim folderze Biblioteki. Wybierz folder, który możesz zmieniać, na przykład w Twoim folderze domowym.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Instalator nie użyje tego pliku blokady, ponieważ nie jest to Twój zwykły plik. Usuń go, a następnie kliknij Spróbuj ponownie:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

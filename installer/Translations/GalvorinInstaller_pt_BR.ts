@@ -511,6 +511,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>O jogo mudou enquanto era convertido; talvez o Steam esteja atualizando-o. Deixe o Steam terminar e clique em “Tentar de novo”.</translation>
     </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>O instalador não consegue impedir que outros instaladores usem esta pasta, porque não consegue gravar ao lado dela nem na sua pasta Biblioteca. Escolha uma pasta que você possa alterar, como uma na sua pasta pessoal.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>O instalador não usará este arquivo de bloqueio, porque ele não é um arquivo comum seu. Apague-o e clique em Tentar de novo:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

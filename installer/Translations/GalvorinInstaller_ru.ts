@@ -512,6 +512,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Игра изменилась во время преобразования — возможно, Steam ее обновляет. Дождитесь, пока Steam закончит, затем нажмите «Повторить».</translation>
     </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Установщик не может запретить другим установщикам работать в этой папке, потому что не может ничего записать ни рядом с ней, ни в вашу папку «Библиотеки». Выберите папку, которую вы можете изменять, например в вашей папке пользователя.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Установщик не будет использовать этот файл блокировки, потому что это не обычный ваш файл. Удалите его и нажмите «Повторить»:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

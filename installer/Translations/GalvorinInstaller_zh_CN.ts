@@ -510,6 +510,14 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>游戏在转换过程中发生了变化，可能是 Steam 正在更新它。请等 Steam 完成，然后点按“重试”。</translation>
     </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>安装器无法在此文件夹旁边或你的“资源库”文件夹中写入，因此无法阻止其他安装器使用此文件夹。请选择一个你可以更改的文件夹，例如个人文件夹中的文件夹。</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>此锁定文件不是你自己的普通文件，因此安装器不会使用它。请删除它，然后点按“重试”：</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
