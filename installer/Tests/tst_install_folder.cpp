@@ -5,12 +5,14 @@
 #include "TestFolders.h"
 
 #include "Checks/CodeFolder.h"
+#include "Checks/FileLocation.h"
 #include "Installer/Installer.h"
 #include "Shell/Shell.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +37,9 @@ const QString unreadable = QStringLiteral(
 const QString otherThings =
     QStringLiteral("This folder has other things in it. Choose an empty folder, or a new one.");
 const QString colon = QStringLiteral("The build can't work in a folder whose path has a colon in it.");
+const QString portGone = QStringLiteral(
+    "The port can't be found at its address: it may have moved or been made private. Look for news on "
+    "the project's GitHub page, or ask whoever is helping you, then click Try Again.");
 const QString internetMessage =
     QStringLiteral("Couldn't reach the internet. Check your Wi-Fi, then click Try Again.");
 
@@ -82,6 +87,50 @@ public:
 
 private:
     int m_fd = -1;
+    int m_port = 0;
+};
+
+// A web server on 127.0.0.1 where the port used to be: every request gets the answer `mode` names
+// ("404", "password", "redirect to nothing"). It ends by itself after a minute, and with the object.
+class GoneServer {
+public:
+    explicit GoneServer(const QString& mode)
+    {
+        const char* script =
+            "import http.server, sys, threading, os\n"
+            "mode = sys.argv[1]\n"
+            "class Answer(http.server.BaseHTTPRequestHandler):\n"
+            "    def do_GET(self):\n"
+            "        if mode == '404':\n"
+            "            self.send_response(404)\n"
+            "        elif mode == 'password':\n"
+            "            self.send_response(401)\n"
+            "            self.send_header('WWW-Authenticate', 'Basic realm=\"repository\"')\n"
+            "        else:\n"
+            "            self.send_response(301)\n"
+            "            self.send_header('Location', '')\n"
+            "        self.send_header('Content-Length', '0')\n"
+            "        self.end_headers()\n"
+            "    def log_message(self, *arguments):\n"
+            "        pass\n"
+            "server = http.server.HTTPServer(('127.0.0.1', 0), Answer)\n"
+            "threading.Timer(60, lambda: os._exit(0)).start()\n"
+            "print(server.server_address[1], flush=True)\n"
+            "server.serve_forever()\n";
+        m_process.start("python3", {"-c", script, mode});
+        if (m_process.waitForReadyRead(10000))
+            m_port = m_process.readLine().trimmed().toInt();
+    }
+    ~GoneServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool listens() const { return m_port > 0; }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/someone/galvorin-everline-recomp.git").arg(m_port); }
+
+private:
+    QProcess m_process;
     int m_port = 0;
 };
 
@@ -143,6 +192,8 @@ private slots:
     void silentServerIsAFailure_data();
     void silentServerIsAFailure();
     void noPasswordWindowIsAskedFor();
+    void portGoneFromItsAddress_data();
+    void portGoneFromItsAddress();
     void folderRefusedUpFront_data();
     void folderRefusedUpFront();
     void portURLIsNeverAnOption();
@@ -572,6 +623,36 @@ void InstallFolderTest::noPasswordWindowIsAskedFor()
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     QCOMPARE(installer->log(), QStringList{"none none"});
     QVERIFY(!QFile::exists(canary));
+}
+
+void InstallFolderTest::portGoneFromItsAddress_data()
+{
+    QTest::addColumn<QString>("answer");  // what the server says to every request
+    QTest::newRow("not found") << "404";
+    QTest::newRow("a password is asked for") << "password";
+    QTest::newRow("a redirect to nothing") << "redirect to nothing";
+}
+
+void InstallFolderTest::portGoneFromItsAddress()
+{
+    QFETCH(QString, answer);
+    GoneServer server(answer);
+    QVERIFY(server.listens());
+    m_settings.portURL = server.url();
+    // A password program of the user's own git settings is never asked either.
+    const QString canary = m_root->path() + "/asked";
+    TestFolders::makeExecutable(m_root->path() + "/askpass",
+                                QFile::encodeName("#!/bin/sh\ntouch '" + canary + "'\necho secret\n"));
+    QFile config(m_platform->home + "/.gitconfig");
+    QVERIFY(config.open(QIODevice::Append));
+    config.write("[core]\n\taskPass = " + QFile::encodeName(m_root->path()) + "/askpass\n");
+    config.close();
+
+    auto installer = makeInstaller();
+    QVERIFY(!runCode(*installer));
+    QVERIFY(!QFile::exists(canary));
+    QVERIFY2(installer->failure() == std::optional<QString>(portGone), qPrintable(stepLines(*installer).join('\n')));
+    QVERIFY(!FileLocation::exists(m_codeDir));
 }
 
 void InstallFolderTest::folderRefusedUpFront_data()

@@ -519,6 +519,10 @@
         <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
         <translation>Das Installationsprogramm verwendet diese Sperrdatei nicht, weil sie keine gewöhnliche Datei von dir ist. Lösche sie und klicke dann auf „Erneut versuchen“:</translation>
     </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>Der Port ist unter seiner Adresse nicht zu finden: Vielleicht ist er umgezogen oder wurde privat gemacht. Sieh auf der GitHub-Seite des Projekts nach Neuigkeiten oder frag die Person, die dir hilft, und klicke dann auf „Erneut versuchen“.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

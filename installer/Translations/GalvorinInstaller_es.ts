@@ -519,6 +519,10 @@
         <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
         <translation>El instalador no usará este archivo de bloqueo, porque no es un archivo normal tuyo. Elimínalo y haz clic en Reintentar:</translation>
     </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>No se encuentra el port en su dirección: puede que se haya movido o que ahora sea privado. Busca novedades en la página de GitHub del proyecto o pregunta a quien te esté ayudando, y luego haz clic en Reintentar.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -519,6 +519,10 @@
         <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
         <translation>Il programma di installazione non userà questo file di blocco, perché non è un normale file tuo. Eliminalo, quindi fai clic su Riprova:</translation>
     </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>Il port non si trova al suo indirizzo: potrebbe essere stato spostato o reso privato. Cerca novità sulla pagina GitHub del progetto o chiedi a chi ti sta aiutando, quindi fai clic su Riprova.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -518,6 +518,10 @@
         <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
         <translation>このロックファイルはあなたの通常のファイルではないため、インストーラは使用しません。削除してから「再試行」をクリックしてください:</translation>
     </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>移植版がそのアドレスに見つかりません。移動したか、非公開になった可能性があります。プロジェクトのGitHubページで最新情報を確認するか、手伝ってくれている人に尋ねてから、「再試行」をクリックしてください。</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

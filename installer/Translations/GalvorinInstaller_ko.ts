@@ -518,6 +518,10 @@
         <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
         <translation>이 잠금 파일은 사용자의 일반 파일이 아니므로 설치 프로그램이 사용하지 않습니다. 파일을 삭제한 다음 다시 시도를 클릭하세요:</translation>
     </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>포트를 해당 주소에서 찾을 수 없습니다. 옮겨졌거나 비공개로 바뀌었을 수 있습니다. 프로젝트의 GitHub 페이지에서 소식을 확인하거나 도와주는 사람에게 물어본 다음 다시 시도를 클릭하세요.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -520,6 +520,10 @@
         <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
         <translation>Instalator nie użyje tego pliku blokady, ponieważ nie jest to Twój zwykły plik. Usuń go, a następnie kliknij Spróbuj ponownie:</translation>
     </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>Nie można znaleźć portu pod jego adresem: mógł zostać przeniesiony lub stać się prywatny. Poszukaj informacji na stronie projektu w serwisie GitHub albo zapytaj osobę, która Ci pomaga, a następnie kliknij Spróbuj ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -520,6 +520,10 @@
         <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
         <translation>Установщик не будет использовать этот файл блокировки, потому что это не обычный ваш файл. Удалите его и нажмите «Повторить»:</translation>
     </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>Порт не найден по своему адресу: возможно, он переехал или стал закрытым. Поищите новости на странице проекта на GitHub или спросите того, кто вам помогает, а затем нажмите «Повторить».</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

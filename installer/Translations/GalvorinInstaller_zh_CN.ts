@@ -518,6 +518,10 @@
         <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
         <translation>此锁定文件不是你自己的普通文件，因此安装器不会使用它。请删除它，然后点按“重试”：</translation>
     </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>在其地址找不到移植版：它可能已迁移或被设为私有。请在项目的 GitHub 页面查看最新消息，或询问正在帮助你的人，然后点按“重试”。</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

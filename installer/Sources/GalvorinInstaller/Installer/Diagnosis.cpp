@@ -3,6 +3,8 @@
 
 #include "Checks/EnglishText.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr qsizetype windowLines = 80;
@@ -18,6 +20,15 @@ QString Installer::diagnose(const Step& step) const
     const QString window = m_log.mid(from).join('\n').toLower();
     const auto has = [&window](const char* text) { return window.contains(QLatin1String(text)); };
 
+    // How hosting sites answer for a repository that is gone, renamed to nothing or made private.
+    if (step.kind == Step::Kind::code &&
+        (window.contains(QRegularExpression(QStringLiteral("fatal: repository '[^\n]*' not found"))) ||
+         has("terminal prompts disabled") || has("authentication failed") ||
+         window.contains(QRegularExpression(QStringLiteral("the requested url returned error: (3\\d\\d|401|403|404|410)")))))
+        return englishText(QT_TRANSLATE_NOOP(
+            "Installer", "The port can't be found at its address: it may have moved or been made private. Look "
+                         "for news on the project's GitHub page, or ask whoever is helping you, then click Try "
+                         "Again."));
     if (has("could not resolve host") || has("failed to connect") || has("network is unreachable") ||
         has("operation too slow") ||
         (has("connection") && installStep(step.kind).touchesTheNetwork()))

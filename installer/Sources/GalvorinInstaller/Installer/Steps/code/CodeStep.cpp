@@ -106,6 +106,9 @@ StepScript CodeStep::script(const Plan& plan)
         {"DOWNLOAD_DIR", downloadFolder(cloneInto)},
         {"GIT_HTTP_LOW_SPEED_LIMIT", QString::number(plan.lowSpeedLimit)},
         {"GIT_HTTP_LOW_SPEED_TIME", QString::number(plan.lowSpeedTime)},
+        // Set and empty, git asks no password program, not even one the user's settings name
+        // (core.askPass); with terminal prompts off, a password asked for is a failure at once.
+        {"GIT_ASKPASS", QString()},
         {"NOT_A_HISTORY", noHistorySentence()},
         {"UNREADABLE_HISTORY", unreadableHistorySentence()},
         {"ANOTHER_PROJECT", anotherProjectSentence()},
