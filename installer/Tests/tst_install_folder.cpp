@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +41,8 @@ const QString colon = QStringLiteral("The build can't work in a folder whose pat
 const QString portGone = QStringLiteral(
     "The port can't be found at its address: it may have moved or been made private. Look for news on "
     "the project's GitHub page, or ask whoever is helping you, then click Try Again.");
+const QString storageMessage =
+    QStringLiteral("Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.");
 const QString internetMessage =
     QStringLiteral("Couldn't reach the internet. Check your Wi-Fi, then click Try Again.");
 
@@ -193,6 +196,8 @@ private slots:
     void silentServerIsAFailure();
     void noPasswordWindowIsAskedFor();
     void portGoneFromItsAddress_data();
+    void fullDiskDuringTheDownload_data();
+    void fullDiskDuringTheDownload();
     void portGoneFromItsAddress();
     void folderRefusedUpFront_data();
     void folderRefusedUpFront();
@@ -653,6 +658,47 @@ void InstallFolderTest::portGoneFromItsAddress()
     QVERIFY(!QFile::exists(canary));
     QVERIFY2(installer->failure() == std::optional<QString>(portGone), qPrintable(stepLines(*installer).join('\n')));
     QVERIFY(!FileLocation::exists(m_codeDir));
+}
+
+void InstallFolderTest::fullDiskDuringTheDownload_data()
+{
+    QTest::addColumn<bool>("fileTooBig");   // git can't write a file of the checkout
+    QTest::addColumn<qint64>("freeBytes");  // on the code folder's volume
+    QTest::addColumn<bool>("storage");      // the storage sentence, else the step's general one
+    QTest::newRow("git can't write a file") << true << qint64(100'000'000'000) << true;
+    QTest::newRow("an unexplained failure with space to spare") << false << qint64(100'000'000'000) << false;
+    QTest::newRow("an unexplained failure with little space left") << false << qint64(300'000'000) << true;
+}
+
+void InstallFolderTest::fullDiskDuringTheDownload()
+{
+    QFETCH(bool, fileTooBig);
+    QFETCH(qint64, freeBytes);
+    QFETCH(bool, storage);
+    m_platform->freeBytes = freeBytes;
+    if (fileTooBig) {
+        // A file larger than git may write stands for a disk that fills while the checkout writes: git
+        // says the same, and its pack, which holds the file compressed, still fits.
+        const QString origin = ownSamplePort();
+        commitFile(origin, "assets.bin", QByteArray(4 << 20, 'a'));
+        const QString stubs = m_root->path() + "/stubs";
+        TestFolders::makeExecutable(stubs + "/git", ("#!/bin/bash\nulimit -f 1024\ntrap '' XFSZ\nexec " +
+                                                     Shell::quoted(QStandardPaths::findExecutable("git")) +
+                                                     " \"$@\"\n").toUtf8());
+        qputenv("PATH", QFile::encodeName(stubs + ':' + TestFolders::fixtures() + "/Shims:") + m_originalPath);
+    } else {
+        // git fails with words of its own that tell nothing of the cause.
+        m_settings.portURL = "file://" + m_root->path() + "/nothing-here";
+    }
+    auto installer = makeInstaller();
+    QVERIFY(!runCode(*installer));
+    if (fileTooBig)
+        QVERIFY2(!stepLines(*installer).filter("unable to write file").isEmpty(),
+                 qPrintable(stepLines(*installer).join('\n')));
+    const QString general = QStringLiteral(
+        "Something went wrong while doing \"download the port\". Click Try Again. If it fails again, click Copy "
+        "Details and send them to whoever is helping you, or post them in an issue on the project's GitHub page.");
+    QCOMPARE(installer->failure(), std::optional<QString>(storage ? storageMessage : general));
 }
 
 void InstallFolderTest::folderRefusedUpFront_data()

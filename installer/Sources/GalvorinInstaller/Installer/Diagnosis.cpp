@@ -2,12 +2,20 @@
 #include "Installer/Steps/StepList.h"
 
 #include "Checks/EnglishText.h"
+#include "Checks/Requirements.h"
 
 #include <QRegularExpression>
 
 namespace {
 
 constexpr qsizetype windowLines = 80;
+constexpr qint64 littleSpace = 1'000'000'000;
+
+QString storageSentence()
+{
+    return englishText(QT_TRANSLATE_NOOP("Installer", "Your Mac ran out of storage space. Free up some "
+                                                      "space (about 4 GB), then click Try Again."));
+}
 
 }  // namespace
 
@@ -34,9 +42,9 @@ QString Installer::diagnose(const Step& step) const
         (has("connection") && installStep(step.kind).touchesTheNetwork()))
         return englishText(
             QT_TRANSLATE_NOOP("Installer", "Couldn't reach the internet. Check your Wi-Fi, then click Try Again."));
-    if (has("no space left"))
-        return englishText(QT_TRANSLATE_NOOP("Installer", "Your Mac ran out of storage space. Free up some "
-                                                          "space (about 4 GB), then click Try Again."));
+    // git names a full disk only as a file it could not write, or a checkout it could not finish.
+    if (has("no space left") || has("error: unable to write file") || has("unable to checkout working tree"))
+        return storageSentence();
     if (has("xcrun: error") || has("invalid active developer path"))
         return englishText(QT_TRANSLATE_NOOP("Installer", "Apple's developer tools aren't working. Go back to "
                                                           "Requirements and install them again."));
@@ -44,5 +52,9 @@ QString Installer::diagnose(const Step& step) const
         return englishText(QT_TRANSLATE_NOOP("Installer", "Your copy of the game is a different version from "
                                                           "the one this port was made for. Go back to Your Game "
                                                           "and choose the Steam copy of Galvorin Everline for Mac."));
+    // A failure whose words tell nothing, with the disk all but full, most likely came from that.
+    const std::optional<qint64> free = Requirements::freeSpace(m_platform, m_codeDir);
+    if (free && *free < littleSpace)
+        return storageSentence();
     return installStep(step.kind).generalFailure(step);
 }
