@@ -182,6 +182,8 @@ private slots:
     void anotherProjectIsNeverChanged_data();
     void anotherProjectIsNeverChanged();
     void checkoutReachedThroughALink();
+    void checkoutWithItsMarksDeleted_data();
+    void checkoutWithItsMarksDeleted();
     void frameworkEditsAreKept_data();
     void frameworkEditsAreKept();
     void filesInTheWayOfAnUpdate_data();
@@ -196,9 +198,9 @@ private slots:
     void silentServerIsAFailure();
     void noPasswordWindowIsAskedFor();
     void portGoneFromItsAddress_data();
+    void portGoneFromItsAddress();
     void fullDiskDuringTheDownload_data();
     void fullDiskDuringTheDownload();
-    void portGoneFromItsAddress();
     void folderRefusedUpFront_data();
     void folderRefusedUpFront();
     void portURLIsNeverAnOption();
@@ -373,6 +375,41 @@ void InstallFolderTest::checkoutReachedThroughALink()
     QVERIFY2(stepLines(*installer).contains("The code is up to date (" +
                                             git(m_codeDir, {"rev-parse", "--short", "HEAD"}).output.trimmed() + ")."),
              qPrintable(installer->log().join('\n')));
+}
+
+void InstallFolderTest::checkoutWithItsMarksDeleted_data()
+{
+    QTest::addColumn<QString>("deleted");  // what the user deleted from the checkout
+    QTest::addColumn<bool>("portsOrigin"); // its repository's origin is still the port's
+    QTest::newRow("the Makefile") << "Makefile" << true;
+    QTest::newRow("a file of game/") << "game/game32.c" << true;
+    QTest::newRow("game/") << "game" << true;
+    QTest::newRow("build_app.sh") << "build_app.sh" << true;
+    QTest::newRow("the Makefile, with another origin") << "Makefile" << false;
+}
+
+void InstallFolderTest::checkoutWithItsMarksDeleted()
+{
+    QFETCH(QString, deleted);
+    QFETCH(bool, portsOrigin);
+    auto first = makeInstaller();
+    QVERIFY(runCode(*first));
+    const int files = git(m_codeDir, {"ls-files", "--", deleted}).output.count('\n');
+    QVERIFY(files > 0);
+    QVERIFY(QFileInfo(m_codeDir + '/' + deleted).isDir() ? QDir(m_codeDir + '/' + deleted).removeRecursively()
+                                                          : QFile::remove(m_codeDir + '/' + deleted));
+    if (!portsOrigin)
+        QCOMPARE(git(m_codeDir, {"remote", "set-url", "origin", "file://" + m_root->path() + "/elsewhere"}).status, 0);
+
+    auto installer = makeInstaller();
+    if (!portsOrigin) {
+        QCOMPARE(installer->codeDirProblem(), std::optional<QString>(otherThings));
+        return;
+    }
+    QCOMPARE(installer->codeDirProblem(), std::nullopt);
+    QVERIFY2(runCode(*installer), qPrintable(installer->log().join('\n')));
+    QVERIFY(stepLines(*installer).contains(QStringLiteral("Putting back %1 missing files in the port").arg(files)));
+    expectCompleteCheckout(m_shared.path() + "/port");
 }
 
 void InstallFolderTest::frameworkEditsAreKept_data()

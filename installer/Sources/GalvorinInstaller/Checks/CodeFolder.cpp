@@ -4,11 +4,54 @@
 #include "Checks/FileLocation.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
+// The address of the remote "origin" in a repository's config, as git writes it; none when absent.
+std::optional<QString> originURL(const QString& folder)
+{
+    const QString gitFolder = FileLocation::appending(folder, ".git");
+    if (!FileLocation::isFolder(gitFolder))
+        return std::nullopt;
+    QFile config(FileLocation::appending(gitFolder, "config"));
+    // A config is a few hundred bytes; a bound keeps a strange file from being read whole.
+    if (!config.open(QIODevice::ReadOnly) || config.size() > (1 << 20))
+        return std::nullopt;
+    bool inOrigin = false;
+    for (const QByteArray& raw : config.readAll().split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            inOrigin = line == "[remote \"origin\"]";
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (inOrigin && equals > 0 && line.left(equals).trimmed().toLower() == "url")
+            return QString::fromUtf8(line.mid(equals + 1).trimmed());
+    }
+    return std::nullopt;
+}
+
+// One address written with or without the trailing ".git" or slash that hosting sites take alike.
+QString comparableURL(QString url)
+{
+    while (url.endsWith('/'))
+        url.chop(1);
+    if (url.endsWith(QLatin1String(".git")))
+        url.chop(4);
+    return url;
+}
+
 }  // namespace
+
+bool isPortCheckout(const QString& folder, const QString& portURL)
+{
+    if (isCheckout(folder))
+        return true;
+    const std::optional<QString> origin = portURL.isEmpty() ? std::nullopt : originURL(folder);
+    return origin && comparableURL(*origin) == comparableURL(portURL);
+}
 
 bool isCheckout(const QString& folder)
 {
@@ -80,7 +123,7 @@ std::optional<QString> pathProblem(const QString& codeDir)
 
 }  // namespace
 
-std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& volumes)
+std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& volumes, const QString& portURL)
 {
     // A relative path would be taken from wherever the program happens to run.
     if (!codeDir.startsWith('/'))
@@ -98,7 +141,7 @@ std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& 
     if (codeDir.contains(':'))
         return englishText(
             QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has a colon in it."));
-    if (isCheckout(codeDir))
+    if (isPortCheckout(codeDir, portURL))
         return std::nullopt;
     if (const std::optional<QString> problem = pathProblem(QDir::cleanPath(codeDir)))
         return problem;

@@ -144,7 +144,7 @@ void Installer::chooseGame()
 
 std::optional<QString> Installer::codeDirProblem() const
 {
-    return codeFolderProblem(m_codeDir);
+    return codeFolderProblem(m_codeDir, QStringLiteral("/Volumes"), m_settings.portURL);
 }
 
 void Installer::chooseCodeFolder()
@@ -160,5 +160,5 @@ void Installer::chooseCodeFolder()
     const std::optional<QString> chosen = m_platform.runOpenPanel(panel);
     if (!chosen)
         return;
-    setCodeDir(isCheckout(*chosen) ? *chosen : FileLocation::appending(*chosen, defaultCodeFolderName));
+    setCodeDir(isPortCheckout(*chosen, m_settings.portURL) ? *chosen : FileLocation::appending(*chosen, defaultCodeFolderName));
 }

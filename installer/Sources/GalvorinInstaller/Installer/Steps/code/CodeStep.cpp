@@ -46,7 +46,7 @@ QString yesOrNo(bool on)
 
 QString CodeStep::title(const Installer& installer) const
 {
-    return englishText(isCheckout(installer.codeDir()) ? QT_TRANSLATE_NOOP("Installer", "Download the rest of the port")
+    return englishText(isPortCheckout(installer.codeDir(), installer.settings().portURL) ? QT_TRANSLATE_NOOP("Installer", "Download the rest of the port")
                                                        : QT_TRANSLATE_NOOP("Installer", "Download the port"));
 }
 
@@ -119,7 +119,7 @@ StepScript CodeStep::script(const Plan& plan)
 void CodeStep::perform(Installer& installer, int index, Installer::Completion done) const
 {
     const QString codeDir = installer.codeDir();
-    const bool checkout = isCheckout(codeDir);
+    const bool checkout = isPortCheckout(codeDir, installer.settings().portURL);
     // Asked of a checkout too: a colon or a disk that is gone stops any build.
     if (const std::optional<QString> problem = installer.codeDirProblem()) {
         installer.setFailure(problem);
