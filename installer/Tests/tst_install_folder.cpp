@@ -184,6 +184,8 @@ private slots:
     void checkoutReachedThroughALink();
     void checkoutWithItsMarksDeleted_data();
     void checkoutWithItsMarksDeleted();
+    void upstreamRewroteItsHistory_data();
+    void upstreamRewroteItsHistory();
     void frameworkEditsAreKept_data();
     void frameworkEditsAreKept();
     void filesInTheWayOfAnUpdate_data();
@@ -410,6 +412,59 @@ void InstallFolderTest::checkoutWithItsMarksDeleted()
     QVERIFY2(runCode(*installer), qPrintable(installer->log().join('\n')));
     QVERIFY(stepLines(*installer).contains(QStringLiteral("Putting back %1 missing files in the port").arg(files)));
     expectCompleteCheckout(m_shared.path() + "/port");
+}
+
+void InstallFolderTest::upstreamRewroteItsHistory_data()
+{
+    QTest::addColumn<QString>("userDid");  // before the run after the rewrite
+    QTest::addColumn<bool>("follows");     // the checkout ends at the new upstream
+    QTest::addColumn<QString>("line");     // what the log says of it
+    QTest::newRow("nothing") << "nothing" << true << "";
+    // A run that fetched the new history and was killed before it went on.
+    QTest::newRow("nothing, the new history fetched already") << "fetched" << true << "";
+    QTest::newRow("a commit of their own") << "commit" << false
+                                           << "Not updating the code: it has commits of its own.";
+    QTest::newRow("a change of their own") << "edit" << false << "Not updating the code: it has changes of its own.";
+}
+
+void InstallFolderTest::upstreamRewroteItsHistory()
+{
+    QFETCH(QString, userDid);
+    QFETCH(bool, follows);
+    QFETCH(QString, line);
+    const QString origin = ownSamplePort();
+    commitFile(origin, "notes.txt", "a note\n");
+    auto first = makeInstaller();
+    QVERIFY(runCode(*first));
+    const QString before = git(m_codeDir, {"rev-parse", "--short", "HEAD"}).output.trimmed();
+
+    // The maintainers amend their last commit and force it onto main.
+    TestFolders::writeFile(origin + "/notes.txt", "a corrected note\n");
+    QCOMPARE(git(origin, {"commit", "-q", "-a", "--amend", "-m", "Add notes.txt, corrected"}).status, 0);
+    if (userDid == "fetched")
+        QCOMPARE(git(m_codeDir, {"fetch", "-q", "origin", "main"}).status, 0);
+    else if (userDid == "commit")
+        commitFile(m_codeDir, "mine.txt", "my own file\n");
+    else if (userDid == "edit")
+        TestFolders::writeFile(m_codeDir + "/README.md", "my own readme\n");
+    const QString mine = head(m_codeDir);
+
+    auto installer = makeInstaller();
+    QVERIFY2(runCode(*installer), qPrintable(installer->log().join('\n')));
+    const QStringList lines = stepLines(*installer);
+    if (follows) {
+        QVERIFY2(lines.contains("The port's history was rewritten upstream: following it, from " +
+                                before + " to " + git(origin, {"rev-parse", "--short", "HEAD"}).output.trimmed() + "."),
+                 qPrintable(lines.join('\n')));
+        QCOMPARE(TestFolders::readFile(m_codeDir + "/notes.txt"), QByteArray("a corrected note\n"));
+        expectCompleteCheckout(origin);
+    } else {
+        QVERIFY2(lines.contains(line), qPrintable(lines.join('\n')));
+        QCOMPARE(head(m_codeDir), mine);
+        QCOMPARE(TestFolders::readFile(m_codeDir + "/notes.txt"), QByteArray("a note\n"));
+        if (userDid == "edit")
+            QCOMPARE(TestFolders::readFile(m_codeDir + "/README.md"), QByteArray("my own readme\n"));
+    }
 }
 
 void InstallFolderTest::frameworkEditsAreKept_data()
