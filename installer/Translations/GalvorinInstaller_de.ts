@@ -523,6 +523,18 @@
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
         <translation>Der Port ist unter seiner Adresse nicht zu finden: Vielleicht ist er umgezogen oder wurde privat gemacht. Sieh auf der GitHub-Seite des Projekts nach Neuigkeiten oder frag die Person, die dir hilft, und klicke dann auf „Erneut versuchen“.</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Dieser Pfad enthält ein Zeichen, das kein Dateiname enthalten kann. Wähle den Ordner erneut.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Dieser Pfad ist länger, als dein Mac erlaubt. Wähle einen Ordner mit einem kürzeren Pfad.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>In einem Ordner, dessen Pfad einen Tabulator oder einen Zeilenumbruch enthält, lässt sich das Spiel nicht bauen.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -523,6 +523,18 @@
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
         <translation>No se encuentra el port en su dirección: puede que se haya movido o que ahora sea privado. Busca novedades en la página de GitHub del proyecto o pregunta a quien te esté ayudando, y luego haz clic en Reintentar.</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Esta ruta tiene un carácter que ningún nombre de archivo puede contener. Vuelve a elegir la carpeta.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Esta ruta es más larga de lo que permite tu Mac. Elige una carpeta con una ruta más corta.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>La compilación no puede funcionar en una carpeta cuya ruta tenga un tabulador o un salto de línea.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

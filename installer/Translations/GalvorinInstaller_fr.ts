@@ -523,6 +523,18 @@
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
         <translation>Le portage est introuvable à son adresse : il a peut-être été déplacé ou rendu privé. Cherchez des nouvelles sur la page GitHub du projet, ou demandez à la personne qui vous aide, puis cliquez sur Réessayer.</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Ce chemin contient un caractère qu’aucun nom de fichier ne peut contenir. Choisissez à nouveau le dossier.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Ce chemin est plus long que ce que votre Mac autorise. Choisissez un dossier dont le chemin est plus court.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>La compilation ne peut pas se faire dans un dossier dont le chemin contient une tabulation ou un saut de ligne.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -523,6 +523,18 @@
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
         <translation>Il port non si trova al suo indirizzo: potrebbe essere stato spostato o reso privato. Cerca novità sulla pagina GitHub del progetto o chiedi a chi ti sta aiutando, quindi fai clic su Riprova.</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Questo percorso contiene un carattere che nessun nome di file può contenere. Scegli di nuovo la cartella.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Questo percorso è più lungo di quanto il Mac consenta. Scegli una cartella con un percorso più breve.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>La compilazione non può funzionare in una cartella il cui percorso contiene una tabulazione o un a capo.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -522,6 +522,18 @@
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
         <translation>移植版がそのアドレスに見つかりません。移動したか、非公開になった可能性があります。プロジェクトのGitHubページで最新情報を確認するか、手伝ってくれている人に尋ねてから、「再試行」をクリックしてください。</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>このパスには、ファイル名に使えない文字が含まれています。フォルダをもう一度選んでください。</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>このパスはMacで使える長さを超えています。パスの短いフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>パスにタブや改行が含まれているフォルダではビルドできません。</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

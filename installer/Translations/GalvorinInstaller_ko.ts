@@ -522,6 +522,18 @@
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
         <translation>포트를 해당 주소에서 찾을 수 없습니다. 옮겨졌거나 비공개로 바뀌었을 수 있습니다. 프로젝트의 GitHub 페이지에서 소식을 확인하거나 도와주는 사람에게 물어본 다음 다시 시도를 클릭하세요.</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>이 경로에는 파일 이름에 쓸 수 없는 문자가 있습니다. 폴더를 다시 선택하세요.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>이 경로는 Mac에서 허용하는 길이보다 깁니다. 경로가 더 짧은 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>경로에 탭이나 줄 바꿈이 있는 폴더에서는 빌드할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -524,6 +524,18 @@
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
         <translation>Nie można znaleźć portu pod jego adresem: mógł zostać przeniesiony lub stać się prywatny. Poszukaj informacji na stronie projektu w serwisie GitHub albo zapytaj osobę, która Ci pomaga, a następnie kliknij Spróbuj ponownie.</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Ta ścieżka zawiera znak, którego nie może zawierać żadna nazwa pliku. Wybierz folder ponownie.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Ta ścieżka jest dłuższa, niż pozwala Twój Mac. Wybierz folder o krótszej ścieżce.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>Kompilacja nie może działać w folderze, którego ścieżka zawiera tabulator lub podział wiersza.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -523,6 +523,18 @@
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
         <translation>O port não foi encontrado no seu endereço: ele pode ter sido movido ou se tornado privado. Procure novidades na página do projeto no GitHub ou pergunte a quem está ajudando você e depois clique em Tentar de novo.</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Este caminho tem um caractere que nenhum nome de arquivo pode conter. Escolha a pasta novamente.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Este caminho é mais longo do que o seu Mac permite. Escolha uma pasta com um caminho mais curto.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>A compilação não funciona em uma pasta cujo caminho tenha uma tabulação ou uma quebra de linha.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

@@ -524,6 +524,18 @@
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
         <translation>Порт не найден по своему адресу: возможно, он переехал или стал закрытым. Поищите новости на странице проекта на GitHub или спросите того, кто вам помогает, а затем нажмите «Повторить».</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>В этом пути есть символ, который не может быть в имени файла. Выберите папку ещё раз.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Этот путь длиннее, чем допускает ваш Mac. Выберите папку с более коротким путём.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>Сборка невозможна в папке, в пути к которой есть табуляция или перевод строки.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

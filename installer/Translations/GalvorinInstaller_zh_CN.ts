@@ -522,6 +522,18 @@
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
         <translation>在其地址找不到移植版：它可能已迁移或被设为私有。请在项目的 GitHub 页面查看最新消息，或询问正在帮助你的人，然后点按“重试”。</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>此路径包含文件名中不能使用的字符。请重新选择文件夹。</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>此路径超过了 Mac 允许的长度。请选择路径较短的文件夹。</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>如果文件夹的路径中含有制表符或换行符，则无法在其中构建。</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>

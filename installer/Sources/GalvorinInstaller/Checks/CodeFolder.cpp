@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <climits>
 
 namespace {
 
@@ -77,6 +78,28 @@ namespace {
 
 // The longest name of one file or folder that a Mac's disks (and most others) take.
 constexpr qsizetype longestName = 255;
+// The longest path the system takes, its last NUL included: 1,024 bytes on a Mac.
+constexpr qsizetype longestPath = PATH_MAX;
+
+QString spacesSentence()
+{
+    return englishText(
+        QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has spaces in it."));
+}
+
+// A ".." after a part that is there and is no folder (a file, or a link to one).
+std::optional<QString> stepsBackThroughAFile(const QString& codeDir)
+{
+    const QStringList names = codeDir.split('/', Qt::SkipEmptyParts);
+    QString path;
+    for (const QString& name : names) {
+        if (name == u".." && !path.isEmpty() && FileLocation::exists(path) && !QFileInfo(path).isDir())
+            return englishText(
+                QT_TRANSLATE_NOOP("Installer", "Part of this path is a file, not a folder. Choose another folder."));
+        path += '/' + name;
+    }
+    return std::nullopt;
+}
 
 // One whole sentence with no path in it, so that the window can show it translated; the page shows
 // the folder beside it.
@@ -128,8 +151,20 @@ std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& 
     // A relative path would be taken from wherever the program happens to run.
     if (!codeDir.startsWith('/'))
         return pathProblem(codeDir);
-    // A restored choice on a disk that has since been taken away: nothing of it can be made.
+    if (codeDir.contains(QChar(0)))
+        return englishText(QT_TRANSLATE_NOOP(
+            "Installer", "This path has a character that no file name can hold. Choose the folder again."));
+    // The system refuses a longer path as a whole, whatever its names.
+    if (QFile::encodeName(codeDir).size() >= longestPath)
+        return englishText(QT_TRANSLATE_NOOP(
+            "Installer", "This path is longer than your Mac allows. Choose a folder with a shorter path."));
+    // The system takes "name/.." as it finds it on the disk, which fails when the name is a file or a
+    // link to one; the path is cleaned of such parts only after this.
+    if (const std::optional<QString> problem = stepsBackThroughAFile(codeDir))
+        return problem;
+    // What the download uses: the path without a trailing slash or "/.", which would hide a file.
     const QString path = QDir::cleanPath(codeDir);
+    // A restored choice on a disk that has since been taken away: nothing of it can be made.
     const QString disks = QDir::cleanPath(volumes) + '/';
     if (path.startsWith(disks)) {
         const QString disk = path.mid(disks.size()).section('/', 0, 0);
@@ -141,15 +176,15 @@ std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& 
     if (codeDir.contains(':'))
         return englishText(
             QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has a colon in it."));
-    if (isPortCheckout(codeDir, portURL))
+    if (isPortCheckout(path, portURL))
         return std::nullopt;
-    if (const std::optional<QString> problem = pathProblem(QDir::cleanPath(codeDir)))
+    if (const std::optional<QString> problem = pathProblem(path))
         return problem;
-    if (FileLocation::exists(codeDir)) {
-        if (!FileLocation::isFolder(codeDir))
+    if (FileLocation::exists(path)) {
+        if (!FileLocation::isFolder(path))
             return englishText(QT_TRANSLATE_NOOP("Installer", "There is a file with that name."));
         const QStringList entries =
-            QDir(codeDir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& entry : entries) {
             if (entry != ".DS_Store")
                 return englishText(QT_TRANSLATE_NOOP(
@@ -157,7 +192,10 @@ std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& 
         }
     }
     if (codeDir.contains(' '))
-        return englishText(
-            QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has spaces in it."));
+        return spacesSentence();
+    // The port's tools split words at tabs and line ends as they do at spaces.
+    if (codeDir.contains('\t') || codeDir.contains('\n') || codeDir.contains('\r'))
+        return englishText(QT_TRANSLATE_NOOP(
+            "Installer", "The build can't work in a folder whose path has a tab or a line break in it."));
     return std::nullopt;
 }
