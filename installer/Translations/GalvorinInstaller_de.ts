@@ -596,6 +596,14 @@
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Klicke auf „Installieren“, um zu starten. Du kannst deinen Mac in der Zwischenzeit für andere Dinge nutzen.</translation>
     </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Diesen Ordner verwenden</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Er kann stattdessen in %1 liegen, dessen Pfad keine Leerzeichen enthält.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressBar</name>

@@ -596,6 +596,14 @@
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Haz clic en Instalar para empezar. Puedes usar tu Mac para otras cosas mientras tanto.</translation>
     </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Usar esta carpeta</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Puede ir en %1, cuya ruta no tiene espacios.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressBar</name>

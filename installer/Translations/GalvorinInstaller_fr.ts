@@ -596,6 +596,14 @@
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Cliquez sur Installer pour commencer. Vous pouvez utiliser votre Mac pour autre chose pendant ce temps.</translation>
     </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Utiliser ce dossier</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Il peut aller dans %1 à la place, dont le chemin ne contient pas d’espaces.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressBar</name>

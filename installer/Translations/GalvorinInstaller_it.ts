@@ -596,6 +596,14 @@
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Fai clic su Installa per iniziare. Nel frattempo puoi usare il Mac per altro.</translation>
     </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Usa questa cartella</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Può andare invece in %1, il cui percorso non contiene spazi.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressBar</name>

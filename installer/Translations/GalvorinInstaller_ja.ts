@@ -595,6 +595,14 @@
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>「インストール」をクリックすると始まります。作業中もMacでほかのことができます。</translation>
     </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>このフォルダを使用</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>代わりに、パスにスペースのない %1 に置くことができます。</translation>
+    </message>
 </context>
 <context>
     <name>ProgressBar</name>

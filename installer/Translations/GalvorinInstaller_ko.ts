@@ -595,6 +595,14 @@
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>설치를 클릭하면 시작됩니다. 작업하는 동안 Mac으로 다른 일을 해도 됩니다.</translation>
     </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>이 폴더 사용</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>대신 경로에 공백이 없는 %1에 둘 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressBar</name>

@@ -597,6 +597,14 @@
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Kliknij Instaluj, aby zacząć. W tym czasie możesz używać Maca do innych rzeczy.</translation>
     </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Użyj tego folderu</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Zamiast tego może trafić do %1, którego ścieżka nie zawiera spacji.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressBar</name>

@@ -596,6 +596,14 @@
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Clique em Instalar para começar. Você pode usar o seu Mac para outras coisas enquanto isso.</translation>
     </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Usar esta pasta</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Ele pode ficar em %1, cujo caminho não tem espaços.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressBar</name>

@@ -597,6 +597,14 @@
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Нажмите «Установить», чтобы начать. Пока идёт работа, Mac можно использовать для других дел.</translation>
     </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Использовать эту папку</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Вместо этого код можно поместить в %1 — в этом пути нет пробелов.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressBar</name>

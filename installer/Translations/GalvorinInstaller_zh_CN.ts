@@ -595,6 +595,14 @@
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>点按“安装”即可开始。安装期间你可以用 Mac 做其他事情。</translation>
     </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>使用此文件夹</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>它可以改放在路径中没有空格的 %1 中。</translation>
+    </message>
 </context>
 <context>
     <name>ProgressBar</name>

@@ -199,3 +199,17 @@ std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& 
             "Installer", "The build can't work in a folder whose path has a tab or a line break in it."));
     return std::nullopt;
 }
+
+std::optional<QString> codeFolderWithoutSpaces(const QString& codeDir, const QString& homeFolder,
+                                               const QString& volumes, const QString& portURL)
+{
+    // A folder of the user's own choice with a space has a way out in sight: choosing another. A
+    // home folder with one leaves none, since every folder in it is refused.
+    if (!homeFolder.contains(' ') || codeFolderProblem(codeDir, volumes, portURL) != spacesSentence())
+        return std::nullopt;
+    const QString shared = FileLocation::appending(FileLocation::removingLastComponent(QDir::cleanPath(homeFolder)),
+                                                   {QStringLiteral("Shared"), defaultCodeFolderName});
+    if (shared.contains(' ') || codeFolderProblem(shared, volumes, portURL))
+        return std::nullopt;
+    return shared;
+}

@@ -22,3 +22,11 @@ std::optional<QString> enclosingCheckout(const QString& mainBundlePath);
 std::optional<QString> codeFolderProblem(const QString& codeDir,
                                          const QString& volumes = QStringLiteral("/Volumes"),
                                          const QString& portURL = {});
+
+// For a code folder refused for the spaces in its path when the home folder's has one too (a home
+// folder named "Jane Doe"), so that no folder in it can be used: the port's
+// folder in the folder the Mac shares between its users, beside the home folders (/Users/Shared),
+// when it has no spaces and can take a new checkout; none otherwise.
+std::optional<QString> codeFolderWithoutSpaces(const QString& codeDir, const QString& homeFolder,
+                                               const QString& volumes = QStringLiteral("/Volumes"),
+                                               const QString& portURL = {});

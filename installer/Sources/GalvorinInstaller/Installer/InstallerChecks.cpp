@@ -147,6 +147,11 @@ std::optional<QString> Installer::codeDirProblem() const
     return codeFolderProblem(m_codeDir, QStringLiteral("/Volumes"), m_settings.portURL);
 }
 
+std::optional<QString> Installer::codeDirWithoutSpaces() const
+{
+    return codeFolderWithoutSpaces(m_codeDir, m_platform.homeFolder(), QStringLiteral("/Volumes"), m_settings.portURL);
+}
+
 void Installer::chooseCodeFolder()
 {
     OpenPanelSettings panel;
