@@ -8,12 +8,15 @@
 #include "App/AppDelegate.h"
 #include "App/Language.h"
 #include "App/MainWindow.h"
+#include "Installer/RunLock.h"
 #include "Installer/Steps/compile/CompileStep.h"
 #include "Installer/Steps/ffmpeg/FfmpegStep.h"
 #include "Views/Controls/ElidedLabel.h"
 #include "Views/Pages/ContentView.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -294,6 +297,30 @@ private slots:
         const QStringList texts = shownTexts(view);
         for (const QString& text : expected)
             QVERIFY2(texts.contains(text), qPrintable("missing: " + text + "\nshown:\n" + texts.join('\n')));
+    }
+
+    // A sentence followed by the path it names: the sentence in the language, the path as it is.
+    void refusalIsShownTranslatedWithItsPath()
+    {
+        QVERIFY(Language::use("de"));
+        ViewsFixture f;
+        const QString codeDir = f.path("code/galvorin-everline-recomp");
+        QVERIFY(QDir().mkpath(f.path("code")));
+        TestFolders::writeFile(f.path("yours.txt"), "mine");
+        const QString lock = RunLock::pathFor(codeDir);
+        QVERIFY(QFile::link(f.path("yours.txt"), lock));
+        f.installer.setCodeDir(codeDir);
+        f.installer.setPage(Page::install);
+        f.installer.run();
+        QVERIFY(f.installer.failure().has_value());
+        ContentView view(f.installer);
+        view.resize(AppDelegate::contentWidth, AppDelegate::contentHeight);
+        view.show();
+        f.turn();
+        const QString german = "Das Installationsprogramm verwendet diese Sperrdatei nicht, weil sie keine gewöhnliche "
+                               "Datei von dir ist. Lösche sie und klicke dann auf „Erneut versuchen“:\n" + lock;
+        const QStringList texts = shownTexts(view);
+        QVERIFY2(texts.contains(german), qPrintable(texts.join('\n')));
     }
 
     void windowTitleIsOneText_data()

@@ -649,8 +649,11 @@ private slots:
             << QByteArray("\"path\"\xC2\xA0\xE3\x80\x80\t\"/a\"\n\"path\"\xE2\x80\x89\"/b\"\n")
             << QStringList{"/a", "/b"};
         QTest::newRow("no line end at the end") << QByteArray("\n\n\"path\" \"/a\"") << QStringList{"/a"};
-        QTest::newRow("escapes are not decoded") << QByteArray("\"path\" \"D:\\\\Steam\"\n")
-                                                 << QStringList{"D:\\\\Steam"};
+        QTest::newRow("an escaped backslash") << QByteArray("\"path\" \"D:\\\\Steam\\\\\"\n")
+                                              << QStringList{"D:\\Steam\\"};
+        QTest::newRow("an escaped quote") << QByteArray("\"path\" \"/Volumes/The \\\"Big\\\" One\"\n")
+                                          << QStringList{"/Volumes/The \"Big\" One"};
+        QTest::newRow("another backslash is kept") << QByteArray("\"path\" \"/a\\b\"\n") << QStringList{"/a\\b"};
         QTest::newRow("the Steam folder repeated")
             << QByteArray("\"path\" \"STEAM\"\n\"path\" \"/a\"\n\"path\" \"/a\"\n") << QStringList{"/a"};
         QTest::newRow("a repeat with a trailing slash") << QByteArray("\"path\" \"STEAM/\"\n")

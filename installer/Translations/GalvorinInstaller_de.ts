@@ -534,6 +534,30 @@
         <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
         <translation>Homebrew-Pakete werden geladen …</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Dieser Pfad enthält ein Zeichen, das kein Dateiname enthalten kann. Wähle den Ordner erneut.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Dieser Pfad ist länger, als dein Mac erlaubt. Wähle einen Ordner mit einem kürzeren Pfad.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>In einem Ordner, dessen Pfad einen Tabulator oder einen Zeilenumbruch enthält, lässt sich das Spiel nicht bauen.</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>Der Port ist unter seiner Adresse nicht zu finden: Vielleicht ist er umgezogen oder wurde privat gemacht. Sieh auf der GitHub-Seite des Projekts nach Neuigkeiten oder frag die Person, die dir hilft, und klicke dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Das Installationsprogramm kann andere Installationsprogramme nicht von diesem Ordner fernhalten, weil es weder daneben noch in deinem Ordner „Library“ schreiben kann. Wähle einen Ordner, den du ändern kannst, zum Beispiel einen in deinem Benutzerordner.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Das Installationsprogramm verwendet diese Sperrdatei nicht, weil sie keine gewöhnliche Datei von dir ist. Lösche sie und klicke dann auf „Erneut versuchen“:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -594,6 +618,14 @@
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Klicke auf „Installieren“, um zu starten. Du kannst deinen Mac in der Zwischenzeit für andere Dinge nutzen.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Diesen Ordner verwenden</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Er kann stattdessen in %1 liegen, dessen Pfad keine Leerzeichen enthält.</translation>
     </message>
 </context>
 <context>

@@ -534,6 +534,30 @@
         <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
         <translation>Descargando paquetes de Homebrew…</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Esta ruta tiene un carácter que ningún nombre de archivo puede contener. Vuelve a elegir la carpeta.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Esta ruta es más larga de lo que permite tu Mac. Elige una carpeta con una ruta más corta.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>La compilación no puede funcionar en una carpeta cuya ruta tenga un tabulador o un salto de línea.</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>No se encuentra el port en su dirección: puede que se haya movido o que ahora sea privado. Busca novedades en la página de GitHub del proyecto o pregunta a quien te esté ayudando, y luego haz clic en Reintentar.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>El instalador no puede impedir que otros instaladores usen esta carpeta, porque no puede escribir junto a ella ni en tu carpeta Biblioteca. Elige una carpeta que puedas modificar, por ejemplo una de tu carpeta de inicio.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>El instalador no usará este archivo de bloqueo, porque no es un archivo normal tuyo. Elimínalo y haz clic en Reintentar:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -594,6 +618,14 @@
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Haz clic en Instalar para empezar. Puedes usar tu Mac para otras cosas mientras tanto.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Usar esta carpeta</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Puede ir en %1, cuya ruta no tiene espacios.</translation>
     </message>
 </context>
 <context>

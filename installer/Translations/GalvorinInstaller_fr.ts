@@ -534,6 +534,30 @@
         <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
         <translation>Téléchargement des paquets Homebrew…</translation>
     </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Le programme d’installation ne peut pas empêcher d’autres programmes d’installation d’utiliser ce dossier, car il ne peut écrire ni à côté de lui ni dans votre dossier Bibliothèque. Choisissez un dossier que vous pouvez modifier, par exemple un dossier de votre dossier de départ.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Le programme d’installation n’utilisera pas ce fichier de verrou, car ce n’est pas un simple fichier à vous. Supprimez-le, puis cliquez sur Réessayer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>Le portage est introuvable à son adresse&#xa0;: il a peut-être été déplacé ou rendu privé. Cherchez des nouvelles sur la page GitHub du projet, ou demandez à la personne qui vous aide, puis cliquez sur Réessayer.</translation>
+    </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Ce chemin contient un caractère qu’aucun nom de fichier ne peut contenir. Choisissez à nouveau le dossier.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Ce chemin est plus long que ce que votre Mac autorise. Choisissez un dossier dont le chemin est plus court.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>La compilation ne peut pas se faire dans un dossier dont le chemin contient une tabulation ou un saut de ligne.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -594,6 +618,14 @@
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Cliquez sur Installer pour commencer. Vous pouvez utiliser votre Mac pour autre chose pendant ce temps.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Utiliser ce dossier</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Il peut aller dans %1 à la place, dont le chemin ne contient pas d’espaces.</translation>
     </message>
 </context>
 <context>

@@ -534,6 +534,30 @@
         <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
         <translation>Download dei pacchetti Homebrew in corso…</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Questo percorso contiene un carattere che nessun nome di file può contenere. Scegli di nuovo la cartella.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Questo percorso è più lungo di quanto il Mac consenta. Scegli una cartella con un percorso più breve.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>La compilazione non può funzionare in una cartella il cui percorso contiene una tabulazione o un a capo.</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>Il port non si trova al suo indirizzo: potrebbe essere stato spostato o reso privato. Cerca novità sulla pagina GitHub del progetto o chiedi a chi ti sta aiutando, quindi fai clic su Riprova.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Il programma di installazione non può tenere lontani altri programmi di installazione da questa cartella, perché non può scrivere accanto a essa né nella tua cartella Libreria. Scegli una cartella che puoi modificare, ad esempio una nella tua cartella Inizio.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Il programma di installazione non userà questo file di blocco, perché non è un normale file tuo. Eliminalo, quindi fai clic su Riprova:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -594,6 +618,14 @@
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Fai clic su Installa per iniziare. Nel frattempo puoi usare il Mac per altro.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Usa questa cartella</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Può andare invece in %1, il cui percorso non contiene spazi.</translation>
     </message>
 </context>
 <context>

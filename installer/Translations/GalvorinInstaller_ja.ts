@@ -533,6 +533,30 @@
         <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
         <translation>Homebrewパッケージをダウンロード中…</translation>
     </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>このフォルダの横にも「ライブラリ」フォルダにも書き込めないため、インストーラはほかのインストーラがこのフォルダを使うのを防げません。ホームフォルダ内のフォルダなど、変更できるフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>このロックファイルはあなたの通常のファイルではないため、インストーラは使用しません。削除してから「再試行」をクリックしてください:</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>移植版がそのアドレスに見つかりません。移動したか、非公開になった可能性があります。プロジェクトのGitHubページで最新情報を確認するか、手伝ってくれている人に尋ねてから、「再試行」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>このパスには、ファイル名に使えない文字が含まれています。フォルダをもう一度選んでください。</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>このパスはMacで使える長さを超えています。パスの短いフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>パスにタブや改行が含まれているフォルダではビルドできません。</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -593,6 +617,14 @@
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>「インストール」をクリックすると始まります。作業中もMacでほかのことができます。</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>このフォルダを使用</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>代わりに、パスにスペースのない %1 に置くことができます。</translation>
     </message>
 </context>
 <context>

@@ -533,6 +533,30 @@
         <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
         <translation>Homebrew 패키지 다운로드 중…</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>이 경로에는 파일 이름에 쓸 수 없는 문자가 있습니다. 폴더를 다시 선택하세요.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>이 경로는 Mac에서 허용하는 길이보다 깁니다. 경로가 더 짧은 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>경로에 탭이나 줄 바꿈이 있는 폴더에서는 빌드할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>포트를 해당 주소에서 찾을 수 없습니다. 옮겨졌거나 비공개로 바뀌었을 수 있습니다. 프로젝트의 GitHub 페이지에서 소식을 확인하거나 도와주는 사람에게 물어본 다음 다시 시도를 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>이 폴더 옆이나 라이브러리 폴더에 쓸 수 없어서, 설치 프로그램이 다른 설치 프로그램이 이 폴더를 사용하는 것을 막을 수 없습니다. 홈 폴더 안의 폴더처럼 변경할 수 있는 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>이 잠금 파일은 사용자의 일반 파일이 아니므로 설치 프로그램이 사용하지 않습니다. 파일을 삭제한 다음 다시 시도를 클릭하세요:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -593,6 +617,14 @@
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>‘설치’를 클릭하면 시작됩니다. 작업하는 동안 Mac으로 다른 일을 해도 됩니다.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>이 폴더 사용</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>대신 경로에 공백이 없는 %1에 둘 수 있습니다.</translation>
     </message>
 </context>
 <context>

@@ -535,6 +535,30 @@
         <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
         <translation>Pobieranie pakietów Homebrew…</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Ta ścieżka zawiera znak, którego nie może zawierać żadna nazwa pliku. Wybierz folder ponownie.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Ta ścieżka jest dłuższa, niż pozwala Twój Mac. Wybierz folder o krótszej ścieżce.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>Kompilacja nie może działać w folderze, którego ścieżka zawiera tabulator lub podział wiersza.</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>Nie można znaleźć portu pod jego adresem: mógł zostać przeniesiony lub stać się prywatny. Poszukaj informacji na stronie projektu w serwisie GitHub albo zapytaj osobę, która Ci pomaga, a następnie kliknij Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Instalator nie może powstrzymać innych instalatorów przed użyciem tego folderu, ponieważ nie może zapisywać ani obok niego, ani w Twoim folderze Biblioteki. Wybierz folder, który możesz zmieniać, na przykład w Twoim folderze domowym.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Instalator nie użyje tego pliku blokady, ponieważ nie jest to Twój zwykły plik. Usuń go, a następnie kliknij Spróbuj ponownie:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -595,6 +619,14 @@
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Kliknij „Instaluj”, aby zacząć. W tym czasie możesz używać Maca do innych rzeczy.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Użyj tego folderu</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Zamiast tego może trafić do %1, którego ścieżka nie zawiera spacji.</translation>
     </message>
 </context>
 <context>

@@ -534,6 +534,30 @@
         <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
         <translation>Baixando pacotes do Homebrew…</translation>
     </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Este caminho tem um caractere que nenhum nome de arquivo pode conter. Escolha a pasta novamente.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Este caminho é mais longo do que o seu Mac permite. Escolha uma pasta com um caminho mais curto.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>A compilação não funciona em uma pasta cujo caminho tenha uma tabulação ou uma quebra de linha.</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>O port não foi encontrado no seu endereço: ele pode ter sido movido ou se tornado privado. Procure novidades na página do projeto no GitHub ou pergunte a quem está ajudando você e depois clique em Tentar de novo.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>O instalador não consegue impedir que outros instaladores usem esta pasta, porque não consegue gravar ao lado dela nem na sua pasta Biblioteca. Escolha uma pasta que você possa alterar, como uma na sua pasta pessoal.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>O instalador não usará este arquivo de bloqueio, porque ele não é um arquivo comum seu. Apague-o e clique em Tentar de novo:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -594,6 +618,14 @@
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Clique em Instalar para começar. Você pode usar o seu Mac para outras coisas enquanto isso.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Usar esta pasta</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Ele pode ficar em %1, cujo caminho não tem espaços.</translation>
     </message>
 </context>
 <context>

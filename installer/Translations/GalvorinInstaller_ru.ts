@@ -535,6 +535,30 @@
         <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
         <translation>Загрузка пакетов Homebrew…</translation>
     </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Установщик не может запретить другим установщикам работать в этой папке, потому что не может ничего записать ни рядом с ней, ни в вашу папку «Библиотеки». Выберите папку, которую вы можете изменять, например в вашей папке пользователя.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Установщик не будет использовать этот файл блокировки, потому что это не обычный ваш файл. Удалите его и нажмите «Повторить»:</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>Порт не найден по своему адресу: возможно, он переехал или стал закрытым. Поищите новости на странице проекта на GitHub или спросите того, кто вам помогает, а затем нажмите «Повторить».</translation>
+    </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>В этом пути есть символ, который не может быть в имени файла. Выберите папку ещё раз.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Этот путь длиннее, чем допускает ваш Mac. Выберите папку с более коротким путём.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>Сборка невозможна в папке, в пути к которой есть табуляция или перевод строки.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -595,6 +619,14 @@
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Нажмите «Установить», чтобы начать. Пока идёт установка, Mac можно использовать для других дел.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Использовать эту папку</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Вместо этого код можно поместить в %1 — в этом пути нет пробелов.</translation>
     </message>
 </context>
 <context>

@@ -533,6 +533,30 @@
         <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
         <translation>正在下载 Homebrew 软件包…</translation>
     </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>安装器无法在此文件夹旁边或你的“资源库”文件夹中写入，因此无法阻止其他安装器使用此文件夹。请选择一个你可以更改的文件夹，例如个人文件夹中的文件夹。</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>此锁定文件不是你自己的普通文件，因此安装器不会使用它。请删除它，然后点按“重试”：</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>在其地址找不到移植版：它可能已迁移或被设为私有。请在项目的 GitHub 页面查看最新消息，或询问正在帮助你的人，然后点按“重试”。</translation>
+    </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>此路径包含文件名中不能使用的字符。请重新选择文件夹。</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>此路径超过了 Mac 允许的长度。请选择路径较短的文件夹。</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>如果文件夹的路径中含有制表符或换行符，则无法在其中构建。</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -593,6 +617,14 @@
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>点按“安装”即可开始。安装期间你可以用 Mac 做其他事情。</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>使用此文件夹</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>它可以改放在路径中没有空格的 %1 中。</translation>
     </message>
 </context>
 <context>

@@ -50,8 +50,8 @@ void Installer::run()
     if (!m_runLock)
         m_runLock = std::make_unique<RunLock>();
     const QString caches = FileLocation::appending(m_platform.homeFolder(), {"Library", "Caches", "GalvorinInstaller"});
-    if (m_runLock->take(m_codeDir, caches) == RunLock::Result::heldByAnother) {
-        setFailure(englishText(QT_TRANSLATE_NOOP("Installer", "Another installer is working in this folder.")));
+    if (m_runLock->take(m_codeDir, caches) != RunLock::Result::taken) {
+        setFailure(m_runLock->refusal());
         return;
     }
     setRunning(true);
@@ -63,7 +63,7 @@ void Installer::run()
     const std::optional<RunLock::Leftover> leftover = m_runLock->leftover();
     if (leftover) {
         Leftovers::end(
-            leftover->group, leftover->mark, this,
+            leftover->mark, this,
             [this] { append(englishText(QT_TRANSLATE_NOOP("Installer", "Ending what an earlier install left running"))); },
             [this] { startSteps(); });
         return;

@@ -101,6 +101,8 @@ public:
     void inspectGame();
     void chooseGame();
     std::optional<QString> codeDirProblem() const;
+    // A folder without spaces to offer when the code folder's problem is the spaces in its path.
+    std::optional<QString> codeDirWithoutSpaces() const;
     void chooseCodeFolder();
     bool hasTranslation() const;
     void startInstall();

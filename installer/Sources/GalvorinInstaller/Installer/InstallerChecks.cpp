@@ -151,7 +151,12 @@ void Installer::chooseGame()
 
 std::optional<QString> Installer::codeDirProblem() const
 {
-    return codeFolderProblem(m_codeDir);
+    return codeFolderProblem(m_codeDir, QStringLiteral("/Volumes"), m_settings.portURL);
+}
+
+std::optional<QString> Installer::codeDirWithoutSpaces() const
+{
+    return codeFolderWithoutSpaces(m_codeDir, m_platform.homeFolder(), QStringLiteral("/Volumes"), m_settings.portURL);
 }
 
 void Installer::chooseCodeFolder()
@@ -167,5 +172,5 @@ void Installer::chooseCodeFolder()
     const std::optional<QString> chosen = m_platform.runOpenPanel(panel);
     if (!chosen)
         return;
-    setCodeDir(isCheckout(*chosen) ? *chosen : FileLocation::appending(*chosen, defaultCodeFolderName));
+    setCodeDir(isPortCheckout(*chosen, m_settings.portURL) ? *chosen : FileLocation::appending(*chosen, defaultCodeFolderName));
 }

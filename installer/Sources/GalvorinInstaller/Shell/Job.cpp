@@ -208,6 +208,16 @@ QByteArray Job::mark() const
     return m_state->mark;
 }
 
+bool Job::isMark(QByteArrayView text)
+{
+    const QByteArrayView name(markName);
+    if (text.size() != name.size() + 1 + 36 || !text.startsWith(name) || text[name.size()] != '=')
+        return false;
+    const QByteArrayView value = text.sliced(name.size() + 1);
+    const QUuid uuid = QUuid::fromString(QLatin1String(value.data(), value.size()));
+    return !uuid.isNull() && uuid.toByteArray(QUuid::WithoutBraces) == value;
+}
+
 void Job::run(const QString& script, const QString& folder, QObject* context, LinesHandler onLines,
               EndHandler onEnd)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -55,6 +56,9 @@ public:
     qint64 processId() const;
     // "NAME=value" in the environment of every process of this job, set when it runs.
     QByteArray mark() const;
+    // Whether `text` has the exact form of a job's mark: the job's variable and a UUID. Anything else
+    // read from outside could name the user's unrelated processes (HOME=…).
+    static bool isMark(QByteArrayView text);
 
     struct State;
 
