@@ -179,7 +179,13 @@ double throughBash(Machine& machine, const QList<Recorded>& scripts, QList<doubl
         if (!bash.waitForFinished(-1) || bash.exitStatus() != QProcess::NormalExit || bash.exitCode() != 0)
             fail("a script failed when run by bash: " + recorded.script.file + "\n" +
                  QString::fromUtf8(TestFolders::readFile(machine.output()).right(2000)));
-        steps.append((timer.nsecsElapsed() - scriptStart) / 1e9);
+        // A step may run more than one script (the app's bundling, then its signing): one time a step.
+        const double took = (timer.nsecsElapsed() - scriptStart) / 1e9;
+        if (&recorded != &scripts.first() && (&recorded - 1)->script.file.section('/', 0, 0) ==
+                                                 recorded.script.file.section('/', 0, 0))
+            steps.last() += took;
+        else
+            steps.append(took);
     }
     return timer.nsecsElapsed() / 1e9;
 }
@@ -219,8 +225,13 @@ int main(int argc, char** argv)
     QList<double> warmUpSteps;
     QList<Recorded> scripts;
     throughTheModel(machine, warmUpCpu, warmUpSteps, &scripts);
-    if (scripts.size() != installSteps().size())
-        fail(QStringLiteral("%1 scripts ran, for %2 steps").arg(scripts.size()).arg(installSteps().size()));
+    QStringList kinds;
+    for (const Recorded& recorded : scripts) {
+        if (kinds.isEmpty() || kinds.last() != recorded.script.file.section('/', 0, 0))
+            kinds.append(recorded.script.file.section('/', 0, 0));
+    }
+    if (kinds.size() != installSteps().size())
+        fail(QStringLiteral("the scripts of %1 steps ran, for %2 steps").arg(kinds.size()).arg(installSteps().size()));
     machine.reset();
 
     QList<double> ratios;

@@ -1,7 +1,9 @@
 // bench-stream N: streams N lines of one script (one in ten a progress line) through Installer::sh
 // into the model's log with the log file open, then the same script piped into
 // grep --line-buffered '' >> file, the cheapest tool that also writes one line at a time.
-// Prints both times, ours first, the peak resident memory, and last "ratio: X".
+// Prints both times, ours first, the peak resident memory, "left-out-lines:" (lines the log file
+// lacks; the model is given a share of the file large enough for what the bench sends, so 0), and
+// last "ratio: X".
 // With --window the Install page is shown (offscreen unless a platform is set) with its details
 // open, and "stall-ms: X" gives the longest time the GUI thread went without turning its event loop.
 //
@@ -125,13 +127,22 @@ QString streamScript(qint64 lines)
     return "awk " + Shell::quoted(program);
 }
 
+// The model's settings, with a run's share of the log file large enough for `bytes` of output:
+// the compiled share would cut what the bench checks for.
+Settings settingsFor(qint64 bytes)
+{
+    Settings settings = Settings::compiled();
+    settings.logBytesPerRun = std::max(settings.logBytesPerRun, bytes + (qint64(1) << 20));
+    return settings;
+}
+
 // The model as an install has it: a temporary home, the log file open, one running step.
 struct StreamModel {
     QTemporaryDir root;
     FakePlatform platform{root.path()};
-    Installer installer{platform};
+    Installer installer;
 
-    StreamModel()
+    explicit StreamModel(qint64 bytes) : installer(platform, settingsFor(bytes))
     {
         Step step;
         step.kind = Step::Kind::compile;
@@ -142,9 +153,18 @@ struct StreamModel {
     }
 };
 
-std::unique_ptr<StreamModel> makeModel()
+// A model whose log file takes `bytes` of output whole.
+std::unique_ptr<StreamModel> makeModel(qint64 bytes)
 {
-    return std::make_unique<StreamModel>();
+    return std::make_unique<StreamModel>(bytes);
+}
+
+// How many of `expected` lines the log file lacks, said when any: what a cap left out.
+qint64 linesLeftOut(const QString& file, qint64 expected)
+{
+    const qint64 missing = expected - lineFeeds(file);
+    std::printf("left-out-lines: %lld\n", static_cast<long long>(missing));
+    return missing;
 }
 
 // A parse callback of the kind the steps use: it reads progress out of some lines.
@@ -225,7 +245,8 @@ double millisecondsToOpenTheDetails(Installer& installer)
 int longLine(const Options& options)
 {
     const qint64 bytes = options.lineMegabytes << 20;
-    const std::unique_ptr<StreamModel> model = makeModel();
+    // The long line, then as many bytes in lines.
+    const std::unique_ptr<StreamModel> model = makeModel(2 * bytes);
     const QString folder = model->root.path();
     if (!writeBytes(model->root.filePath("line.txt"), bytes, 0) ||
         !writeBytes(model->root.filePath("lines.txt"), bytes, 100)) {
@@ -243,8 +264,8 @@ int longLine(const Options& options)
     const double lineStallMs = stalls.longestMilliseconds();
     const qint64 peak = peakResidentKilobytes();
     // The file holds the line whole, with its line feed.
-    if (QFileInfo(model->installer.log().fileURL()).size() != fileBefore + bytes + 1) {
-        std::fprintf(stderr, "the log file lacks bytes of the line\n");
+    if (const qint64 lacks = fileBefore + bytes + 1 - QFileInfo(model->installer.log().fileURL()).size(); lacks != 0) {
+        std::fprintf(stderr, "the log file lacks %lld bytes of the line\n", static_cast<long long>(lacks));
         return 1;
     }
     double openMs = 0;
@@ -258,8 +279,10 @@ int longLine(const Options& options)
     const double lines = secondsThroughModel(model->installer, "cat lines.txt", folder);
     const double linesStallMs = stalls.longestMilliseconds();
     const qint64 unfinished = bytes % 100 ? 1 : 0;  // the last line gets its line feed in the file
-    if (QFileInfo(model->installer.log().fileURL()).size() != fileBefore + 2 * bytes + 1 + unfinished) {
-        std::fprintf(stderr, "the log file lacks bytes of the lines\n");
+    const qint64 lacks = fileBefore + 2 * bytes + 1 + unfinished - QFileInfo(model->installer.log().fileURL()).size();
+    if (lacks != 0) {
+        std::fprintf(stderr, "the log file lacks %lld bytes of the lines (%lld lines)\n",
+                     static_cast<long long>(lacks), static_cast<long long>(lacks / 100));
         return 1;
     }
 
@@ -296,7 +319,8 @@ int main(int argc, char** argv)
     const QString script = streamScript(options->lines);
     const qint64 ordinaryLines = options->lines - options->lines / 10;
 
-    const std::unique_ptr<StreamModel> model = makeModel();
+    // The longest line the script writes is under 64 bytes.
+    const std::unique_ptr<StreamModel> model = makeModel(options->lines * 64);
     std::unique_ptr<ContentView> view;
     StallMeter stalls;
     if (options->window) {
@@ -307,8 +331,8 @@ int main(int argc, char** argv)
     const double stallMs = stalls.longestMilliseconds();
     const qint64 peak = peakResidentKilobytes();
     // The file holds an empty line and the header, then every ordinary line.
-    if (lineFeeds(model->installer.log().fileURL()) != ordinaryLines + 2) {
-        std::fprintf(stderr, "the log file lacks lines\n");
+    if (const qint64 missing = linesLeftOut(model->installer.log().fileURL(), ordinaryLines + 2); missing != 0) {
+        std::fprintf(stderr, "the log file lacks %lld lines\n", static_cast<long long>(missing));
         return 1;
     }
 

@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Step step;
             step.kind = static_cast<Step::Kind>(input.upTo(7));
             step.title = input.text();
-            const QString message = installer.log().diagnose(step);
+            const QString message = installer.log().diagnose(step, installer.codeDir());
             FUZZ_CHECK(!message.isEmpty(), message);
             break;
         }

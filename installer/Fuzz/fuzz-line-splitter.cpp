@@ -9,9 +9,10 @@
 
 namespace {
 
-QList<OutputLine> split(const QByteArray& bytes, const QList<qsizetype>& cuts, qsizetype decodeThreshold = 1 << 20)
+QList<OutputLine> split(const QByteArray& bytes, const QList<qsizetype>& cuts, qsizetype decodeThreshold = 1 << 20,
+                        bool inPieces = false)
 {
-    LineSplitter splitter(decodeThreshold);
+    LineSplitter splitter(decodeThreshold, inPieces);
     QList<OutputLine> lines;
     qsizetype from = 0;
     for (const qsizetype cut : cuts) {
@@ -29,6 +30,24 @@ QString describe(const QList<OutputLine>& lines)
     for (const OutputLine& line : lines)
         shown << (line.progress ? "progress:" : "line:") + QString::fromLatin1(line.text.toUtf8().toPercentEncoding());
     return shown.join(" | ");
+}
+
+// The pieces of each long line put together, as the log does; every line that was begun is ended.
+QList<OutputLine> joined(const QList<OutputLine>& pieces)
+{
+    QList<OutputLine> lines;
+    bool open = false;
+    for (const OutputLine& piece : pieces) {
+        FUZZ_CHECK(!(piece.continues && piece.progress), QStringLiteral("a piece that is not the end says progress"));
+        if (open)
+            lines.last().text += piece.text;
+        else
+            lines.append({piece.text, false});
+        lines.last().progress = piece.progress;
+        open = piece.continues;
+    }
+    FUZZ_CHECK(!open, QStringLiteral("a line left without its end"));
+    return lines;
 }
 
 void compare(const QList<OutputLine>& expected, const QList<OutputLine>& got, const QString& how)
@@ -71,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const qsizetype threshold = 1 + (seed >> 8) % 4;
         compare(whole, split(bytes, cuts, threshold),
                 "reads cut at " + shown.join(',') + ", text made after " + QString::number(threshold) + " bytes");
+        compare(whole, joined(split(bytes, cuts, threshold, true)),
+                "reads cut at " + shown.join(',') + ", pieces after " + QString::number(threshold) + " bytes");
     }
 
     // Nothing but the line ends goes: for valid UTF-8 the lines hold every other character in order.

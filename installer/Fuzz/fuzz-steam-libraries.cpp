@@ -1,6 +1,6 @@
 // Steam's list of libraries, as any bytes: the Steam folder comes first, nothing repeats, every
-// library is a piece between quotes of a line whose other piece is "path", and a path line added at
-// the end of a readable list adds that library last.
+// library is a piece of a line that holds "path" as written there (its escapes aside), and a path
+// line added at the end of a readable list adds that library last.
 
 #include "FuzzInput.h"
 
@@ -20,12 +20,12 @@ void checkLibraries(const QStringList& libraries, const QString& text, const QBy
     FUZZ_CHECK(QSet<QString>(libraries.cbegin(), libraries.cend()).size() == libraries.size(), shown);
     for (qsizetype i = 1; i < libraries.size(); ++i) {
         const QString& library = libraries[i];
-        FUZZ_CHECK(!library.isEmpty() && !library.contains('"') && !library.contains('\n'), shown);
+        FUZZ_CHECK(!library.isEmpty() && !library.contains('\n'), shown);
+        // Decoding only drops backslashes: without any, the line holds the library as it is.
+        const QString bare = QString(library).remove('\\');
         bool named = false;
-        for (const QString& line : text.split('\n')) {
-            const QStringList pieces = line.split('"', Qt::SkipEmptyParts);
-            named = named || (pieces.contains(QStringLiteral("path")) && pieces.contains(library));
-        }
+        for (const QString& line : text.split('\n'))
+            named = named || (line.contains(QStringLiteral("\"path\"")) && QString(line).remove('\\').contains(bare));
         FUZZ_CHECK(named, shown);
     }
 }

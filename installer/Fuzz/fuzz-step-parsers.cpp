@@ -36,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     StepParsers::DownloadProgress download;
     StepParsers::CompileProgress compile(total);
+    StepParsers::HomebrewProgress brew;
     Step downloadStep, brewStep, compileStep;
     int compilerLines = 0;
     static const QRegularExpression downloadNote(
@@ -54,12 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                    shown + "\n  note: " + downloadStep.note);
 
         const QString brewBefore = brewStep.note;
-        StepParsers::homebrewNote(line, brewStep);
+        brew(line, brewStep);
         FUZZ_CHECK(!brewStep.progress, shown);
         FUZZ_CHECK(brewStep.note.isValidUtf16(), shown + "\n  note: " + brewStep.note.toHtmlEscaped());
         if (brewStep.note != brewBefore) {
-            FUZZ_CHECK(brewStep.note.size() <= 60, shown);
-            FUZZ_CHECK(line.mid(4).startsWith(brewStep.note), shown);
+            // The installer's own words, never Homebrew's.
+            FUZZ_CHECK(brewStep.note == QStringLiteral("Downloading Homebrew packages…") ||
+                           brewStep.note == QStringLiteral("Homebrew packages installed: %1").arg(brew.poured()),
+                       shown + "\n  note: " + brewStep.note.toHtmlEscaped());
         }
 
         if (total >= 1 && line.contains(QLatin1String(" -c gen2/")))

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs tools/check-bundle-libraries.sh on small made-up bundles, with an otool that answers what each
 # case says: the check must pass a bundle that names only the system's libraries and its own, and
-# fail each way a binary can reach outside it.
+# fail each way a binary can reach outside it or need a newer macOS than the app's 14.0.
 set -euo pipefail
 check=${1:?usage: check-bundle-libraries-test.sh CHECK_SCRIPT}
 work=$(mktemp -d)
@@ -22,6 +22,13 @@ export PATH="$work/bin:$PATH"
 
 mach_o() { mkdir -p "$(dirname "$1")"; printf '\317\372\355\376rest' > "$1"; }
 rpath() { printf '          cmd LC_RPATH\n      cmdsize 48\n         path %s (offset 12)\n' "$1"; }
+# The load command of today's linkers, with its tool's own version after the oldest macOS.
+build_version() {
+  printf '      cmd LC_BUILD_VERSION\n  cmdsize 32\n platform 1\n    minos %s\n      sdk 15.2\n' "$1"
+  printf '   ntools 1\n     tool 3\n  version 1115.7.3\n'
+}
+# The older one, which names the oldest macOS "version".
+version_min() { printf '      cmd LC_VERSION_MIN_MACOSX\n  cmdsize 16\n  version %s\n      sdk 10.14\n' "$1"; }
 
 failures=0
 # expect STATUS CASE: makes a fresh bundle through the function CASE, then checks it.
@@ -33,9 +40,9 @@ expect() {
   mach_o "$work/App.app/Contents/MacOS/App"
   printf '\t/usr/lib/libc++.1.dylib (compatibility version 1.0.0, current version 1700.0.0)\n' \
     > "$ANSWERS/App.L"
-  rpath "@executable_path/../Frameworks" > "$ANSWERS/App.l"
+  { rpath "@executable_path/../Frameworks"; build_version 14.0; } > "$ANSWERS/App.l"
   "$case"
-  "$check" "$work/App.app" >"$work/out" 2>&1 || got=$?
+  "$check" "$work/App.app" 14.0 >"$work/out" 2>&1 || got=$?
   if { [ "$want" = pass ] && [ "$got" != 0 ]; } || { [ "$want" = fail ] && [ "$got" = 0 ]; }; then
     echo "FAIL: $case: wanted $want, the check exited $got:"; cat "$work/out"
     failures=$((failures + 1))
@@ -69,6 +76,25 @@ path_with_spaces() {
     > "$ANSWERS/Helper Tool.L"
 }
 no_binary() { rm -f "$work/App.app/Contents/MacOS/App"; }
+older_frameworks() {
+  deployed
+  build_version 13.0 > "$ANSWERS/QtCore.l"
+  mach_o "$work/App.app/Contents/PlugIns/platforms/libqcocoa.dylib"
+  version_min 10.13 > "$ANSWERS/libqcocoa.dylib.l"
+}
+framework_for_a_newer_mac() {
+  deployed
+  build_version 15.0 > "$ANSWERS/QtCore.l"
+}
+plugin_for_a_newer_mac_old_command() {
+  mach_o "$work/App.app/Contents/PlugIns/platforms/libqcocoa.dylib"
+  version_min 14.2 > "$ANSWERS/libqcocoa.dylib.l"
+}
+one_slice_for_a_newer_mac() {
+  mach_o "$work/App.app/Contents/MacOS/Helper"
+  { echo "Helper (architecture x86_64):"; build_version 11.0
+    echo "Helper (architecture arm64):"; build_version 14.10; } > "$ANSWERS/Helper.l"
+}
 
 expect pass deployed
 expect fail homebrew_library
@@ -76,4 +102,8 @@ expect fail homebrew_rpath
 expect fail plugin_outside
 expect fail path_with_spaces
 expect fail no_binary
+expect pass older_frameworks
+expect fail framework_for_a_newer_mac
+expect fail plugin_for_a_newer_mac_old_command
+expect fail one_slice_for_a_newer_mac
 [ "$failures" = 0 ]

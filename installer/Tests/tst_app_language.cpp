@@ -8,11 +8,15 @@
 #include "App/AppDelegate.h"
 #include "App/Language.h"
 #include "App/MainWindow.h"
+#include "Installer/RunLock.h"
 #include "Installer/Steps/compile/CompileStep.h"
+#include "Installer/Steps/ffmpeg/FfmpegStep.h"
 #include "Views/Controls/ElidedLabel.h"
 #include "Views/Pages/ContentView.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -118,7 +122,7 @@ void enter(ViewsFixture& f, ContentView& view, State state)
     case State::failed:
     case State::stopped:
         installer.setSteps(someSteps(Step::State::failed));
-        installer.setFailure(state == State::failed ? installer.log().diagnose(installer.steps()[4])
+        installer.setFailure(state == State::failed ? installer.log().diagnose(installer.steps()[4], installer.codeDir())
                                                     : Installer::stopMessage);
         installer.wizard().setPage(Page::install);
         break;
@@ -255,16 +259,16 @@ private slots:
             {"Du hast die Installation gestoppt. Klicke auf „Erneut versuchen“, um dort weiterzumachen, wo sie "
              "aufgehört hat."});
         row("de finish", "de", State::finish,
-            {"Alles fertig!", "Galvorin Everline liegt jetzt im Ordner „Programme“, als GalvorinEverlineRecomp. Du "
-             "kannst es jederzeit dort oder im Launchpad öffnen.", "Gut zu wissen", "Im Finder anzeigen"});
-        row("ja welcome", "ja", State::welcome, {"Apple SiliconのMacでGalvorin Everlineをプレイ", "はじめに", "続ける"});
+            {"Alles fertig!", "Galvorin Everline liegt jetzt als GalvorinEverlineRecomp im Ordner „Programme“. Du "
+             "kannst es jederzeit dort oder im Launchpad öffnen.", "Gut zu wissen", "Im Finder zeigen"});
+        row("ja welcome", "ja", State::welcome, {"Galvorin EverlineをAppleシリコンのMacで", "はじめに", "続ける"});
         row("ja requirements", "ja", State::requirements, {"Macを確認しています", "Appleのデベロッパツール", "macOS 15です。"});
         row("ja game", "ja", State::gameNotMac,
             {"ゲームはどこにありますか？", "これはGalvorin EverlineのMac版ではありません。"});
-        row("ja options", "ja", State::options, {"インストールの準備ができました", "コードのフォルダ", "インストール"});
-        row("ja installing", "ja", State::installing, {"インストール中…", "ゲームをビルド（いちばん長いステップ）"});
+        row("ja options", "ja", State::options, {"インストールの準備ができました", "コードフォルダ", "インストール"});
+        row("ja installing", "ja", State::installing, {"インストール中…", "ゲームのビルド（いちばん長いステップ）"});
         row("ja failed", "ja", State::failed,
-            {"「ゲームをビルド（いちばん長いステップ）」の途中で問題が発生しました。「再試行」をクリックしてください。"
+            {"「ゲームのビルド（いちばん長いステップ）」の途中で問題が発生しました。「再試行」をクリックしてください。"
              "それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHub"
              "ページでIssueとして投稿してください。", "再試行"});
         row("ja finish", "ja", State::finish, {"すべて完了！", "Finderに表示"});
@@ -295,6 +299,30 @@ private slots:
             QVERIFY2(texts.contains(text), qPrintable("missing: " + text + "\nshown:\n" + texts.join('\n')));
     }
 
+    // A sentence followed by the path it names: the sentence in the language, the path as it is.
+    void refusalIsShownTranslatedWithItsPath()
+    {
+        QVERIFY(Language::use("de"));
+        ViewsFixture f;
+        const QString codeDir = f.path("code/galvorin-everline-recomp");
+        QVERIFY(QDir().mkpath(f.path("code")));
+        TestFolders::writeFile(f.path("yours.txt"), "mine");
+        const QString lock = RunLock::pathFor(codeDir);
+        QVERIFY(QFile::link(f.path("yours.txt"), lock));
+        f.installer.setCodeDir(codeDir);
+        f.installer.wizard().setPage(Page::install);
+        f.installer.run();
+        QVERIFY(f.installer.failure().has_value());
+        ContentView view(f.installer);
+        view.resize(AppDelegate::contentWidth, AppDelegate::contentHeight);
+        view.show();
+        f.turn();
+        const QString german = "Das Installationsprogramm verwendet diese Sperrdatei nicht, weil sie keine gewöhnliche "
+                               "Datei von dir ist. Lösche sie und klicke dann auf „Erneut versuchen“:\n" + lock;
+        const QStringList texts = shownTexts(view);
+        QVERIFY2(texts.contains(german), qPrintable(texts.join('\n')));
+    }
+
     void windowTitleIsOneText_data()
     {
         QTest::addColumn<QString>("language");
@@ -302,8 +330,8 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("en") << "en" << true << "Galvorin Everline for Apple Silicon (rehearsal)";
         QTest::newRow("de") << "de" << true << "Galvorin Everline für Apple Silicon (Probelauf)";
-        QTest::newRow("ja") << "ja" << true << "Apple Silicon版Galvorin Everline（リハーサル）";
-        QTest::newRow("ja, the app") << "ja" << false << "Apple Silicon版Galvorin Everline";
+        QTest::newRow("ja") << "ja" << true << "Appleシリコン版Galvorin Everline（リハーサル）";
+        QTest::newRow("ja, the app") << "ja" << false << "Appleシリコン版Galvorin Everline";
     }
 
     void windowTitleIsOneText()
@@ -316,6 +344,33 @@ private slots:
         QCOMPARE(MainWindow::title(rehearsal), title);
     }
 
+    // Homebrew's progress in the window's language; its own English lines are not shown as the note.
+    void homebrewsNoteIsInTheWindowsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fetching");
+        QTest::addColumn<QString>("poured");
+        QTest::newRow("en") << "en" << "Downloading Homebrew packages…" << "Homebrew packages installed: 2";
+        QTest::newRow("de") << "de" << "Homebrew-Pakete werden geladen …" << "Homebrew-Pakete installiert: 2";
+        QTest::newRow("ja") << "ja" << "Homebrewパッケージをダウンロード中…" << "インストール済みのHomebrewパッケージ：2";
+    }
+
+    void homebrewsNoteIsInTheWindowsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, fetching);
+        QFETCH(QString, poured);
+        if (language != "en")
+            QVERIFY(Language::use(language));
+        StepParsers::HomebrewProgress parse;
+        Step step;
+        parse("==> Fetching ffmpeg", step);
+        QCOMPARE(step.note, fetching);
+        parse("==> Pouring aom--3.9.1.arm64_sequoia.bottle.tar.gz", step);
+        parse("==> Pouring ffmpeg--7.1_3.arm64_sequoia.bottle.tar.gz", step);
+        QCOMPARE(step.note, poured);
+    }
+
     // Whoever helps reads English; the window's language is named, so that they know what the user saw.
     void copyDetailsAndTheLogStayEnglish()
     {
@@ -325,7 +380,7 @@ private slots:
         f.installer.setSteps(someSteps(Step::State::failed));
         f.installer.append("==> " + compileTitle);
         f.installer.append("make: *** [Makefile:58: build/gen2/func_0287.o] Error 1");
-        f.installer.setFailure(f.installer.log().diagnose(f.installer.steps()[4]));
+        f.installer.setFailure(f.installer.log().diagnose(f.installer.steps()[4], f.installer.codeDir()));
         f.installer.copyDetails();
         QCOMPARE(f.platform.clipboard,
                  "Galvorin Mac Installer: Something went wrong while doing \"build the game (the longest step)\". "
@@ -349,7 +404,7 @@ private slots:
         QTest::newRow("ru many") << "ru" << 5 << "1 из 5 файлов";
         QTest::newRow("pl one") << "pl" << 1 << "1 z 1 pliku";
         QTest::newRow("pl few") << "pl" << 4 << "1 z 4 plików";
-        QTest::newRow("ja") << "ja" << 7 << "1 / 7 ファイル";
+        QTest::newRow("ja") << "ja" << 7 << "1/7ファイル";
     }
 
     void countsTakeTheLanguagesPlural()

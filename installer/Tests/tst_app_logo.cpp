@@ -158,10 +158,14 @@ void AppLogoTest::sidebarShowsTheLogoInLightAndDark_data()
 void AppLogoTest::sidebarShowsTheLogoInLightAndDark()
 {
     QFETCH(bool, dark);
-    // The application carries the logo the build rendered.
+    // The application carries the logo the build rendered, at the sizes the sidebar draws it, so
+    // that nothing larger is decoded and scaled down before the window can show.
     QVERIFY(LogoIcon::hasLogo());
-    QCOMPARE(LogoIcon::logo().size(), QSize(512, 512));
-    QCOMPARE(differingShare(LogoIcon::logo(), Logo::image(512)), 0.0);
+    for (const int ratio : {1, 2}) {
+        const int pixels = LogoIcon::sidebarSize * ratio;
+        QCOMPARE(LogoIcon::logo(ratio).size(), QSize(pixels, pixels));
+        QCOMPARE(differingShare(LogoIcon::logo(ratio), Logo::image(pixels)), 0.0);
+    }
 
     ViewsFixture f;
     Sidebar sidebar(f.installer);
@@ -179,7 +183,7 @@ void AppLogoTest::sidebarShowsTheLogoInLightAndDark()
 
     // What the sidebar shows is the logo, not the cloud, and its tile stands apart from the window.
     const QImage expected =
-        onGround(LogoIcon::logo().scaled(84, 84, Qt::KeepAspectRatio, Qt::SmoothTransformation), ground);
+        onGround(Logo::image(84), ground);
     QVERIFY2(differingShare(shown, expected) < 0.02, qPrintable(QString::number(differingShare(shown, expected))));
     const QImage fallback = onGround(cloud(84, sidebar.palette()), ground);
     QVERIFY2(differingShare(shown, fallback) > 0.3, qPrintable(QString::number(differingShare(shown, fallback))));

@@ -8,6 +8,7 @@
 #ifndef Q_OS_MACOS
 
 #include "App/Desktop/DesktopPlatform.h"
+#include "App/Desktop/DesktopTrash.h"
 #include "App/Desktop/RehearsalPlatform.h"
 #include "Installer/Installer.h"
 #include "Shell/Shell.h"
@@ -16,8 +17,18 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QDirIterator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include "Unprivileged.h"
+
+#include <functional>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -30,6 +41,23 @@ void makeSandbox(const QString& sandbox, const QByteArray& digestFile)
     QVERIFY(QDir().mkpath(sandbox + "/Applications"));
     QVERIFY(QDir().mkpath(sandbox + "/sample/port"));
     TestFolders::writeFile(sandbox + "/game.sha256", digestFile);
+}
+
+// Every path under `root`, links not followed.
+QStringList everything(const QString& root)
+{
+    QStringList paths;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths.append(it.next());
+    paths.sort();
+    return paths;
+}
+
+bool within(const QString& path, const QString& folder)
+{
+    return path == folder || path.startsWith(folder + '/');
 }
 
 QString sandboxScript()
@@ -58,6 +86,12 @@ private slots:
     void desktopDefaultsWrittenAtOnce();
     void panelSettingsOnAFileDialog_data();
     void panelSettingsOnAFileDialog();
+    void rehearsalTrashIsTheSandboxHomes();
+    void desktopDataFolder_data();
+    void desktopDataFolder();
+    // Last: it gives up root's power to write past a folder's mode.
+    void desktopTrash_data();
+    void desktopTrash();
 };
 
 void AppPlatformTest::withoutOptionsTheDesktopPlatform()
@@ -337,6 +371,180 @@ void AppPlatformTest::panelSettingsOnAFileDialog()
     QCOMPARE(dialog.windowTitle(), settings.message);
     QCOMPARE(dialog.labelText(QFileDialog::Accept), QStringLiteral("Choose"));
     QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(root.path()).canonicalPath());
+}
+
+// The real user's Trash is outside the sandbox, whatever HOME and XDG_DATA_HOME say.
+void AppPlatformTest::rehearsalTrashIsTheSandboxHomes()
+{
+    QTemporaryDir root;
+    const QString sandbox = root.path() + "/sandbox";
+    makeSandbox(sandbox, sampleDigest.toUtf8() + "\n");
+    const QString app = sandbox + "/Applications/GalvorinEverlineRecomp.app";
+    TestFolders::writeFile(app + "/Contents/MacOS/GalvorinEverlineRecomp", "older");
+    RehearsalPlatform platform(sandbox);
+    const TrashResult result = platform.moveToTrash(app);
+    QCOMPARE(result.place, std::optional<QString>(sandbox + "/home/.local/share/Trash/files/GalvorinEverlineRecomp.app"));
+    QCOMPARE(TestFolders::readFile(*result.place + "/Contents/MacOS/GalvorinEverlineRecomp"), QByteArray("older"));
+}
+
+void AppPlatformTest::desktopDataFolder_data()
+{
+    QTest::addColumn<QString>("dataHome");  // "-": unset
+    QTest::addColumn<QString>("home");      // "-": unset
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("XDG_DATA_HOME") << "/data/me/" << "/home/me" << "/data/me";
+    QTest::newRow("unset: the home's") << "-" << "/home/me" << "/home/me/.local/share";
+    QTest::newRow("empty: the home's") << "" << "/home/me" << "/home/me/.local/share";
+    QTest::newRow("relative, which the rules ignore") << "data" << "/home/me" << "/home/me/.local/share";
+    QTest::newRow("no home") << "-" << "-" << "";
+    QTest::newRow("a relative home") << "-" << "me" << "";
+}
+
+void AppPlatformTest::desktopDataFolder()
+{
+    QFETCH(QString, dataHome);
+    QFETCH(QString, home);
+    QFETCH(QString, folder);
+    QProcessEnvironment environment;
+    if (dataHome != u"-")
+        environment.insert("XDG_DATA_HOME", dataHome);
+    if (home != u"-")
+        environment.insert("HOME", home);
+    QCOMPARE(DesktopTrash::dataFolder(environment), folder);
+}
+
+using TrashSetup = std::function<void(const QString& root, const QString& data)>;
+Q_DECLARE_METATYPE(TrashSetup)
+
+void AppPlatformTest::desktopTrash_data()
+{
+    QTest::addColumn<TrashSetup>("setup");
+    QTest::addColumn<QString>("place");  // relative to the data folder; empty: a failure
+    QTest::addColumn<QString>("volume");  // a temporary folder on another volume for the item; empty: none
+
+    const auto folder = [](const QString& path, int mode) {
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+    };
+    const QString app = "Trash/files/GalvorinEverlineRecomp.app";
+    QTest::newRow("no data folder yet") << TrashSetup([](const QString&, const QString&) {}) << app << "";
+    QTest::newRow("a read-only Trash folder")
+        << TrashSetup([folder](const QString&, const QString& data) { folder(data + "/Trash", 0500); }) << "" << "";
+    QTest::newRow("read-only files and info folders")
+        << TrashSetup([folder](const QString&, const QString& data) {
+               folder(data + "/Trash/files", 0500);
+               folder(data + "/Trash/info", 0500);
+           })
+        << "" << "";
+    QTest::newRow("a read-only files folder")
+        << TrashSetup([folder](const QString&, const QString& data) { folder(data + "/Trash/files", 0500); })
+        << "" << "";
+    QTest::newRow("a read-only data folder")
+        << TrashSetup([folder](const QString&, const QString& data) { folder(data, 0500); }) << "" << "";
+    QTest::newRow("a files folder that leads elsewhere")
+        << TrashSetup([](const QString& root, const QString& data) {
+               QVERIFY(QDir().mkpath(root + "/elsewhere"));
+               QVERIFY(QDir().mkpath(data + "/Trash/info"));
+               QVERIFY(QFile::link(root + "/elsewhere", data + "/Trash/files"));
+           })
+        << "" << "";
+    QTest::newRow("a Trash that is a file")
+        << TrashSetup([](const QString&, const QString& data) { TestFolders::writeFile(data + "/Trash", "x"); })
+        << "" << "";
+    QTest::newRow("an app of that name in the Trash already")
+        << TrashSetup([](const QString&, const QString& data) {
+               TestFolders::writeFile(data + "/Trash/files/GalvorinEverlineRecomp.app/x", "older");
+               TestFolders::writeFile(data + "/Trash/info/GalvorinEverlineRecomp.app.trashinfo", "[Trash Info]\n");
+           })
+        << "Trash/files/GalvorinEverlineRecomp 2.app" << "";
+    QTest::newRow("an item left there without its info")
+        << TrashSetup([](const QString&, const QString& data) {
+               TestFolders::writeFile(data + "/Trash/files/GalvorinEverlineRecomp.app/x", "someone's");
+           })
+        << "Trash/files/GalvorinEverlineRecomp 2.app" << "";
+    // Copied into the home's Trash, never into one of that volume's own.
+    QTest::newRow("an app on another volume")
+        << TrashSetup([](const QString&, const QString&) {}) << app << "/dev/shm";
+}
+
+// The Trash answers at once, never writes outside the data folder, and leaves the item where it was
+// unless it answers where it went.
+void AppPlatformTest::desktopTrash()
+{
+    QFETCH(TrashSetup, setup);
+    QFETCH(QString, place);
+    QFETCH(QString, volume);
+    QVERIFY(refuseReadingPastModes());
+
+    QTemporaryDir root;
+    std::optional<QTemporaryDir> other;
+    if (!volume.isEmpty()) {
+        struct stat here {}, there {};
+        if (::stat(QFile::encodeName(root.path()).constData(), &here) != 0 ||
+            ::stat(QFile::encodeName(volume).constData(), &there) != 0 || here.st_dev == there.st_dev)
+            QSKIP("no other volume for temporary folders here");
+        other.emplace(volume + "/tst_app_platform-XXXXXX");
+        QVERIFY(other->isValid());
+    }
+    const QString data = root.path() + "/home/.local/share";
+    const QString item = (other ? other->path() : root.path()) + "/Applications/GalvorinEverlineRecomp.app";
+    QVERIFY(QDir().mkpath(root.path() + "/home"));
+    TestFolders::writeFile(item + "/Contents/MacOS/GalvorinEverlineRecomp", "the app");
+    TestFolders::writeFile(item + "/Contents/Resources/my saves.dat", "the user's");
+    QVERIFY(QFile::link("MacOS/GalvorinEverlineRecomp", item + "/Contents/link"));
+    setup(root.path(), data);
+    // Made writable again for the temporary folder's removal.
+    const auto writable = qScopeGuard([&] {
+        for (const QString& path : everything(root.path()) + QStringList{data})
+            ::chmod(QFile::encodeName(path).constData(), 0700);
+    });
+    const QStringList before = everything(root.path()) + (other ? everything(other->path()) : QStringList());
+
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", savedData); });
+    DesktopPlatform platform(std::make_unique<QSettings>(root.path() + "/d.ini", QSettings::IniFormat));
+    // On a thread of its own, as the copy step asks; one that never answers fails the test instead of
+    // holding it.
+    std::packaged_task<TrashResult()> task([&platform, item] { return platform.moveToTrash(item); });
+    std::future<TrashResult> answer = task.get_future();
+    std::thread(std::move(task)).detach();
+    QVERIFY2(answer.wait_for(std::chrono::seconds(20)) == std::future_status::ready, "the Trash never answered");
+    const TrashResult result = answer.get();
+
+    const QStringList after = everything(root.path()) + (other ? everything(other->path()) : QStringList());
+    for (const QString& path : after) {
+        // The data folder may have been made, with the folders that lead to it.
+        if (!before.contains(path))
+            QVERIFY2(within(path, data) || within(data, path), qPrintable(path));
+    }
+    if (place.isEmpty()) {
+        QVERIFY(!result.place);
+        QVERIFY(!result.error.isEmpty());
+        // Where it was, whole; at most the Trash's empty folders were made.
+        for (const QString& path : before)
+            QVERIFY2(after.contains(path), qPrintable(path));
+        for (const QString& path : after) {
+            if (!before.contains(path))
+                QVERIFY2(QFileInfo(path).isDir() && QDir(path).isEmpty(), qPrintable(path));
+        }
+        return;
+    }
+    QCOMPARE(result.place, std::optional<QString>(data + '/' + place));
+    QVERIFY(result.error.isEmpty());
+    for (const QString& path : before) {
+        if (!after.contains(path))
+            QVERIFY2(within(path, item), qPrintable(path));
+    }
+    QVERIFY(!QFileInfo(item).exists());
+    QCOMPARE(TestFolders::readFile(*result.place + "/Contents/Resources/my saves.dat"), QByteArray("the user's"));
+    QCOMPARE(QFile::symLinkTarget(*result.place + "/Contents/link"),
+             *result.place + "/Contents/MacOS/GalvorinEverlineRecomp");
+    const QString name = QFileInfo(*result.place).fileName();
+    const QString info = QString::fromUtf8(TestFolders::readFile(data + "/Trash/info/" + name + ".trashinfo"));
+    QVERIFY2(info.startsWith("[Trash Info]\nPath=" + QUrl::toPercentEncoding(item, "/") + "\nDeletionDate="),
+             qPrintable(info));
 }
 
 #else

@@ -23,7 +23,7 @@ QString outcome(const QString& reader, const QString& input)
     if (reader == "git")
         StepParsers::DownloadProgress()(input, step);
     else
-        StepParsers::homebrewNote(input, step);
+        StepParsers::HomebrewProgress()(input, step);
     return step.note;
 }
 
@@ -53,13 +53,12 @@ void AppStrangeInputTest::strangeInput_data()
     QTest::newRow("git: the largest count below 2^63")
         << "git" << "Receiving objects: 9223372036854774784%" << "Downloading the port: 9223372036854774784%";
 
-    // The note is the line without "==> ", at most 60 units long.
+    // The note is the installer's own sentence: nothing of Homebrew's line, however strange, is in it.
     const QString fifty(50, QLatin1Char('a'));
-    QTest::newRow("homebrew: a pair across the cut is left out")
-        << "homebrew" << "==> Fetching " + fifty + smile + "tail" << "Fetching " + fifty;
-    QTest::newRow("homebrew: a pair before the cut is kept")
-        << "homebrew" << "==> Fetching " + fifty.chopped(1) + smile + "tail"
-        << "Fetching " + fifty.chopped(1) + smile;
+    QTest::newRow("homebrew: a pair outside the BMP in a package's name")
+        << "homebrew" << "==> Pouring " + fifty + smile + "tail" << "Homebrew packages installed: 1";
+    QTest::newRow("homebrew: a pair in what it fetches")
+        << "homebrew" << "==> Fetching " + fifty + smile << "Downloading Homebrew packages…";
 
     QTest::newRow("frame: an ordinary one") << "frame" << "40 50 900 620" << "40 50 900 620";
     QTest::newRow("frame: x at the largest int") << "frame" << "2147483647 0 2 1" << "none";

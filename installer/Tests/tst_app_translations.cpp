@@ -88,6 +88,131 @@ QStringList addresses(const QString& text)
     return found;
 }
 
+QList<Message> messagesOf(const QString& language)
+{
+    QString read;
+    return messages(QDir(translationsDir).filePath("GalvorinInstaller_" + language + ".ts"), read);
+}
+
+// What a translation shows as text: tags, addresses and placeholders, which typography does not
+// govern, become one neutral character each.
+QString shownText(const QString& translation)
+{
+    static const QRegularExpression markup(QStringLiteral("<[^>]*>|https?://\\S+|%L?(\\d{1,2}|n)"));
+    QString text = translation;
+    return text.replace(markup, QStringLiteral("\u0001"));
+}
+
+// French: a no-break space (U+00A0, or the narrow U+202F) before : ; ? ! » and after «.
+QStringList frenchSpaces(const QString& text)
+{
+    QStringList faults;
+    const auto noBreak = [](QChar c) { return c == QChar(0x00A0) || c == QChar(0x202F); };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (QStringLiteral(":;?!»").contains(c) && i > 0 && !noBreak(text.at(i - 1))) {
+            // A time or a ratio (12:30) and punctuation doubled (?!) keep their form.
+            if (c == ':' && i + 1 < text.size() && text.at(i - 1).isDigit() && text.at(i + 1).isDigit())
+                continue;
+            if (QStringLiteral("?!").contains(text.at(i - 1)) && QStringLiteral("?!").contains(c))
+                continue;
+            faults.append(QStringLiteral("no no-break space before “%1”").arg(c));
+        }
+        if (c == QChar(0x00AB) && (i + 1 >= text.size() || !noBreak(text.at(i + 1))))
+            faults.append(QStringLiteral("no no-break space after «"));
+    }
+    return faults;
+}
+
+// A language's quotation marks: the outer pair, and the pair a quote inside a quote takes.
+struct Quotes {
+    QChar outerOpen, outerClose, innerOpen, innerClose;
+};
+
+QStringList nestedQuotes(const QString& text, const Quotes& quotes)
+{
+    // Every double or guillemet quote a language may use; ’ is the apostrophe in all but Chinese,
+    // so it is read only where it closes a quote.
+    static const QString quoteMarks = QStringLiteral("\"“”„‚‘«»‹›「」『』");
+    const QString own = QString(quotes.outerOpen) + quotes.outerClose + quotes.innerOpen + quotes.innerClose;
+    QStringList faults;
+    QList<QChar> open;
+    for (const QChar c : text) {
+        if (c == quotes.outerOpen && open.size() % 2 == 0) {
+            open.append(c);
+        } else if (c == quotes.innerOpen && open.size() % 2 == 1) {
+            open.append(c);
+        } else if ((c == quotes.outerClose && !open.isEmpty() && open.last() == quotes.outerOpen) ||
+                   (c == quotes.innerClose && !open.isEmpty() && open.last() == quotes.innerOpen)) {
+            open.removeLast();
+        } else if (own.contains(c)) {
+            faults.append(QStringLiteral("“%1” out of its place").arg(c));
+        } else if (quoteMarks.contains(c)) {
+            faults.append(QStringLiteral("quotation mark “%1” is not this language's").arg(c));
+        }
+    }
+    if (!open.isEmpty())
+        faults.append(QStringLiteral("a quote is not closed"));
+    return faults;
+}
+
+// Japanese: between Japanese and Latin letters or digits, a space everywhere or nowhere; the file's
+// more frequent way is the rule.
+QMap<QString, QStringList> japaneseSpacing(const QList<Message>& list)
+{
+    static const QString japanese = QStringLiteral("[\\p{Hiragana}\\p{Katakana}\\p{Han}ー]");
+    static const QString latin = QStringLiteral("[A-Za-z0-9]");
+    static const QRegularExpression tight("(" + japanese + latin + "|" + latin + japanese + ")");
+    static const QRegularExpression spaced("(" + japanese + " " + latin + "|" + latin + " " + japanese + ")");
+    QMap<QString, int> tightIn, spacedIn;
+    int tightCount = 0, spacedCount = 0;
+    for (const Message& message : list) {
+        for (const QString& translation : message.translations) {
+            const QString text = shownText(translation);
+            for (auto it = tight.globalMatch(text); it.hasNext(); it.next(), ++tightCount)
+                ++tightIn[message.source];
+            for (auto it = spaced.globalMatch(text); it.hasNext(); it.next(), ++spacedCount)
+                ++spacedIn[message.source];
+        }
+    }
+    const QMap<QString, int>& minority = tightCount >= spacedCount ? spacedIn : tightIn;
+    const QString fault = tightCount >= spacedCount ? QStringLiteral("a space between Japanese and Latin letters, where the rest has none")
+                                                    : QStringLiteral("no space between Japanese and Latin letters, where the rest has one");
+    QMap<QString, QStringList> faults;
+    for (auto it = minority.cbegin(); it != minority.cend(); ++it)
+        faults[it.key()].append(fault);
+    return faults;
+}
+
+// Russian: ё wherever the word has it. Words the file writes with ё somewhere, and these, never
+// appear with е instead; "все" and "всё" are two words, so that pair is left alone.
+QMap<QString, QStringList> russianYo(const QList<Message>& list)
+{
+    static const QRegularExpression word(QStringLiteral("[А-Яа-яЁё]+"));
+    QSet<QString> withYo{"ещё", "её", "идёт", "ведёт", "займёт", "найдёт", "пройдёт", "начнёт", "щёлкните",
+                         "щёлкнуть", "подключён", "удаётся", "объём", "отчёт", "счёт", "чёрный", "зелёный"};
+    for (const Message& message : list)
+        for (const QString& translation : message.translations)
+            for (auto it = word.globalMatch(translation); it.hasNext();) {
+                const QString found = it.next().captured().toLower();
+                if (found.contains(QChar(0x0451)) && found != QStringLiteral("всё"))
+                    withYo.insert(found);
+            }
+    QHash<QString, QString> withoutYo;  // the word spelt with е, and its spelling with ё
+    for (const QString& yo : std::as_const(withYo))
+        withoutYo.insert(QString(yo).replace(QChar(0x0451), QChar(0x0435)), yo);
+    QMap<QString, QStringList> faults;
+    for (const Message& message : list)
+        for (const QString& translation : message.translations)
+            for (auto it = word.globalMatch(translation); it.hasNext();) {
+                const QString found = it.next().captured();
+                const auto yo = withoutYo.constFind(found.toLower());
+                if (yo != withoutYo.cend())
+                    faults[message.source].append(QStringLiteral("“%1” is “%2”").arg(found, *yo));
+            }
+    return faults;
+}
+
 QStringList tsFiles()
 {
     return QDir(translationsDir).entryList({"GalvorinInstaller_*.ts"}, QDir::Files, QDir::Name);
@@ -177,6 +302,49 @@ private slots:
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void typographyFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("French: no-break spaces") << "fr" << "french spaces";
+        QTest::newRow("German: „…‚…‘…“") << "de" << "„“‚‘";
+        QTest::newRow("French: « … “…” … »") << "fr" << "«»“”";
+        QTest::newRow("Russian: « … „…“ … »") << "ru" << "«»„“";
+        QTest::newRow("Japanese: 「…『…』…」") << "ja" << "「」『』";
+        QTest::newRow("Chinese: “…‘…’…”") << "zh_CN" << "“”‘’";
+        QTest::newRow("Japanese: one spacing beside Latin letters") << "ja" << "japanese spacing";
+        QTest::newRow("Russian: ё throughout") << "ru" << "russian yo";
+    }
+
+    // Lists every entry that breaks the rule, with what is wrong in it.
+    void typographyFollowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, rule);
+        const QList<Message> list = messagesOf(language);
+        QVERIFY2(list.size() > 100, qPrintable(language));
+        QMap<QString, QStringList> faults;  // source text: what is wrong in its translation
+        if (rule == QLatin1String("japanese spacing")) {
+            faults = japaneseSpacing(list);
+        } else if (rule == QLatin1String("russian yo")) {
+            faults = russianYo(list);
+        } else {
+            for (const Message& message : list)
+                for (const QString& translation : message.translations) {
+                    const QString text = shownText(translation);
+                    const QStringList found = rule == QLatin1String("french spaces")
+                        ? frenchSpaces(text)
+                        : nestedQuotes(text, Quotes{rule.at(0), rule.at(1), rule.at(2), rule.at(3)});
+                    if (!found.isEmpty())
+                        faults[message.source] += found;
+                }
+        }
+        QStringList report;
+        for (auto it = faults.cbegin(); it != faults.cend(); ++it)
+            report.append("\"" + it.key() + "\": " + it.value().join(", "));
+        QVERIFY2(report.isEmpty(), qPrintable(QString::number(report.size()) + " entries:\n" + report.join('\n')));
     }
 
     void bestLanguage_data()

@@ -30,7 +30,7 @@ Q_DECLARE_METATYPE(Requirement)
 
 char* toString(const Requirement& requirement)
 {
-    static const char* states[] = {"ok", "warning", "missing"};
+    static const char* states[] = {"ok", "warning", "missing", "unknown"};
     return QTest::toString(QStringLiteral("{%1, %2, %3, %4}")
                                .arg(Requirement::name(requirement.kind), requirement.title, requirement.detail,
                                     states[int(requirement.state)]));
@@ -81,6 +81,11 @@ const Requirement toolsInstalled{Requirement::Kind::clt, toolsTitle, "Installed.
                                  State::ok};
 const Requirement toolsMissing{Requirement::Kind::clt, toolsTitle, "Free from Apple. Your Mac uses them to build the game.",
                                State::missing};
+const Requirement licenseNotAccepted{
+    Requirement::Kind::license, toolsTitle,
+    "Installed, but Apple's license for them isn't accepted yet. Open Xcode once and agree to it, or run sudo "
+    "xcodebuild -license accept in Terminal.",
+    State::missing};
 const Requirement ffmpegInstalled{Requirement::Kind::ffmpeg, ffmpegTitle, "Installed.", State::ok};
 const Requirement ffmpegByHomebrew{
     Requirement::Kind::ffmpeg, ffmpegTitle,
@@ -157,6 +162,7 @@ private slots:
         QTest::addColumn<int>("xcodeSelect");
         QTest::addColumn<QString>("selected");  // what xcode-select -p prints: "there", "gone" or ""
         QTest::addColumn<int>("xcrun");
+        QTest::addColumn<QByteArray>("xcrunSays");
         QTest::addColumn<int>("pkgConfig");
         QTest::addColumn<bool>("homebrew");
         QTest::addColumn<qint64>("freeBytes");  // -1: cannot be learned
@@ -164,16 +170,17 @@ private slots:
         QTest::addColumn<QList<Requirement>>("expected");
 
         const QString pkgConfig = "pkg-config --exists libavcodec libavformat libavutil";
+        const QString clang = "xcrun clang --version";
         const Requirement plenty{Requirement::Kind::disk, diskTitle, "100 GB free. Enough.", State::ok};
 
         QTest::newRow("arm64 Mac on macOS 15 with everything")
-            << "arm64" << 15 << 0 << "there" << 0 << 0 << false << qint64(100'000'000'000)
-            << QStringList{"xcode-select -p", pkgConfig}
+            << "arm64" << 15 << 0 << "there" << 0 << QByteArray() << 0 << false << qint64(100'000'000'000)
+            << QStringList{"xcode-select -p", clang, pkgConfig}
             << QList<Requirement>{appleChip, os(State::ok, "You have macOS 15."), toolsInstalled,
                                   ffmpegInstalled, plenty};
         // Without the tools, xcrun is a stub that opens Apple's install dialog: it is never run.
         QTest::newRow("Intel Mac on macOS 13 without the tools")
-            << "x86_64" << 13 << 2 << "" << 1 << 1 << false << qint64(100'000'000'000)
+            << "x86_64" << 13 << 2 << "" << 1 << QByteArray() << 1 << false << qint64(100'000'000'000)
             << QStringList{"xcode-select -p", pkgConfig}
             << QList<Requirement>{
                    noAppleChip,
@@ -181,39 +188,62 @@ private slots:
                       "You have macOS 13. Update it in System Settings, General, Software Update."),
                    toolsMissing, ffmpegWithoutHomebrew, plenty};
         QTest::newRow("xcode-select fails though xcrun would find clang")
-            << "arm64" << 14 << 2 << "" << 0 << 0 << false << qint64(100'000'000'000)
+            << "arm64" << 14 << 2 << "" << 0 << QByteArray() << 0 << false << qint64(100'000'000'000)
             << QStringList{"xcode-select -p", pkgConfig}
             << QList<Requirement>{appleChip, os(State::ok, "You have macOS 14."), toolsMissing,
                                   ffmpegInstalled, plenty};
         QTest::newRow("xcode-select succeeds naming nothing")
-            << "arm64" << 15 << 0 << "" << 0 << 0 << false << qint64(100'000'000'000)
+            << "arm64" << 15 << 0 << "" << 0 << QByteArray() << 0 << false << qint64(100'000'000'000)
             << QStringList{"xcode-select -p", pkgConfig}
             << QList<Requirement>{appleChip, os(State::ok, "You have macOS 15."), toolsMissing,
                                   ffmpegInstalled, plenty};
         QTest::newRow("xcode-select names a folder that is gone")
-            << "arm64" << 15 << 0 << "gone" << 0 << 0 << false << qint64(100'000'000'000)
+            << "arm64" << 15 << 0 << "gone" << 0 << QByteArray() << 0 << false << qint64(100'000'000'000)
             << QStringList{"xcode-select -p", pkgConfig}
             << QList<Requirement>{appleChip, os(State::ok, "You have macOS 15."), toolsMissing,
                                   ffmpegInstalled, plenty};
         QTest::newRow("no FFmpeg but Homebrew")
-            << "arm64" << 26 << 0 << "there" << 0 << 1 << true << qint64(100'000'000'000)
-            << QStringList{"xcode-select -p", pkgConfig}
+            << "arm64" << 26 << 0 << "there" << 0 << QByteArray() << 1 << true << qint64(100'000'000'000)
+            << QStringList{"xcode-select -p", clang, pkgConfig}
             << QList<Requirement>{appleChip, os(State::ok, "You have macOS 26."), toolsInstalled,
                                   ffmpegByHomebrew, plenty};
         // A missing command exits through env with 127.
         QTest::newRow("no pkg-config, no Homebrew")
-            << "arm64" << 15 << 0 << "there" << 0 << 127 << false << qint64(100'000'000'000)
-            << QStringList{"xcode-select -p", pkgConfig}
+            << "arm64" << 15 << 0 << "there" << 0 << QByteArray() << 127 << false << qint64(100'000'000'000)
+            << QStringList{"xcode-select -p", clang, pkgConfig}
             << QList<Requirement>{appleChip, os(State::ok, "You have macOS 15."), toolsInstalled,
                                   ffmpegWithoutHomebrew, plenty};
         QTest::newRow("not macOS")
-            << "x86_64" << 0 << 127 << "" << 127 << 1 << false << qint64(100'000'000'000)
+            << "x86_64" << 0 << 127 << "" << 127 << QByteArray() << 1 << false << qint64(100'000'000'000)
             << QStringList{"xcode-select -p", pkgConfig}
             << QList<Requirement>{noAppleChip, os(State::missing, "This isn't macOS."), toolsMissing,
                                   ffmpegWithoutHomebrew, plenty};
+        // Every tool refuses while Xcode's license is not agreed to; the tools are there all the same.
+        const QByteArray toolsRefusal = "You have not agreed to the Xcode license agreements. Please run 'sudo "
+                                        "xcodebuild -license' from within a Terminal window to review and agree "
+                                        "to the Xcode and Apple SDKs license.\n";
+        const QByteArray xcrunRefusal = "Agreeing to the Xcode/iOS license requires admin privileges, please run "
+                                        "\u201csudo xcodebuild -license\u201d and then retry this command.\n";
+        const QList<Requirement> license{appleChip, os(State::ok, "You have macOS 15."), licenseNotAccepted,
+                                         ffmpegInstalled, plenty};
+        QTest::newRow("Xcode's license not agreed to: status 69")
+            << "arm64" << 15 << 0 << "there" << 69 << toolsRefusal << 0 << false << qint64(100'000'000'000)
+            << QStringList{"xcode-select -p", clang, pkgConfig} << license;
+        QTest::newRow("the license's request with another status")
+            << "arm64" << 15 << 0 << "there" << 1 << xcrunRefusal << 0 << false << qint64(100'000'000'000)
+            << QStringList{"xcode-select -p", clang, pkgConfig} << license;
+        QTest::newRow("status 69 alone")
+            << "arm64" << 15 << 0 << "there" << 69 << QByteArray() << 0 << false << qint64(100'000'000'000)
+            << QStringList{"xcode-select -p", clang, pkgConfig} << license;
+        // Only the license is the tool's to tell; the tools are what xcode-select says.
+        QTest::newRow("the harmless tool fails otherwise")
+            << "arm64" << 15 << 0 << "there" << 1 << QByteArray("xcrun: error: unable to find utility \"clang\"\n")
+            << 0 << false << qint64(100'000'000'000) << QStringList{"xcode-select -p", clang, pkgConfig}
+            << QList<Requirement>{appleChip, os(State::ok, "You have macOS 15."), toolsInstalled, ffmpegInstalled,
+                                  plenty};
         QTest::newRow("free space unknown: no disk entry")
-            << "arm64" << 15 << 0 << "there" << 0 << 0 << false << qint64(-1)
-            << QStringList{"xcode-select -p", pkgConfig}
+            << "arm64" << 15 << 0 << "there" << 0 << QByteArray() << 0 << false << qint64(-1)
+            << QStringList{"xcode-select -p", clang, pkgConfig}
             << QList<Requirement>{appleChip, os(State::ok, "You have macOS 15."), toolsInstalled,
                                   ffmpegInstalled};
     }
@@ -225,6 +255,7 @@ private slots:
         QFETCH(int, xcodeSelect);
         QFETCH(QString, selected);
         QFETCH(int, xcrun);
+        QFETCH(QByteArray, xcrunSays);
         QFETCH(int, pkgConfig);
         QFETCH(bool, homebrew);
         QFETCH(qint64, freeBytes);
@@ -248,6 +279,7 @@ private slots:
         writeFile(m_shims.filePath("xcode-select.output"), printed);
         setShimStatus("xcode-select", xcodeSelect);
         setShimStatus("xcrun", xcrun);
+        writeFile(m_shims.filePath("xcrun.output"), xcrunSays);
         setShimStatus("pkg-config", pkgConfig);
         QFile::remove(m_shims.filePath("calls"));
 
@@ -617,8 +649,11 @@ private slots:
             << QByteArray("\"path\"\xC2\xA0\xE3\x80\x80\t\"/a\"\n\"path\"\xE2\x80\x89\"/b\"\n")
             << QStringList{"/a", "/b"};
         QTest::newRow("no line end at the end") << QByteArray("\n\n\"path\" \"/a\"") << QStringList{"/a"};
-        QTest::newRow("escapes are not decoded") << QByteArray("\"path\" \"D:\\\\Steam\"\n")
-                                                 << QStringList{"D:\\\\Steam"};
+        QTest::newRow("an escaped backslash") << QByteArray("\"path\" \"D:\\\\Steam\\\\\"\n")
+                                              << QStringList{"D:\\Steam\\"};
+        QTest::newRow("an escaped quote") << QByteArray("\"path\" \"/Volumes/The \\\"Big\\\" One\"\n")
+                                          << QStringList{"/Volumes/The \"Big\" One"};
+        QTest::newRow("another backslash is kept") << QByteArray("\"path\" \"/a\\b\"\n") << QStringList{"/a\\b"};
         QTest::newRow("the Steam folder repeated")
             << QByteArray("\"path\" \"STEAM\"\n\"path\" \"/a\"\n\"path\" \"/a\"\n") << QStringList{"/a"};
         QTest::newRow("a repeat with a trailing slash") << QByteArray("\"path\" \"STEAM/\"\n")

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <climits>
 #include <unistd.h>
 
 class ChecksFolderTest : public QObject {
@@ -126,6 +127,23 @@ void ChecksFolderTest::pathsTheDownloadWouldTripOver_data()
     // 128 two-byte letters: 128 characters, 256 bytes.
     QTest::newRow("a name of 256 bytes in fewer letters")
         << QStringList{} << "<root>/" + QString(128, QChar(0x00E9)) + "/" + code << tooLong;
+    // The whole path as the system counts it, 1,024 bytes on a Mac: names of 200 bytes, each allowed.
+    const QString longPath = QStringList(PATH_MAX / 200 + 1, QString(200, 'x')).join('/');
+    QTest::newRow("a whole path longer than the system allows")
+        << QStringList{} << "<root>/" + longPath
+        << "This path is longer than your Mac allows. Choose a folder with a shorter path.";
+    const QString aFile = "There is a file with that name.";
+    QTest::newRow("a file written with a trailing slash") << QStringList{"file:notes"} << "<root>/notes/" << aFile;
+    QTest::newRow("a file written with /.") << QStringList{"file:notes"} << "<root>/notes/." << aFile;
+    QTest::newRow("a link to a file, then ..")
+        << QStringList{"file:notes", "link:l=notes"} << "<root>/l/../" + code << file;
+    QTest::newRow("a file, then ..") << QStringList{"file:notes"} << "<root>/notes/../" + code << file;
+    QTest::newRow("a folder, then ..") << QStringList{"dir:Games"} << "<root>/Games/../" + code << "";
+    QTest::newRow("a NUL") << QStringList{} << "<root>/a" + QString(QChar(0)) + "b/" + code
+                           << "This path has a character that no file name can hold. Choose the folder again.";
+    const QString blank = "The build can't work in a folder whose path has a tab or a line break in it.";
+    QTest::newRow("a tab") << QStringList{} << "<root>/a\tb/" + code << blank;
+    QTest::newRow("a line break") << QStringList{} << "<root>/a\nb/" + code << blank;
 }
 
 void ChecksFolderTest::pathsTheDownloadWouldTripOver()

@@ -93,9 +93,7 @@ QList<qint64> processTree(qint64 root)
     while (!toVisit.isEmpty()) {
         const qint64 id = toVisit.takeLast();
         found.append(id);
-        const CommandResult children = TestFolders::run({"pgrep", "-P", QString::number(id)});
-        for (const QString& child : children.output.split('\n', Qt::SkipEmptyParts))
-            toVisit.append(child.toLongLong());
+        toVisit += TestFolders::childrenOf(id);
     }
     return found;
 }
@@ -103,8 +101,7 @@ QList<qint64> processTree(qint64 root)
 bool processIsGone(qint64 id)
 {
     // A zombie has ended; only its parent has not looked yet.
-    const QString state = TestFolders::run({"ps", "-o", "stat=", "-p", QString::number(id)}).output.trimmed();
-    return state.isEmpty() || state.startsWith('Z');
+    return !TestFolders::processRuns(id);
 }
 
 QStringList headers(const QStringList& log)
@@ -247,7 +244,10 @@ void InstallTest::firstAndSecondInstall()
     QVERIFY(notes.contains("301 of 301 files"));
     QVERIFY(notes.filter(QRegularExpression("^\\d+ of 301 files$")).size() > 1);
     QCOMPARE(installer->steps()[stepIndex(*installer, Step::Kind::copy)].note, m_platform->applications);
-    QVERIFY(notes.contains("Fetching ffmpeg"));
+    // The step's note is the installer's own sentence; with the output handed over in batches, the
+    // note of each batch's last line is the one shown.
+    QVERIFY2(!notes.filter(QRegularExpression("^(Downloading Homebrew packages…|Homebrew packages installed: [12])$")).isEmpty(),
+             qPrintable(notes.join(" | ")));
 
     // The game is recorded for the built app; the app is made and copied where Platform says.
     QCOMPARE(shimDefault("GamePath"), sampleGame());
@@ -401,7 +401,7 @@ void InstallTest::stopDuringTheCompileThenTryAgain()
 
     InstallerProbe::job(*installer)->stop();
     QVERIFY(waitForTheRun(*installer, 20000));
-    QCOMPARE(installer->steps()[compile].state, Step::State::failed);
+    QCOMPARE(installer->steps()[compile].state, Step::State::stopped);
     QCOMPARE(installer->failure(), Installer::stopMessage);
     QCOMPARE(installer->wizard().page(), Wizard::Page::install);
     QCOMPARE(m_platform->attentionRequests, 0);
@@ -581,8 +581,13 @@ void InstallTest::ffmpeg()
     const QString calls = QString::fromUtf8(TestFolders::readFile(m_shimState + "/calls.log"));
     QCOMPARE(calls.contains("brew install ffmpeg pkg-config\n"), brewRan);
     QCOMPARE(installer->log().lines().contains("==> Fetching ffmpeg"), brewRan);
-    if (brewRan && !brewFails)
-        QVERIFY(notes.contains("Pouring ffmpeg--1.0.arm64_sequoia.bottle.tar.gz"));
+    if (brewRan && !brewFails) {
+        // The note says how far Homebrew is in the installer's words; its own lines are in the log.
+        QVERIFY2(!notes.filter(QRegularExpression("^Homebrew packages installed: [12]$")).isEmpty(),
+                 qPrintable(notes.join(" | ")));
+        QVERIFY(installer->log().lines().contains("==> Pouring ffmpeg--1.0.arm64_sequoia.bottle.tar.gz"));
+        QVERIFY(notes.filter("ffmpeg--").isEmpty());
+    }
     if (homebrew) {
         QCOMPARE(QString::fromUtf8(TestFolders::readFile(m_root->path() + "/pkg-config.log")),
                  QStringLiteral("--exists libavcodec libavformat libavutil\n"));

@@ -6,13 +6,16 @@
 #include "TestFolders.h"
 
 #include "Checks/CodeFolder.h"
+#include "Checks/FileLocation.h"
 #include "Installer/Installer.h"
 #include "Shell/Shell.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +39,11 @@ const QString unreadable = QStringLiteral(
 const QString otherThings =
     QStringLiteral("This folder has other things in it. Choose an empty folder, or a new one.");
 const QString colon = QStringLiteral("The build can't work in a folder whose path has a colon in it.");
+const QString portGone = QStringLiteral(
+    "The port can't be found at its address: it may have moved or been made private. Look for news on "
+    "the project's GitHub page, or ask whoever is helping you, then click Try Again.");
+const QString storageMessage =
+    QStringLiteral("Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.");
 const QString internetMessage =
     QStringLiteral("Couldn't reach the internet. Check your Wi-Fi, then click Try Again.");
 
@@ -86,6 +94,50 @@ private:
     int m_port = 0;
 };
 
+// A web server on 127.0.0.1 where the port used to be: every request gets the answer `mode` names
+// ("404", "password", "redirect to nothing"). It ends by itself after a minute, and with the object.
+class GoneServer {
+public:
+    explicit GoneServer(const QString& mode)
+    {
+        const char* script =
+            "import http.server, sys, threading, os\n"
+            "mode = sys.argv[1]\n"
+            "class Answer(http.server.BaseHTTPRequestHandler):\n"
+            "    def do_GET(self):\n"
+            "        if mode == '404':\n"
+            "            self.send_response(404)\n"
+            "        elif mode == 'password':\n"
+            "            self.send_response(401)\n"
+            "            self.send_header('WWW-Authenticate', 'Basic realm=\"repository\"')\n"
+            "        else:\n"
+            "            self.send_response(301)\n"
+            "            self.send_header('Location', '')\n"
+            "        self.send_header('Content-Length', '0')\n"
+            "        self.end_headers()\n"
+            "    def log_message(self, *arguments):\n"
+            "        pass\n"
+            "server = http.server.HTTPServer(('127.0.0.1', 0), Answer)\n"
+            "threading.Timer(60, lambda: os._exit(0)).start()\n"
+            "print(server.server_address[1], flush=True)\n"
+            "server.serve_forever()\n";
+        m_process.start("python3", {"-c", script, mode});
+        if (m_process.waitForReadyRead(10000))
+            m_port = m_process.readLine().trimmed().toInt();
+    }
+    ~GoneServer()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    bool listens() const { return m_port > 0; }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/someone/galvorin-everline-recomp.git").arg(m_port); }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};
+
 // Kills the process and every descendant of it at once, as a crash of everything would.
 void killTree(qint64 root)
 {
@@ -95,9 +147,7 @@ void killTree(qint64 root)
         const qint64 id = toVisit.takeLast();
         found.append(id);
         ::kill(pid_t(id), SIGSTOP);  // nothing of it moves on while the rest is looked for
-        const CommandResult children = TestFolders::run({"pgrep", "-P", QString::number(id)});
-        for (const QString& child : children.output.split('\n', Qt::SkipEmptyParts))
-            toVisit.append(child.toLongLong());
+        toVisit += TestFolders::childrenOf(id);
     }
     for (qint64 id : found)
         ::kill(pid_t(id), SIGKILL);
@@ -131,6 +181,10 @@ private slots:
     void anotherProjectIsNeverChanged_data();
     void anotherProjectIsNeverChanged();
     void checkoutReachedThroughALink();
+    void checkoutWithItsMarksDeleted_data();
+    void checkoutWithItsMarksDeleted();
+    void upstreamRewroteItsHistory_data();
+    void upstreamRewroteItsHistory();
     void frameworkEditsAreKept_data();
     void frameworkEditsAreKept();
     void filesInTheWayOfAnUpdate_data();
@@ -144,6 +198,10 @@ private slots:
     void silentServerIsAFailure_data();
     void silentServerIsAFailure();
     void noPasswordWindowIsAskedFor();
+    void portGoneFromItsAddress_data();
+    void portGoneFromItsAddress();
+    void fullDiskDuringTheDownload_data();
+    void fullDiskDuringTheDownload();
     void folderRefusedUpFront_data();
     void folderRefusedUpFront();
     void portURLIsNeverAnOption();
@@ -288,6 +346,94 @@ void InstallFolderTest::checkoutReachedThroughALink()
     QVERIFY2(stepLines(*installer).contains("The code is up to date (" +
                                             git(m_codeDir, {"rev-parse", "--short", "HEAD"}).output.trimmed() + ")."),
              qPrintable(installer->log().lines().join('\n')));
+}
+
+void InstallFolderTest::checkoutWithItsMarksDeleted_data()
+{
+    QTest::addColumn<QString>("deleted");  // what the user deleted from the checkout
+    QTest::addColumn<bool>("portsOrigin"); // its repository's origin is still the port's
+    QTest::newRow("the Makefile") << "Makefile" << true;
+    QTest::newRow("a file of game/") << "game/game32.c" << true;
+    QTest::newRow("game/") << "game" << true;
+    QTest::newRow("build_app.sh") << "build_app.sh" << true;
+    QTest::newRow("the Makefile, with another origin") << "Makefile" << false;
+}
+
+void InstallFolderTest::checkoutWithItsMarksDeleted()
+{
+    QFETCH(QString, deleted);
+    QFETCH(bool, portsOrigin);
+    auto first = makeInstaller();
+    QVERIFY(runCode(*first));
+    const int files = git(m_codeDir, {"ls-files", "--", deleted}).output.count('\n');
+    QVERIFY(files > 0);
+    QVERIFY(QFileInfo(m_codeDir + '/' + deleted).isDir() ? QDir(m_codeDir + '/' + deleted).removeRecursively()
+                                                          : QFile::remove(m_codeDir + '/' + deleted));
+    if (!portsOrigin)
+        QCOMPARE(git(m_codeDir, {"remote", "set-url", "origin", "file://" + m_root->path() + "/elsewhere"}).status, 0);
+
+    auto installer = makeInstaller();
+    if (!portsOrigin) {
+        QCOMPARE(installer->codeDirProblem(), std::optional<QString>(otherThings));
+        return;
+    }
+    QCOMPARE(installer->codeDirProblem(), std::nullopt);
+    QVERIFY2(runCode(*installer), qPrintable(installer->log().lines().join('\n')));
+    QVERIFY(stepLines(*installer).contains(QStringLiteral("Putting back %1 missing files in the port").arg(files)));
+    expectCompleteCheckout(m_shared.path() + "/port");
+}
+
+void InstallFolderTest::upstreamRewroteItsHistory_data()
+{
+    QTest::addColumn<QString>("userDid");  // before the run after the rewrite
+    QTest::addColumn<bool>("follows");     // the checkout ends at the new upstream
+    QTest::addColumn<QString>("line");     // what the log says of it
+    QTest::newRow("nothing") << "nothing" << true << "";
+    // A run that fetched the new history and was killed before it went on.
+    QTest::newRow("nothing, the new history fetched already") << "fetched" << true << "";
+    QTest::newRow("a commit of their own") << "commit" << false
+                                           << "Not updating the code: it has commits of its own.";
+    QTest::newRow("a change of their own") << "edit" << false << "Not updating the code: it has changes of its own.";
+}
+
+void InstallFolderTest::upstreamRewroteItsHistory()
+{
+    QFETCH(QString, userDid);
+    QFETCH(bool, follows);
+    QFETCH(QString, line);
+    const QString origin = ownSamplePort();
+    commitFile(origin, "notes.txt", "a note\n");
+    auto first = makeInstaller();
+    QVERIFY(runCode(*first));
+    const QString before = git(m_codeDir, {"rev-parse", "--short", "HEAD"}).output.trimmed();
+
+    // The maintainers amend their last commit and force it onto main.
+    TestFolders::writeFile(origin + "/notes.txt", "a corrected note\n");
+    QCOMPARE(git(origin, {"commit", "-q", "-a", "--amend", "-m", "Add notes.txt, corrected"}).status, 0);
+    if (userDid == "fetched")
+        QCOMPARE(git(m_codeDir, {"fetch", "-q", "origin", "main"}).status, 0);
+    else if (userDid == "commit")
+        commitFile(m_codeDir, "mine.txt", "my own file\n");
+    else if (userDid == "edit")
+        TestFolders::writeFile(m_codeDir + "/README.md", "my own readme\n");
+    const QString mine = head(m_codeDir);
+
+    auto installer = makeInstaller();
+    QVERIFY2(runCode(*installer), qPrintable(installer->log().lines().join('\n')));
+    const QStringList lines = stepLines(*installer);
+    if (follows) {
+        QVERIFY2(lines.contains("The port's history was rewritten upstream: following it, from " +
+                                before + " to " + git(origin, {"rev-parse", "--short", "HEAD"}).output.trimmed() + "."),
+                 qPrintable(lines.join('\n')));
+        QCOMPARE(TestFolders::readFile(m_codeDir + "/notes.txt"), QByteArray("a corrected note\n"));
+        expectCompleteCheckout(origin);
+    } else {
+        QVERIFY2(lines.contains(line), qPrintable(lines.join('\n')));
+        QCOMPARE(head(m_codeDir), mine);
+        QCOMPARE(TestFolders::readFile(m_codeDir + "/notes.txt"), QByteArray("a note\n"));
+        if (userDid == "edit")
+            QCOMPARE(TestFolders::readFile(m_codeDir + "/README.md"), QByteArray("my own readme\n"));
+    }
 }
 
 void InstallFolderTest::frameworkEditsAreKept_data()
@@ -436,7 +582,7 @@ void InstallFolderTest::interruptedDownloadIsCompleted()
     else
         InstallerProbe::job(*installer)->stop();
     QVERIFY(TestFolders::waitFor([&] { return !installer->running(); }, 30000));
-    QCOMPARE(installer->steps()[0].state, Step::State::failed);
+    QCOMPARE(installer->steps()[0].state, killed ? Step::State::failed : Step::State::stopped);
     TestFolders::writeFile(m_root->path() + "/pause-go", "");
 
     if (newStart)
@@ -479,7 +625,7 @@ void InstallFolderTest::updateCutShortBeforeTheFrameworkFollowed()
     else
         InstallerProbe::job(*installer)->stop();
     QVERIFY(TestFolders::waitFor([&] { return !installer->running(); }, 30000));
-    QCOMPARE(installer->steps()[0].state, Step::State::failed);
+    QCOMPARE(installer->steps()[0].state, killed ? Step::State::failed : Step::State::stopped);
     QVERIFY(!QFile::exists(m_codeDir + "/framework/engine.txt"));
     TestFolders::writeFile(m_root->path() + "/pause-go", "");
 
@@ -543,6 +689,77 @@ void InstallFolderTest::noPasswordWindowIsAskedFor()
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     QCOMPARE(installer->log().lines(), QStringList{"none none"});
     QVERIFY(!QFile::exists(canary));
+}
+
+void InstallFolderTest::portGoneFromItsAddress_data()
+{
+    QTest::addColumn<QString>("answer");  // what the server says to every request
+    QTest::newRow("not found") << "404";
+    QTest::newRow("a password is asked for") << "password";
+    QTest::newRow("a redirect to nothing") << "redirect to nothing";
+}
+
+void InstallFolderTest::portGoneFromItsAddress()
+{
+    QFETCH(QString, answer);
+    GoneServer server(answer);
+    QVERIFY(server.listens());
+    m_settings.portURL = server.url();
+    // A password program of the user's own git settings is never asked either.
+    const QString canary = m_root->path() + "/asked";
+    TestFolders::makeExecutable(m_root->path() + "/askpass",
+                                QFile::encodeName("#!/bin/sh\ntouch '" + canary + "'\necho secret\n"));
+    QFile config(m_platform->home + "/.gitconfig");
+    QVERIFY(config.open(QIODevice::Append));
+    config.write("[core]\n\taskPass = " + QFile::encodeName(m_root->path()) + "/askpass\n");
+    config.close();
+
+    auto installer = makeInstaller();
+    QVERIFY(!runCode(*installer));
+    QVERIFY(!QFile::exists(canary));
+    QVERIFY2(installer->failure() == std::optional<QString>(portGone), qPrintable(stepLines(*installer).join('\n')));
+    QVERIFY(!FileLocation::exists(m_codeDir));
+}
+
+void InstallFolderTest::fullDiskDuringTheDownload_data()
+{
+    QTest::addColumn<bool>("fileTooBig");   // git can't write a file of the checkout
+    QTest::addColumn<qint64>("freeBytes");  // on the code folder's volume
+    QTest::addColumn<bool>("storage");      // the storage sentence, else the step's general one
+    QTest::newRow("git can't write a file") << true << qint64(100'000'000'000) << true;
+    QTest::newRow("an unexplained failure with space to spare") << false << qint64(100'000'000'000) << false;
+    QTest::newRow("an unexplained failure with little space left") << false << qint64(300'000'000) << true;
+}
+
+void InstallFolderTest::fullDiskDuringTheDownload()
+{
+    QFETCH(bool, fileTooBig);
+    QFETCH(qint64, freeBytes);
+    QFETCH(bool, storage);
+    m_platform->freeBytes = freeBytes;
+    if (fileTooBig) {
+        // A file larger than git may write stands for a disk that fills while the checkout writes: git
+        // says the same, and its pack, which holds the file compressed, still fits.
+        const QString origin = ownSamplePort();
+        commitFile(origin, "assets.bin", QByteArray(4 << 20, 'a'));
+        const QString stubs = m_root->path() + "/stubs";
+        TestFolders::makeExecutable(stubs + "/git", ("#!/bin/bash\nulimit -f 1024\ntrap '' XFSZ\nexec " +
+                                                     Shell::quoted(QStandardPaths::findExecutable("git")) +
+                                                     " \"$@\"\n").toUtf8());
+        qputenv("PATH", QFile::encodeName(stubs + ':' + TestFolders::fixtures() + "/Shims:") + m_originalPath);
+    } else {
+        // git fails with words of its own that tell nothing of the cause.
+        m_settings.portURL = "file://" + m_root->path() + "/nothing-here";
+    }
+    auto installer = makeInstaller();
+    QVERIFY(!runCode(*installer));
+    if (fileTooBig)
+        QVERIFY2(!stepLines(*installer).filter("unable to write file").isEmpty(),
+                 qPrintable(stepLines(*installer).join('\n')));
+    const QString general = QStringLiteral(
+        "Something went wrong while doing \"download the port\". Click Try Again. If it fails again, click Copy "
+        "Details and send them to whoever is helping you, or post them in an issue on the project's GitHub page.");
+    QCOMPARE(installer->failure(), std::optional<QString>(storage ? storageMessage : general));
 }
 
 void InstallFolderTest::folderRefusedUpFront_data()

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
 
 #include <csignal>
 #include <unistd.h>
@@ -41,13 +42,10 @@ const QString appHeader = QStringLiteral("==> Make the app");
 
 bool processGroupIsGone(qint64 group)
 {
-    // pgrep lists zombies too, which have ended and only wait for a parent to look.
-    const QString listed = TestFolders::run({"pgrep", "-g", QString::number(group)}).output;
-    for (const QString& pid : listed.split('\n', Qt::SkipEmptyParts)) {
-        if (TestFolders::processRuns(pid.toLongLong()))
-            return false;
-    }
-    return true;
+    // Zombies have ended and only wait for a parent to look.
+    const QList<ProcessEntry> entries = ProcessTable::read().entries();
+    return std::none_of(entries.cbegin(), entries.cend(),
+                        [group](const ProcessEntry& entry) { return entry.group == group && !entry.ended; });
 }
 
 // The lines of the log file's last run, after its header.
@@ -126,6 +124,8 @@ private slots:
 
     void secondInstallerRunsNothing_data();
     void secondInstallerRunsNothing();
+    void lockThatCantBeTrustedRunsNothing_data();
+    void lockThatCantBeTrustedRunsNothing();
     void leftoversOfAKilledRunAreEndedFirst_data();
     void leftoversOfAKilledRunAreEndedFirst();
     void scriptOfAnInstallerGoneMidStepIsEndedFirst();
@@ -401,16 +401,86 @@ void InstallResumeTest::secondInstallerRunsNothing()
     QVERIFY(!QFile::exists(lock));
 }
 
+void InstallResumeTest::lockThatCantBeTrustedRunsNothing_data()
+{
+    // What is at the lock's path before the run: "link" (to a file of the user's), "folder",
+    // "hard link", "other user's", or "nowhere" (neither beside the folder nor in the Library can
+    // anything be written).
+    QTest::addColumn<QString>("planted");
+    QTest::newRow("a link to a file of yours") << "link";
+    QTest::newRow("a hard link to a file of yours") << "hard link";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a file of another user's") << "other user's";
+    QTest::newRow("no place for a lock") << "nowhere";
+}
+
+void InstallResumeTest::lockThatCantBeTrustedRunsNothing()
+{
+    QFETCH(QString, planted);
+    const QString yours = m_root->path() + "/yours.txt";
+    const QByteArray yourText = "a file of the user's own\n";
+    TestFolders::writeFile(yours, yourText);
+    QString lock;
+    if (planted == "nowhere") {
+        // Root writes anywhere but on a read-only file system.
+        const QString closed = geteuid() == 0 ? QStringLiteral("/proc/sys") : m_root->path() + "/closed";
+        if (geteuid() != 0) {
+            QVERIFY(QDir().mkpath(closed));
+            QVERIFY(QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner));
+        }
+        m_codeDir = closed + "/galvorin-everline-recomp";
+        m_platform->home = closed + "/home";
+    } else {
+        useBuiltCodeFolder();
+        lock = RunLock::pathFor(m_codeDir);
+        if (planted == "link")
+            QVERIFY(QFile::link(yours, lock));
+        else if (planted == "hard link")
+            QCOMPARE(::link(QFile::encodeName(yours).constData(), QFile::encodeName(lock).constData()), 0);
+        else if (planted == "folder")
+            QVERIFY(QDir().mkpath(lock));
+        else {
+            if (geteuid() != 0)
+                QSKIP("only root can give a file to another user");
+            TestFolders::writeFile(lock, "");
+            QCOMPARE(::chown(QFile::encodeName(lock).constData(), 12345, 12345), 0);
+        }
+    }
+
+    auto installer = makeInstaller();
+    setSteps(*installer, {Step::Kind::config, Step::Kind::app});
+    const QList<Step> steps = installer->steps();
+    installer->run();
+    const QString refusal =
+        planted == "nowhere"
+            ? QStringLiteral("The installer can't keep other installers out of this folder, because it can't write "
+                             "beside it or in your Library folder. Choose a folder you can change, such as one in "
+                             "your home folder.")
+            : "The installer won't use this lock file, because it isn't a plain file of yours. Delete it, then "
+              "click Try Again:\n" + lock;
+    QCOMPARE(installer->failure(), std::optional<QString>(refusal));
+    QVERIFY(!installer->running());
+    QVERIFY(!InstallerProbe::job(*installer));
+    QCOMPARE(installer->steps(), steps);
+    QVERIFY(installer->log().lines().isEmpty());
+    QCOMPARE(TestFolders::readFile(yours), yourText);
+    if (planted == "nowhere" && geteuid() != 0)
+        QFile::setPermissions(m_root->path() + "/closed", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst_data()
 {
     QTest::addColumn<QString>("onTerm");  // what the leftover processes do with SIGTERM
     QTest::addColumn<bool>("goneBefore");  // they had ended before the new run
     QTest::addColumn<bool>("marked");      // they carry the mark the lock's file names
-    QTest::newRow("they end") << QString() << false << true;
-    QTest::newRow("they ignore it") << QStringLiteral("trap '' TERM\n") << false << true;
-    QTest::newRow("they had ended already") << QString() << true << true;
+    QTest::addColumn<bool>("jobMark");     // the mark has the form a job's has, else it is HOME's
+    QTest::newRow("they end") << QString() << false << true << true;
+    QTest::newRow("they ignore it") << QStringLiteral("trap '' TERM\n") << false << true << true;
+    QTest::newRow("they had ended already") << QString() << true << true << true;
     // The numbers were given out again, to processes that are no script of ours: they stay.
-    QTest::newRow("an unrelated group with the same number") << QString() << false << false;
+    QTest::newRow("an unrelated group with the same number") << QString() << false << false << true;
+    // Planted by someone who can write beside the folder: every process of the user has HOME.
+    QTest::newRow("a mark of another form") << QString() << false << true << false;
 }
 
 void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
@@ -418,9 +488,11 @@ void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
     QFETCH(QString, onTerm);
     QFETCH(bool, goneBefore);
     QFETCH(bool, marked);
+    QFETCH(bool, jobMark);
     useBuiltCodeFolder();
     // What a killed run's script left: a process group of its own, still writing in the code folder.
-    const QString mark = QStringLiteral("GALVORIN_JOB=a-killed-run-%1").arg(QCoreApplication::applicationPid());
+    const QString mark = jobMark ? "GALVORIN_JOB=" + QUuid::createUuid().toString(QUuid::WithoutBraces)
+                                 : "HOME=" + m_root->path() + "/planted";
     QProcess leftover;
     leftover.setWorkingDirectory(m_codeDir);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -457,11 +529,12 @@ void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
     QCOMPARE(QString::fromLatin1(TestFolders::readFile(RunLock::pathFor(m_codeDir))).trimmed(),
              QString::number(group) + ' ' + mark);
     QVERIFY(waitForTheRun(*installer));
-    QCOMPARE(goneAtTheFirstStep, std::optional<bool>(marked));
+    QCOMPARE(goneAtTheFirstStep, std::optional<bool>(marked && jobMark));
     QCOMPARE(installer->failure(), std::nullopt);
-    QCOMPARE(installer->log().lines().value(0) == "Ending what an earlier install left running", marked && !goneBefore);
+    QCOMPARE(installer->log().lines().value(0) == "Ending what an earlier install left running",
+             marked && jobMark && !goneBefore);
     QVERIFY(!QFile::exists(RunLock::pathFor(m_codeDir)));
-    if (!marked)
+    if (!marked || !jobMark)
         ::kill(-pid_t(group), SIGKILL);
     leftover.waitForFinished(5000);
 }

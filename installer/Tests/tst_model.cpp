@@ -418,6 +418,20 @@ void ModelTest::diagnose_data()
     QTest::newRow("xcrun error") << K::compile << QStringList{"xcrun: error: invalid SDK"} << tools;
     QTest::newRow("invalid developer path")
         << K::python << QStringList{"xcode-select: error: invalid active developer path"} << tools;
+    // Every developer tool refuses so while Xcode's license is not agreed to, xcrun in words of an error.
+    const QString license = "Apple's license for the developer tools isn't accepted yet. Open Xcode once and "
+                            "agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.";
+    QTest::newRow("git, before the license is agreed to")
+        << K::code
+        << QStringList{"You have not agreed to the Xcode license agreements. Please run 'sudo xcodebuild -license' "
+                       "from within a Terminal window to review and agree to the Xcode and Apple SDKs license.",
+                       "(exit status 69)"}
+        << license;
+    QTest::newRow("xcrun, before the license is agreed to")
+        << K::compile
+        << QStringList{"xcrun: error: Agreeing to the Xcode/iOS license requires admin privileges, please run "
+                       "\u201csudo xcodebuild -license\u201d and then retry this command."}
+        << license;
     QTest::newRow("version check failed") << K::config << QStringList{"Version check failed: wrong game"} << version;
     QTest::newRow("cause 80 lines from the end") << K::compile << QStringList{"No space left"} + filler << storage;
     QTest::newRow("cause 81 lines from the end")
@@ -434,7 +448,7 @@ void ModelTest::diagnose()
     appendAll(f.model, log);
     Step failed = step(kind, Step::State::failed);
     failed.title = installStep(kind).title(StepContext(f.model));
-    QCOMPARE(f.model.log().diagnose(failed), message);
+    QCOMPARE(f.model.log().diagnose(failed, f.model.codeDir()), message);
     QCOMPARE(f.model.log().lines(), log);
 }
 
@@ -471,7 +485,7 @@ void ModelTest::diagnosisWindow()
     failed.kind = Step::Kind::app;
     failed.title = QStringLiteral("Make the app");
     failed.state = Step::State::failed;
-    QCOMPARE(f.model.log().diagnose(failed), message);
+    QCOMPARE(f.model.log().diagnose(failed, f.model.codeDir()), message);
 }
 
 void ModelTest::overallProgress_data()

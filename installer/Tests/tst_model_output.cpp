@@ -73,7 +73,57 @@ private slots:
     void aLargeLogFileIsSetAsideWhenARunStarts_data();
     void aLargeLogFileIsSetAsideWhenARunStarts();
     void oneRunWritesABoundedPartOfItsOutput();
+    void linesReachTheFileWhileTheScriptRuns();
+    void longLineStopsAtTheRunsShare();
 };
+
+void ModelOutputTest::longLineStopsAtTheRunsShare()
+{
+    // A line of 4 MB, which comes in pieces, against a share of 1.5 MB a run: the file has its start
+    // and its end of line, nothing after; the screen shows it as ever.
+    QTemporaryDir dir;
+    FakePlatform platform(dir.path());
+    Settings settings = Settings::compiled();
+    settings.logBytesPerRun = 1'500'000;
+    Installer model(platform, settings);
+    Step step;
+    step.kind = Step::Kind::compile;
+    model.setSteps({step});
+    model.log().openFile();
+    TestFolders::writeFile(dir.filePath("line.txt"), QByteArray(4 << 20, 'x'));
+    bool ended = false;
+    InstallerProbe::sh(model, "cat line.txt; echo; echo after", dir.path(), 0, {}, [&ended](bool) { ended = true; });
+    QVERIFY(TestFolders::waitFor([&] { return ended; }, 60000));
+
+    const QByteArray bytes = TestFolders::readFile(platform.home + "/Library/Logs/Galvorin Mac Installer.log");
+    const qsizetype start = bytes.indexOf("----\n") + 5;
+    const QByteArray written = bytes.mid(start);
+    QVERIFY2(written.size() >= 1'500'000 - start && written.size() <= 1'500'000 + (1 << 20) + 1,
+             qPrintable(QString::number(written.size())));
+    QVERIFY(written.endsWith('\n'));
+    QCOMPARE(written.count('\n'), 1);
+    QCOMPARE(written.count('x'), written.size() - 1);
+    QCOMPARE(model.log().lines(), (QStringList{QString(10000, QLatin1Char('x')) + more((4 << 20) - 10000), "after"}));
+}
+
+void ModelOutputTest::linesReachTheFileWhileTheScriptRuns()
+{
+    // The file is written once a batch, never later: a crash while the script waits loses nothing
+    // it printed before.
+    Fixture f;
+    Step step;
+    step.kind = Step::Kind::compile;
+    f.model.setSteps({step});
+    f.model.log().openFile();
+    bool ended = false;
+    InstallerProbe::sh(f.model, "echo one; printf 'two\\n\\r'; while [ ! -e go ]; do sleep 0.05; done; echo three", f.dir.path(), 0, {},
+               [&ended](bool) { ended = true; });
+    QVERIFY(TestFolders::waitFor([&] { return f.model.log().lines().contains("two"); }, 20000));
+    QCOMPARE(f.written(), QByteArray("one\ntwo\n"));
+    TestFolders::writeFile(f.dir.filePath("go"), "");
+    QVERIFY(TestFolders::waitFor([&] { return ended; }, 20000));
+    QCOMPARE(f.written(), QByteArray("one\ntwo\nthree\n"));
+}
 
 void ModelOutputTest::aLargeLogFileIsSetAsideWhenARunStarts_data()
 {
@@ -184,6 +234,9 @@ void ModelOutputTest::longLineIsCutOnScreenAndWholeInTheFile_data()
     const QString million((1 << 20) - 1, QLatin1Char('z'));
     QTest::newRow("a pair across a piece of the file")
         << million + smile + "end" << million.left(10000) + more((1 << 20) - 1 - 10000 + 1 + 3);
+    // Longer than the job holds whole: it comes in pieces, which the screen and the file join.
+    const QString pieces = (QStringLiteral("y\u00e9") + smile).repeated(1'000'000);
+    QTest::newRow("a line of several pieces") << pieces << pieces.left(10000) + more(997'500 * 3);
 }
 
 void ModelOutputTest::longLineIsCutOnScreenAndWholeInTheFile()

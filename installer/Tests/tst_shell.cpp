@@ -24,6 +24,8 @@
 namespace {
 QMutex sentMutex;
 QList<QPair<qint64, int>> signalsSent;
+qsizetype signalsSentOnTheMainThread = 0;  // other than the 0 that asks whether a process lives
+const pthread_t mainThread = pthread_self();  // statics are made on the thread that runs main
 }  // namespace
 
 extern "C" int kill(pid_t pid, int signal) __THROW
@@ -33,6 +35,7 @@ extern "C" int kill(pid_t pid, int signal) __THROW
     {
         QMutexLocker lock(&sentMutex);
         signalsSent.append({pid, signal});
+        signalsSentOnTheMainThread += signal != 0 && pthread_equal(pthread_self(), mainThread) != 0;
     }
     return realKill(pid, signal);
 }
@@ -42,7 +45,20 @@ namespace {
 QList<QPair<qint64, int>> takeSignalsSent()
 {
     QMutexLocker lock(&sentMutex);
+    signalsSentOnTheMainThread = 0;
     return std::exchange(signalsSent, {});
+}
+
+qsizetype signalsSentSoFar()
+{
+    QMutexLocker lock(&sentMutex);
+    return signalsSent.size();
+}
+
+qsizetype signalsSentOnTheMainThreadSoFar()
+{
+    QMutexLocker lock(&sentMutex);
+    return signalsSentOnTheMainThread;
 }
 
 struct Outcome {
@@ -96,10 +112,8 @@ QString printfOf(const QByteArray& bytes)
 
 bool isGone(qint64 pid)
 {
-    if (::kill(static_cast<pid_t>(pid), 0) != 0)
-        return true;
     // A zombie is dead; only its parent has not asked for its status yet.
-    return TestFolders::run({"ps", "-o", "stat=", "-p", QString::number(pid)}).output.trimmed().startsWith('Z');
+    return !TestFolders::processRuns(pid);
 }
 
 // Descriptors of this process that a child would inherit.
@@ -150,13 +164,15 @@ private slots:
     void splitterFeedsChunkByChunk();
     void jobSplitsRealOutput_data() { lineCases(); }
     void jobSplitsRealOutput();
+    void longLineComesInPieces_data();
+    void longLineComesInPieces();
     void stderrAndStdoutKeepTheirOrder();
     void runsInFolderWithOurEnvironment();
     void stdinIsAtEndOfFile();
     void exitStatus_data();
     void exitStatus();
     void launchFailure();
-    void stopSignalsTheGroupAtOnce();
+    void stopSignalsTheGroupFirstOffTheCallingThread();
     void stopWithoutARunningProcessSendsNothing();
     void grandchildOutputAfterBashExited();
     void jobsDoNotShareDescriptors();
@@ -291,6 +307,43 @@ void ShellTest::exitStatus()
     QCOMPARE(*outcome->status, status);
 }
 
+void ShellTest::longLineComesInPieces_data()
+{
+    QTest::addColumn<QByteArray>("end");  // after 5 MB of one line
+    QTest::addColumn<bool>("progress");
+    QTest::newRow("a line feed") << QByteArray("\nnext\n") << false;
+    QTest::newRow("a lone carriage return") << QByteArray("\rnext\n") << true;
+    QTest::newRow("the end of the output") << QByteArray() << false;
+}
+
+void ShellTest::longLineComesInPieces()
+{
+    // Two-byte characters, so that pieces must not split one.
+    QFETCH(QByteArray, end);
+    QFETCH(bool, progress);
+    const QByteArray line = QByteArray("x\xc3\xa9").repeated((5 << 20) / 3);
+    TestFolders::writeFile(m_dir.filePath("line.txt"), line + end);
+    Job job;
+    QObject context;
+    auto outcome = start(job, "cat line.txt", m_dir.path(), &context);
+    QVERIFY(ended(outcome));
+    // Held whole, a line costs its length twice over in the job and again in whoever takes it.
+    QString whole;
+    qsizetype pieces = 0;
+    qsizetype i = 0;
+    for (; i < outcome->lines.size() && outcome->lines[i].continues; ++i, ++pieces) {
+        QVERIFY(outcome->lines[i].text.size() <= (2 << 20));
+        QVERIFY(!outcome->lines[i].progress);
+        whole += outcome->lines[i].text;
+    }
+    QVERIFY2(pieces >= 2, qPrintable(QString::number(pieces)));
+    QVERIFY(i < outcome->lines.size());
+    whole += outcome->lines[i].text;
+    QCOMPARE(outcome->lines[i].progress, progress);
+    QVERIFY(whole == QString::fromUtf8(line));
+    QCOMPARE(outcome->lines.size() - i - 1, end.isEmpty() ? 0 : 1);
+}
+
 void ShellTest::launchFailure()
 {
     Job job;
@@ -306,7 +359,7 @@ void ShellTest::launchFailure()
     QVERIFY(!job.isRunning());
 }
 
-void ShellTest::stopSignalsTheGroupAtOnce()
+void ShellTest::stopSignalsTheGroupFirstOffTheCallingThread()
 {
     // bash -> make -> two compilers -> one sleep each; every process below bash writes
     // "<its pid> <its parent's pid>" to `tree`.
@@ -338,19 +391,26 @@ void ShellTest::stopSignalsTheGroupAtOnce()
 
     takeSignalsSent();
     job.stop();
-    // On the calling thread, before anything walks the tree: SIGTERM to bash's whole group, and
-    // SIGCONT, so that a stopped member takes it.
-    const QList<QPair<qint64, int>> sent = takeSignalsSent();
     QVERIFY(job.stopped());
-    QCOMPARE(sent, (QList<QPair<qint64, int>>{{-bash, SIGTERM}, {-bash, SIGCONT}}));
+    // First, before anything walks the tree: SIGCONT to bash's whole group, so that a stopped member
+    // takes what follows, and SIGTERM.
+    QVERIFY(TestFolders::waitFor([] { return signalsSentSoFar() >= 2; }, 5000));
+    qsizetype onTheMainThread = signalsSentOnTheMainThreadSoFar();
+    QCOMPARE(takeSignalsSent().mid(0, 2), (QList<QPair<qint64, int>>{{-bash, SIGCONT}, {-bash, SIGTERM}}));
 
     QVERIFY(ended(outcome));
     QVERIFY(*outcome->status != 0);
     for (const qint64 pid : tree)
         QVERIFY2(TestFolders::waitFor([pid] { return isGone(pid); }, 5000), qPrintable(QString::number(pid)));
-    // They all took the SIGTERM: nothing needed the kill.
-    for (const auto& [pid, signal] : takeSignalsSent())
-        QVERIFY2(signal != SIGKILL, qPrintable(QString::number(pid)));
+    // They all took the SIGTERM: nothing else was sent, the kill least of all. And none of it held
+    // the caller's thread: a signal to a large group takes the sender a while.
+    onTheMainThread += signalsSentOnTheMainThreadSoFar();
+    const QList<QPair<qint64, int>> later = takeSignalsSent();
+    QVERIFY2(later.isEmpty(), qPrintable(QStringLiteral("%1 more signals, the first %2 to %3")
+                                             .arg(later.size())
+                                             .arg(later.value(0).second)
+                                             .arg(later.value(0).first)));
+    QCOMPARE(onTheMainThread, 0);
 }
 
 void ShellTest::stopWithoutARunningProcessSendsNothing()

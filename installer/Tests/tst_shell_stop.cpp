@@ -1,4 +1,5 @@
 #include "Shell/Job.h"
+#include "Shell/ProcessTable.h"
 #include "Shell/Shell.h"
 #include "TestFolders.h"
 
@@ -9,11 +10,39 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+#include <atomic>
+#include <chrono>
+#include <dlfcn.h>
 #include <signal.h>
+#include <thread>
+
+#ifndef __THROW
+#define __THROW
+#endif
+
+namespace {
+// A group whose leader must have ended before a SIGTERM to the group returns to its sender, as on a
+// busy machine, where bash can end between that signal and the next.
+std::atomic<qint64> leaderEndsAfterTerm{0};
+}  // namespace
+
+extern "C" int kill(pid_t pid, int signal) __THROW
+{
+    using RealKill = int (*)(pid_t, int);
+    static const auto realKill = reinterpret_cast<RealKill>(dlsym(RTLD_NEXT, "kill"));
+    const int result = realKill(pid, signal);
+    const qint64 leader = -qint64(pid);
+    if (signal == SIGTERM && leader > 1 && leader == leaderEndsAfterTerm) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (TestFolders::processRuns(leader) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return result;
+}
 
 namespace {
 
-// A process as `ps` sees it, told by its group and by a mark in its environment rather than by
+// A process as the table sees it, told by its group and by a mark in its environment rather than by
 // its parent, which a leftover no longer has.
 struct Seen {
     qint64 pid = 0;
@@ -21,22 +50,14 @@ struct Seen {
     bool sleep = false;  // runs sleep
 };
 
-// The live processes that belong to `group` or carry `mark` in their environment. This test and
-// the commands it runs itself (ps) carry the mark too; they do not count.
+// The live processes that belong to `group` or carry `mark` in their environment.
 QList<Seen> survivors(const QByteArray& mark, qint64 group)
 {
-    const CommandResult listing =
-        TestFolders::run({"ps", "eww", "-A", "-o", "pid=,ppid=,pgid=,stat=,command="});
-    const qint64 self = QCoreApplication::applicationPid();
     QList<Seen> result;
-    for (const QString& line : listing.output.split('\n', Qt::SkipEmptyParts)) {
-        const QStringList words = line.split(' ', Qt::SkipEmptyParts);
-        if (words.size() < 5 || words[3].startsWith('Z'))
-            continue;
-        const Seen seen{words[0].toLongLong(), words[2].toLongLong(), words[4].endsWith("sleep")};
-        const bool ours = seen.pid == self || (words[1].toLongLong() == self && words[4].endsWith("ps"));
-        if (seen.group == group || (!ours && words.contains(QString::fromUtf8(mark))))
-            result.append(seen);
+    const ProcessTable table = ProcessTable::read(mark);
+    for (const ProcessEntry& entry : table.entries()) {
+        if (!entry.ended && (entry.group == group || entry.marked))
+            result.append({entry.pid, entry.group, TestFolders::processName(entry.pid) == "sleep"});
     }
     return result;
 }
@@ -253,13 +274,15 @@ void ShellStopTest::stoppedProcessTakesTheStop()
     QVERIFY(stopped > 0);
     QCOMPARE(TestFolders::run({"kill", "-STOP", QString::number(stopped)}).status, 0);
     QVERIFY(TestFolders::waitFor([&] {
-        const QString state = TestFolders::run({"ps", "-o", "stat=", "-p", QString::number(stopped)}).output;
-        return state.trimmed().startsWith('T');
+        const std::optional<ProcessEntry> entry = TestFolders::process(stopped);
+        return entry && entry->stopped;
     }));
 
     QElapsedTimer sinceStop;
     sinceStop.start();
+    leaderEndsAfterTerm = job.processId();
     job.stop();
+    leaderEndsAfterTerm = 0;
     QVERIFY2(TestFolders::waitFor([&] { return status.has_value(); }, 10000), "the job did not end");
     QVERIFY2(sinceStop.elapsed() < 1000, qPrintable(QString::number(sinceStop.elapsed()) + " ms"));
     QCOMPARE(TestFolders::readFile(dir.filePath("cleaned")), QByteArray("cleaned\n"));

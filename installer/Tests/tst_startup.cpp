@@ -17,9 +17,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QWaitCondition>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 using TestFolders::makeExecutable;
 using TestFolders::waitFor;
@@ -64,11 +65,10 @@ public:
 
     std::optional<qint64> freeSpace(const QString& path) const override
     {
-        QMutexLocker lock(&m_gate);
+        std::unique_lock lock(m_gate);
         m_entered.append(path);
-        m_changed.wakeAll();
-        while (!m_open.contains(path) && !m_allOpen)
-            m_changed.wait(&m_gate);
+        m_changed.notify_all();
+        m_changed.wait(lock, [&] { return m_open.contains(path) || m_allOpen; });
         m_open.removeOne(path);
         if (bytes.contains(path))
             return bytes.value(path);
@@ -77,30 +77,32 @@ public:
     }
     void letThrough(const QString& path)
     {
-        QMutexLocker lock(&m_gate);
+        std::lock_guard lock(m_gate);
         m_open.append(path);
-        m_changed.wakeAll();
+        m_changed.notify_all();
     }
     void openAll(bool open = true)
     {
-        QMutexLocker lock(&m_gate);
+        std::lock_guard lock(m_gate);
         m_allOpen = open;
-        m_changed.wakeAll();
+        m_changed.notify_all();
     }
     QStringList enteredPaths() const
     {
-        QMutexLocker lock(&m_gate);
+        std::lock_guard lock(m_gate);
         return m_entered;
     }
     bool isOpen(const QString& path) const
     {
-        QMutexLocker lock(&m_gate);
+        std::lock_guard lock(m_gate);
         return m_open.contains(path);
     }
 
 private:
-    mutable QMutex m_gate;
-    mutable QWaitCondition m_changed;
+    // The standard library's, not QWaitCondition: its wait hands the mutex over inside QtCore, where
+    // ThreadSanitizer cannot see it.
+    mutable std::mutex m_gate;
+    mutable std::condition_variable m_changed;
     mutable QStringList m_entered;
     mutable QStringList m_open;
     bool m_allOpen = false;
@@ -121,9 +123,8 @@ public:
                 seen(path, bytesSoFar);
             if (QThread::currentThread() == maker)
                 return;
-            QMutexLocker lock(&state->mutex);
-            while (!state->open)
-                state->changed.wait(&state->mutex);
+            std::unique_lock lock(state->mutex);
+            state->changed.wait(lock, [&state] { return state->open; });
         });
     }
     ~DigestGate()
@@ -133,15 +134,15 @@ public:
     }
     void release()
     {
-        QMutexLocker lock(&m_state->mutex);
+        std::lock_guard lock(m_state->mutex);
         m_state->open = true;
-        m_state->changed.wakeAll();
+        m_state->changed.notify_all();
     }
 
 private:
     struct State {
-        QMutex mutex;
-        QWaitCondition changed;
+        std::mutex mutex;
+        std::condition_variable changed;
         bool open = false;
     };
     std::shared_ptr<State> m_state = std::make_shared<State>();

@@ -52,9 +52,9 @@ struct ObserverScope {
 
 const Requirement toolsInstalled{Requirement::Kind::clt, "Apple's developer tools",
                                  "Installed. Your Mac uses these to build the game.", Requirement::State::ok};
-const Requirement toolsMissing{Requirement::Kind::clt, "Apple's developer tools",
-                               "Free from Apple. Your Mac uses them to build the game.",
-                               Requirement::State::missing};
+// Not a missing tool: a check that couldn't finish knows nothing of the tools.
+const Requirement toolsUnknown{Requirement::Kind::clt, "Apple's developer tools",
+                               "The check couldn't finish. It runs again in a moment.", Requirement::State::unknown};
 const Requirement ffmpegInstalled{Requirement::Kind::ffmpeg, "FFmpeg, for the game's videos", "Installed.", Requirement::State::ok};
 const Requirement ffmpegMissing{
     Requirement::Kind::ffmpeg, "FFmpeg, for the game's videos",
@@ -214,10 +214,11 @@ private slots:
         QTest::addColumn<Requirement>("ffmpeg");
 
         QTest::newRow("pkg-config") << QStringList{"pkg-config"} << 1 << toolsInstalled << ffmpegMissing;
-        // xcrun is never asked once xcode-select has failed.
-        QTest::newRow("xcode-select") << QStringList{"xcode-select"} << 1 << toolsMissing << ffmpegInstalled;
+        // xcrun is never asked once xcode-select has not answered.
+        QTest::newRow("xcode-select") << QStringList{"xcode-select"} << 1 << toolsUnknown << ffmpegInstalled;
+        QTest::newRow("the license's probe") << QStringList{"xcrun"} << 1 << toolsUnknown << ffmpegInstalled;
         QTest::newRow("both developer tools queries")
-            << QStringList{"xcode-select", "xcrun"} << 1 << toolsMissing << ffmpegInstalled;
+            << QStringList{"xcode-select", "xcrun"} << 1 << toolsUnknown << ffmpegInstalled;
     }
 
     void hungProbeFailsAfterItsLimit()

@@ -67,6 +67,8 @@ private slots:
     void everyStepHasItsScript();
     void download_data();
     void download();
+    void downloadLeavesOutOldFiles_data();
+    void downloadLeavesOutOldFiles();
     void buildTools_data();
     void buildTools();
     void connectGame_data();
@@ -225,6 +227,19 @@ void StepScriptsTest::download_data()
         << 0 << QStringList{"Putting back 1 missing files in the port", "Putting back 1 missing files in the framework",
                             "The code is up to date (", done}
         << whole + "[ -f code/README.md ] && [ -f code/framework/README.md ]";
+    // Clones of an earlier download that left out the files of old commits.
+    const QString partial = "git clone -q --filter=blob:none \"$PORT_URL\" code\n"
+                            "git -C code submodule update -q --init --filter=blob:none\n";
+    QTest::newRow("a clone without old files behind origin: fast-forwarded")
+        << partial + "git clone -q \"$ORIGIN\" upstream\n"
+                     "(cd upstream && echo new > new.txt && git add new.txt && git commit -qm new)\n"
+                     "git -C code remote set-url origin \"file://$PWD/upstream\"\n"
+        << false << 0 << QStringList{"Updated the code from", done} << whole + "[ -f code/new.txt ]";
+    QTest::newRow("a clone without old files with deleted ones: put back")
+        << partial + "rm code/README.md code/framework/README.md" << false << 0
+        << QStringList{"Putting back 1 missing files in the port", "Putting back 1 missing files in the framework",
+                       "The code is up to date (", done}
+        << whole + "[ -f code/README.md ] && [ -f code/framework/README.md ]";
     QTest::newRow("the framework not checked out: checked out")
         << "git clone -q \"$ORIGIN\" code" << false << 0 << QStringList{done} << whole;
     QTest::newRow("no origin to reach: built as it is")
@@ -269,6 +284,36 @@ void StepScriptsTest::download()
     for (qsizetype i = 0; i < lastLines.size(); ++i)
         QVERIFY2(last.value(i).startsWith(lastLines[i]), qPrintable(ran.lines.join('\n')));
     check(after);
+}
+
+void StepScriptsTest::downloadLeavesOutOldFiles_data()
+{
+    QTest::addColumn<bool>("serverFilters");
+    QTest::newRow("a server that leaves them out") << true;
+    QTest::newRow("a server that cannot: everything, and it still installs") << false;
+}
+
+void StepScriptsTest::downloadLeavesOutOldFiles()
+{
+    // The served port has a file in its history that no commit checked out holds any more.
+    QFETCH(bool, serverFilters);
+    setUp(QStringLiteral("git clone -q \"$ORIGIN\" work\n"
+                         "(cd work && head -c 100000 /dev/urandom > old.bin && git add old.bin && git commit -qm old\n"
+                         " git hash-object old.bin > ../old-blob && git rm -q old.bin && git commit -qm gone)\n"
+                         "git clone -q --bare work served.git\n"
+                         "git -C served.git config uploadpack.allowFilter %1\n")
+              .arg(serverFilters ? "true" : "false"));
+    const QString codeDir = m_row->path() + "/code";
+    CodeStep::Plan plan;
+    plan.portURL = "file://" + m_row->path() + "/served.git";
+    plan.codeDir = codeDir;
+    const Ran ran = runStep(CodeStep::script(plan), "/");
+    QVERIFY2(ran.status == 0 && ran.lines.last() == "The code is in place.", qPrintable(ran.lines.join('\n')));
+    // Only what is here counts: asking git for one object would fetch it.
+    const QString here = "git -C code cat-file --batch-all-objects --batch-check | grep -q \"^$(cat old-blob) \"";
+    check("[ -f code/Makefile ] && [ -e code/framework/.git ] && [ ! -e code/old.bin ]\n" +
+          (serverFilters ? "! " + here : here));
+    QCOMPARE(!ran.lines.filter("filtering not recognized by server").isEmpty(), !serverFilters);
 }
 
 void StepScriptsTest::buildTools_data()

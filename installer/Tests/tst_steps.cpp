@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using Change = std::function<void(const QString& codeDir)>;
 Q_DECLARE_METATYPE(Change)
@@ -150,26 +151,34 @@ void StepsTest::downloadNotes()
 
 void StepsTest::homebrewNotes_data()
 {
-    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("note");
 
-    QTest::newRow("fetching") << "==> Fetching ffmpeg" << "Fetching ffmpeg";
-    QTest::newRow("a long pouring line is cut to 60 characters")
-        << "==> Pouring ffmpeg--7.1_3.arm64_sequoia.bottle.tar.gz from the local cache folder here"
-        << "Pouring ffmpeg--7.1_3.arm64_sequoia.bottle.tar.gz from the l";
-    QTest::newRow("other Homebrew lines") << "==> Summary" << "earlier note";
-    QTest::newRow("not at the start") << "x ==> Fetching ffmpeg" << "earlier note";
+    QTest::newRow("fetching") << QStringList{"==> Fetching dependencies for ffmpeg: aom, dav1d and x264",
+                                             "==> Fetching aom", "==> Downloading https://ghcr.io/v2/homebrew/aom"}
+                              << "Downloading Homebrew packages…";
+    QTest::newRow("each bottle poured is one package")
+        << QStringList{"==> Fetching aom", "==> Installing ffmpeg dependency: aom",
+                       "==> Pouring aom--3.9.1.arm64_sequoia.bottle.tar.gz", "🍺  /opt/homebrew/Cellar/aom/3.9.1",
+                       "==> Installing ffmpeg dependency: dav1d", "==> Pouring dav1d--1.4.3.arm64_sequoia.bottle.tar.gz"}
+        << "Homebrew packages installed: 2";
+    QTest::newRow("a fetch after the first package keeps the count")
+        << QStringList{"==> Pouring aom--3.9.1.arm64_sequoia.bottle.tar.gz", "==> Fetching pkg-config"}
+        << "Homebrew packages installed: 1";
+    QTest::newRow("other Homebrew lines") << QStringList{"==> Summary", "x ==> Fetching ffmpeg", "Warning: x"}
+                                          << "earlier note";
 }
 
 void StepsTest::homebrewNotes()
 {
-    QFETCH(QString, line);
+    QFETCH(QStringList, lines);
     QFETCH(QString, note);
     Step step = stepOf(Step::Kind::ffmpeg);
     step.note = "earlier note";
-    StepParsers::homebrewNote(line, step);
+    StepParsers::HomebrewProgress parse;
+    for (const QString& line : lines)
+        parse(line, step);
     QCOMPARE(step.note, note);
-    QVERIFY(step.note.size() <= 60);
     QVERIFY(!step.progress);
 }
 
@@ -323,36 +332,75 @@ void StepsTest::stepsThatRunNothing()
 void StepsTest::appStepNeedsTheBundle_data()
 {
     QTest::addColumn<QByteArray>("bundleScript");
+    QTest::addColumn<bool>("mac");
+    QTest::addColumn<QString>("codesignFails");  // the shim's failing call: "sign", "verify" or none
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("lastLine");
+    QTest::addColumn<QStringList>("codesign");  // its calls
 
-    QTest::newRow("the app is made") << QByteArray("mkdir -p build/GalvorinEverlineRecomp.app\n") << true
-                                     << "";
+    const QByteArray makes = "mkdir -p build/GalvorinEverlineRecomp.app/Contents/MacOS\n";
+    const QString sign = "codesign --force --deep --sign - build/GalvorinEverlineRecomp.app";
+    const QString verify = "codesign --verify --deep --strict build/GalvorinEverlineRecomp.app";
+    QTest::newRow("the app is made and signed")
+        << makes << true << QString() << true << "" << QStringList{sign, verify};
+    QTest::newRow("the app is made off a Mac: nothing to sign") << makes << false << QString() << true << ""
+                                                                  << QStringList{};
+    QTest::newRow("the signing fails") << makes << true << "sign" << false << "(exit status 1)"
+                                       << QStringList{sign};
+    QTest::newRow("the signature fails its check")
+        << makes << true << "verify" << false << "(exit status 1)" << QStringList{sign, verify};
     QTest::newRow("success without the app")
-        << QByteArray("echo 'all fine, says the port'\n") << false << "(exit status 1)";
-    QTest::newRow("the bundling fails") << QByteArray("echo broken; exit 4\n") << false << "(exit status 1)";
+        << QByteArray("echo 'all fine, says the port'\n") << true << QString() << false << "(exit status 1)"
+        << QStringList{};
+    QTest::newRow("the bundling fails") << QByteArray("echo broken; exit 4\n") << true << QString() << false
+                                        << "(exit status 1)" << QStringList{};
 }
 
 void StepsTest::appStepNeedsTheBundle()
 {
     QFETCH(QByteArray, bundleScript);
+    QFETCH(bool, mac);
+    QFETCH(QString, codesignFails);
     QFETCH(bool, ok);
     QFETCH(QString, lastLine);
+    QFETCH(QStringList, codesign);
     TestFolders::writeFile(m_codeDir + "/scripts/bundle.sh", bundleScript);
+    if (!mac)
+        m_platform->macOSVersion = std::nullopt;
+    const QByteArray savedPath = qgetenv("PATH");
+    const QString shims = m_root->path() + "/shims";
+    qputenv("PATH", QFile::encodeName(TestFolders::fixtures() + "/Shims:") + savedPath);
+    qputenv("GALVORIN_SHIM_STATE", QFile::encodeName(shims));
+    qputenv("GALVORIN_SHIM_CODESIGN_FAILS", codesignFails.toUtf8());
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", savedPath);
+        qunsetenv("GALVORIN_SHIM_CODESIGN_FAILS");
+    });
     m_installer->setSteps({stepOf(Step::Kind::app)});
 
     std::optional<bool> result;
     m_installer->perform(0, [&](bool r) { result = r; });
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     QCOMPARE(*result, ok);
+    QCOMPARE(QString::fromUtf8(TestFolders::readFile(shims + "/calls.log")).split('\n', Qt::SkipEmptyParts), codesign);
     if (ok) {
         QCOMPARE(m_installer->installedApp(), m_codeDir + "/build/GalvorinEverlineRecomp.app");
+        QVERIFY(!m_installer->failure());
         return;
     }
     QVERIFY(!m_installer->installedApp());
     const QStringList log = m_installer->log().lines();
-    QCOMPARE(log.value(log.size() - 2), QStringLiteral("the app was not made: see logs/bundle.log"));
     QCOMPARE(log.last(), lastLine);
+    if (codesignFails.isEmpty()) {
+        QCOMPARE(log.value(log.size() - 2), QStringLiteral("the app was not made: see logs/bundle.log"));
+        QVERIFY(!m_installer->failure());
+        return;
+    }
+    // Its own sentence: a general one would have the user try again and again in vain.
+    QCOMPARE(m_installer->failure().value_or(QString()),
+             QStringLiteral("The app was made, but macOS wouldn't accept its signature, so it wouldn't open. "
+                            "Click Try Again. If it fails again, click Copy Details and send them to whoever is "
+                            "helping you, or post them in an issue on the project's GitHub page."));
 }
 
 void StepsTest::objectsToBuild()
@@ -528,38 +576,38 @@ void StepsTest::copyKeepsTheOlderAppInTheTrash_data()
 {
     QTest::addColumn<bool>("olderApp");
     QTest::addColumn<QByteArray>("ditto");  // empty: the tests' own shim
-    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("trashRefuses");  // empty: the Trash takes the older app
+    QTest::addColumn<QString>("failure");       // empty: the diagnosis's, if any
 
-    QTest::newRow("no older app") << false << QByteArray() << true;
-    QTest::newRow("an older app with a file of the user's") << true << QByteArray() << true;
+    const QString noSpace = "Your Mac ran out of storage space.";
+    const QString noTrash = "The older copy of the app couldn't be moved to the Trash. Move it to the Trash "
+                            "yourself, then click Try Again.";
+    QTest::newRow("no older app") << false << QByteArray() << QString() << QString();
+    QTest::newRow("an older app with a file of the user's") << true << QByteArray() << QString() << QString();
+    QTest::newRow("a Trash that refuses the older app")
+        << true << QByteArray() << "Permission denied" << noTrash;
     // The disk fills half way through the copy.
     const QByteArray full = "#!/bin/sh\nmkdir -p \"$2/Contents\" && echo part > \"$2/Contents/part\"\n"
                             "echo \"ditto: $2/Contents/MacOS: No space left on device\" >&2\nexit 1\n";
-    QTest::newRow("a full disk, over an older app") << true << full << false;
-    QTest::newRow("a full disk, no older app") << false << full << false;
+    QTest::newRow("a full disk, over an older app") << true << full << QString() << noSpace;
+    QTest::newRow("a full disk, no older app") << false << full << QString() << noSpace;
 }
 
 void StepsTest::copyKeepsTheOlderAppInTheTrash()
 {
     QFETCH(bool, olderApp);
     QFETCH(QByteArray, ditto);
-    QFETCH(bool, ok);
-    // The Trash of a home of the test's own, on the same disk as its Applications folder.
-    const QString home = m_platform->home;
-    const QByteArray savedHome = qgetenv("HOME"), savedData = qgetenv("XDG_DATA_HOME"), savedPath = qgetenv("PATH");
-    qputenv("HOME", QFile::encodeName(home));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home + "/.local/share"));
-    QVERIFY(QDir().mkpath(home + "/.local/share"));
+    QFETCH(QString, trashRefuses);
+    QFETCH(QString, failure);
+    const QByteArray savedPath = qgetenv("PATH");
     const QString stubs = m_root->path() + "/stubs";
     if (!ditto.isEmpty())
         TestFolders::makeExecutable(stubs + "/ditto", ditto);
     qputenv("PATH", QFile::encodeName(stubs + ':' + TestFolders::fixtures() + "/Shims:") + savedPath);
     qputenv("GALVORIN_SHIM_STATE", QFile::encodeName(m_root->path() + "/shims"));
-    const auto restore = qScopeGuard([&] {
-        qputenv("HOME", savedHome);
-        qputenv("XDG_DATA_HOME", savedData);
-        qputenv("PATH", savedPath);
-    });
+    const auto restore = qScopeGuard([&] { qputenv("PATH", savedPath); });
+    if (!trashRefuses.isEmpty())
+        m_platform->trashRefuses = trashRefuses;
 
     const QString app = m_codeDir + "/build/GalvorinEverlineRecomp.app";
     TestFolders::writeFile(app + "/Contents/MacOS/GalvorinEverlineRecomp", "new");
@@ -574,11 +622,18 @@ void StepsTest::copyKeepsTheOlderAppInTheTrash()
     std::optional<bool> result;
     m_installer->perform(0, [&](bool r) { result = r; });
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
+    const bool ok = failure.isEmpty() && ditto.isEmpty();
     QCOMPARE(*result, ok);
+
+    // The platform's Trash is asked for the older app alone, and never on the GUI thread.
+    const bool trashAsked = olderApp && ditto.isEmpty();
+    QCOMPARE(m_platform->trashed, trashAsked ? QStringList{target} : QStringList{});
+    for (const Qt::HANDLE thread : m_platform->trashThreads)
+        QVERIFY(thread != QThread::currentThreadId());
 
     // Nothing half made is left beside the app, whatever happened.
     const QStringList left = QDir(m_platform->applications).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    const QString trashed = home + "/.local/share/Trash/files/GalvorinEverlineRecomp.app";
+    const QString trashed = m_platform->trash + "/GalvorinEverlineRecomp.app";
     if (!ok) {
         QCOMPARE(left, olderApp ? QStringList{"GalvorinEverlineRecomp.app"} : QStringList{});
         if (olderApp) {
@@ -587,7 +642,10 @@ void StepsTest::copyKeepsTheOlderAppInTheTrash()
         }
         QVERIFY(!QFile::exists(trashed));
         QCOMPARE(m_installer->installedApp(), app);
-        QVERIFY(m_installer->log().diagnose(m_installer->steps()[0]).startsWith("Your Mac ran out of storage space."));
+        const QString said = m_installer->failure().value_or(m_installer->log().diagnose(m_installer->steps()[0], m_installer->codeDir()));
+        QVERIFY2(said.startsWith(failure), qPrintable(said));
+        if (!trashRefuses.isEmpty())
+            QVERIFY(m_installer->log().lines().contains("Couldn't move " + target + " to the Trash: " + trashRefuses));
         return;
     }
     QCOMPARE(left, QStringList{"GalvorinEverlineRecomp.app"});

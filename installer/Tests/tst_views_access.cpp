@@ -118,6 +118,7 @@ class ViewsAccessTest : public QObject {
 
 private slots:
     void secondReturnSoonAfterAPageDoesNotActOnIt();
+    void returnTwiceOnFinishPlaysOnce();
     void heldReturnIsOnePress();
     void returnSoonAfterTheButtonAppearsIsIgnored();
     void folderProblemShowsTheWholePath();
@@ -169,6 +170,33 @@ void ViewsAccessTest::secondReturnSoonAfterAPageDoesNotActOnIt()
     QTest::keyClick(&view, Qt::Key_Return);
     QCOMPARE(f.installer.wizard().page(), Page::install);
     QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }));
+}
+
+void ViewsAccessTest::returnTwiceOnFinishPlaysOnce()
+{
+    ViewsFixture f;
+    const QString app = f.path("Applications/GalvorinEverlineRecomp.app");
+    f.installer.setAppInApplications(app);
+    f.installer.wizard().setPage(Page::finish);
+    ContentView view(f.installer);
+    TestClock time;
+    view.setClock(time.clock());
+    view.resize(780, 540);
+    activate(view);
+    f.turn();
+
+    time.advance(2000);
+    QTest::keyClick(&view, Qt::Key_Return);
+    QCOMPARE(f.platform.opened, QStringList{app});
+    // The second press of a double press: the page stays, so the guard starts again at the press.
+    time.advance(150);
+    QTest::keyClick(&view, Qt::Key_Return);
+    f.turn();
+    QCOMPARE(f.platform.opened, QStringList{app});
+    // A press meant for it, later, plays again.
+    time.advance(ContentView::returnGraceMs);
+    QTest::keyClick(&view, Qt::Key_Return);
+    QCOMPARE(f.platform.opened, (QStringList{app, app}));
 }
 
 void ViewsAccessTest::heldReturnIsOnePress()
@@ -297,8 +325,8 @@ void ViewsAccessTest::tabGoesThroughThePageThenTheBar()
             QVERIFY2(stops.contains(widget->objectName()), qPrintable(widget->objectName()));
     }
 
-    // The page itself has the focus at first; each Tab goes one on, and past the last back to the first.
-    QCOMPARE(QApplication::focusWidget(), view.page());
+    // The page's title has the focus at first; each Tab goes one on, and past the last back to the first.
+    QCOMPARE(QApplication::focusWidget(), view.pageFocus());
     QStringList forward;
     for (int i = 0; i <= stops.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -384,6 +412,7 @@ void ViewsAccessTest::iconsAreImagesNamedByMeaning_data()
     QTest::newRow("done") << int(Step::State::done) << "Done";
     QTest::newRow("skipped") << int(Step::State::skipped) << "Done";
     QTest::newRow("failed") << int(Step::State::failed) << "Failed";
+    QTest::newRow("stopped") << int(Step::State::stopped) << "Stopped";
 }
 
 void ViewsAccessTest::iconsAreImagesNamedByMeaning()
@@ -416,13 +445,12 @@ void ViewsAccessTest::decorativeIconsAreHidden()
     QCOMPARE(icons.size(), 4);
     for (IconView* icon : icons)
         QVERIFY(spoken(icon)->state().invisible);
-    // The failure's warning sign says what it is.
+    // The failure's warning sign too: the sentence beside it is the first thing read after the title.
     ViewsFixture f;
     f.installer.setFailure(QStringLiteral("It broke."));
     InstallPage install(f.installer);
     auto* warning = install.findChild<QWidget*>("failureBox")->findChild<IconView*>();
-    QCOMPARE(spoken(warning)->role(), QAccessible::Graphic);
-    QCOMPARE(spoken(warning)->text(QAccessible::Name), QString("Warning"));
+    QVERIFY(spoken(warning)->state().invisible);
 }
 
 void ViewsAccessTest::progressBarIsAProgressBarWithItsValue()
@@ -536,6 +564,9 @@ void ViewsAccessTest::textsPathsAndTimesAreStaticTexts()
     QVERIFY(path);
     QCOMPARE(spoken(path)->role(), QAccessible::StaticText);
     QCOMPARE(spoken(path)->text(QAccessible::Name), game);
+    // Its tool tip, which says the same, is no description: the path is read once.
+    QCOMPARE(path->toolTip(), game);
+    QCOMPARE(spoken(path)->text(QAccessible::Description), QString());
     QCOMPARE(spoken(view.findChild<QLabel*>("headline"))->role(), QAccessible::StaticText);
 
     // The elapsed time of a running step.

@@ -50,6 +50,7 @@ private slots:
         QVERIFY(m_shims.isValid());
         // The developer tools are there; pkg-config starts a sleep of an hour and waits for it.
         TestFolders::makeExecutable(m_shims.filePath("xcode-select"), "#!/bin/bash\ndirname \"$0\"\n");
+        TestFolders::makeExecutable(m_shims.filePath("xcrun"), "#!/bin/bash\n");
         TestFolders::makeExecutable(m_shims.filePath("pkg-config"),
                                     "#!/bin/bash\n"
                                     "sleep 3600 &\n"

@@ -122,6 +122,10 @@ private slots:
         QCOMPARE(result != nullptr, !headline.isEmpty());
         if (result)
             QCOMPARE(result->findChild<QLabel*>("headline")->text(), headline);
+        // The verdict is announced once, as it comes.
+        QCOMPARE(platform.announced.size(), headline.isEmpty() ? 0 : 1);
+        if (!headline.isEmpty())
+            QVERIFY2(platform.announced.first().startsWith(headline), qPrintable(platform.announced.first()));
     }
 };
 

@@ -408,18 +408,17 @@ void ViewsFrameTest::sidebarRowStyles()
         const int position = static_cast<int>(page);
         QLabel* label = sidebar.rowLabel(page);
         const QColor text = label->palette().color(QPalette::WindowText);
-        QColor dot = sidebar.rowDot(page)->color();
+        const QColor dot = sidebar.rowDot(page)->color();
         const QString row = Sidebar::label(page);
         QCOMPARE(label->text(), row);
+        // Pages to come are rings, the others dots.
+        QCOMPARE(sidebar.rowDot(page)->hollow(), position > current);
         if (position == current) {
-            QCOMPARE(dot, Style::color(Tint::accent, palette));
+            QCOMPARE(dot, Style::controlAccent(palette));
             QCOMPARE(label->font().weight(), QFont::DemiBold);
             QCOMPARE(text, Style::color(Tint::primary, palette));
         } else {
-            QColor expected = Style::color(Tint::secondary, palette);
-            if (position > current)
-                expected.setAlphaF(expected.alphaF() * 0.3);
-            QCOMPARE(dot, expected);
+            QCOMPARE(dot, Style::color(Tint::secondary, palette));
             QCOMPARE(label->font().weight(), QFont::Normal);
             QCOMPARE(text, Style::color(Tint::secondary, palette));
         }

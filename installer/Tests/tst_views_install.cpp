@@ -101,6 +101,7 @@ void ViewsInstallTest::stepRowShowsTheState_data()
     QTest::newRow("done") << int(Step::State::done) << false << "Done" << false << false;
     QTest::newRow("skipped") << int(Step::State::skipped) << false << "Done" << false << false;
     QTest::newRow("failed") << int(Step::State::failed) << false << "Failed" << false << false;
+    QTest::newRow("stopped") << int(Step::State::stopped) << false << "Stopped" << false << false;
 }
 
 void ViewsInstallTest::stepRowShowsTheState()

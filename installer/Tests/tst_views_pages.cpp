@@ -88,6 +88,8 @@ private slots:
     void conditionalOptionsFollowTheModel_data();
     void conditionalOptionsFollowTheModel();
     void advancedOpensOnAFolderProblem();
+    void homeWithASpaceOffersAFolderWithout_data();
+    void homeWithASpaceOffersAFolderWithout();
     void whereItIs_data();
     void whereItIs();
     void playAndShowInFinderUseTheInstalledApp();
@@ -464,6 +466,47 @@ void ViewsPagesTest::conditionalOptionsFollowTheModel()
     QCOMPARE(shown(page.findChild<QCheckBox*>("convertAgainCheck")), installer.hasConversion());
     QCOMPARE(page.findChild<QPushButton*>("changeCodeFolderButton") != nullptr, !installer.embeddedCheckout());
     QCOMPARE(page.findChild<ElidedLabel*>("codeDirPath")->text(), installer.codeDir());
+}
+
+void ViewsPagesTest::homeWithASpaceOffersAFolderWithout_data()
+{
+    QTest::addColumn<QString>("codeDir");   // under the fixture's folder
+    QTest::addColumn<QString>("inShared");  // what the shared folder's port folder holds already
+    QTest::addColumn<bool>("offered");
+    const QString code = "/galvorin-everline-recomp";
+    QTest::newRow("the default in a home with a space") << "Jane Doe" + code << "" << true;
+    QTest::newRow("the shared folder has other things") << "Jane Doe" + code << "notes.txt" << false;
+    QTest::newRow("another problem than spaces") << "Jane Doe/a:b" + code << "" << false;
+    QTest::newRow("no problem") << "Jane" + code << "" << false;
+    QTest::newRow("a folder with a space, the home folder without")
+        << "My Games" + code << "" << false;
+}
+
+void ViewsPagesTest::homeWithASpaceOffersAFolderWithout()
+{
+    QFETCH(QString, codeDir);
+    QFETCH(QString, inShared);
+    QFETCH(bool, offered);
+    ViewsFixture f;
+    f.platform.home = f.path(codeDir.contains("My Games") ? "Jane" : "Jane Doe");
+    const QString shared = f.path("Shared/galvorin-everline-recomp");
+    if (!inShared.isEmpty())
+        TestFolders::writeFile(shared + '/' + inShared, "mine");
+    f.installer.setCodeDir(f.path(codeDir));
+    OptionsPage page(f.installer);
+    auto* text = page.findChild<QLabel*>("codeDirAlternative");
+    auto* useIt = page.findChild<QPushButton*>("useCodeFolderAlternativeButton");
+    QVERIFY(text && useIt);
+    QCOMPARE(shown(useIt), offered);
+    if (!offered)
+        return;
+    QCOMPARE(text->text(), "It can go in " + shared + " instead, whose path has no spaces.");
+    QTest::mouseClick(useIt, Qt::LeftButton);
+    QCOMPARE(f.installer.codeDir(), shared);
+    QCOMPARE(f.installer.codeDirProblem(), std::nullopt);
+    f.turn();
+    QVERIFY(!shown(page.findChild<QLabel*>("codeDirProblem")));
+    QVERIFY(!shown(useIt));
 }
 
 void ViewsPagesTest::advancedOpensOnAFolderProblem()

@@ -8,12 +8,15 @@
 
 #include "Views/Pages/ContentView.h"
 #include "Views/Pages/InstallPage.h"
+#include "Views/Pages/GameResult.h"
 #include "Views/Pages/LogView.h"
+#include "Views/Pages/RequirementsPage.h"
 #include "Views/Pages/StepRow.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -147,7 +150,9 @@ private slots:
     void aDialogGivesTheFocusBack();
     void aNewPageIsToldByItsTitle_data();
     void aNewPageIsToldByItsTitle();
-    void aFailureIsAnAlert();
+    void aFailureIsAnnounced();
+    void whatComesWhileTheUserWaitsIsAnnounced_data();
+    void whatComesWhileTheUserWaitsIsAnnounced();
     void eachPageReadsOnceTopToBottom_data();
     void eachPageReadsOnceTopToBottom();
     void stepRowsKeepTheirHeightWithTheDetails();
@@ -234,13 +239,13 @@ void ViewsReaderTest::aControlThatGoesHandsTheFocusOn()
     f.turn();
     QCOMPARE(focusName(), QString("tryAgainButton"));
 
-    // Try Again goes when the run starts again: the focus goes to the page, not onto Stop, which a
-    // second Space would press.
+    // Try Again goes when the run starts again: the focus goes to the page's title, not onto Stop,
+    // which a second Space would press.
     f.installer.setFailure(std::nullopt);
     f.installer.setRunning(true);
     f.turn();
     QVERIFY(QApplication::focusWidget());
-    QCOMPARE(QApplication::focusWidget(), view.page());
+    QCOMPARE(QApplication::focusWidget(), view.pageFocus());
     QCOMPARE(focusSpoken(), QString("Installing…"));
 }
 
@@ -325,18 +330,23 @@ void ViewsReaderTest::aNewPageIsToldByItsTitle()
     }
     f.turn();
     QCOMPARE(f.installer.wizard().page(), static_cast<Page>(to));
-    // The focus's move is what a reader says: the last one lands on the new page, named by its title.
+    // The focus's move is what a reader says: it lands on the new page's title, a heading. The page
+    // left says nothing: no move ever goes to it or to one of its controls.
     const QList<AccessibilityEvents::Heard> moves = reader.heard(QAccessible::Focus);
     QVERIFY(!moves.isEmpty());
+    for (const AccessibilityEvents::Heard& move : moves) {
+        auto* widget = qobject_cast<QWidget*>(move.object.data());
+        QVERIFY2(widget && view.page()->isAncestorOf(widget), qPrintable(move.name));
+    }
     const AccessibilityEvents::Heard& last = moves.last();
-    QCOMPARE(last.object.data(), static_cast<QObject*>(view.page()));
-    QCOMPARE(last.role, QAccessible::Pane);
+    QCOMPARE(last.object.data(), static_cast<QObject*>(view.pageFocus()));
+    QCOMPARE(last.role, QAccessible::Heading);
     QCOMPARE(last.name, title);
     QVERIFY(last.state.focused);
-    QCOMPARE(QApplication::focusWidget(), view.page());
+    QCOMPARE(QApplication::focusWidget(), view.pageFocus());
 }
 
-void ViewsReaderTest::aFailureIsAnAlert()
+void ViewsReaderTest::aFailureIsAnnounced()
 {
     ViewsFixture f;
     f.installer.setSteps(eightSteps());
@@ -346,29 +356,97 @@ void ViewsReaderTest::aFailureIsAnAlert()
     view.resize(780, 540);
     activate(view);
     f.turn();
-    AccessibilityEvents reader;
-    QVERIFY(AccessibilityEvents::listening());
+    QCOMPARE(QApplication::focusWidget(), view.pageFocus());
     const QString sentence = QStringLiteral("Something went wrong while doing \"build the game\". Click Try Again.");
     f.installer.setRunning(false);
     f.installer.setFailure(sentence);
     f.turn();
-    const QList<AccessibilityEvents::Heard> alerts = reader.heard(QAccessible::Alert);
-    QCOMPARE(alerts.size(), 1);
-    QCOMPARE(alerts.first().role, QAccessible::AlertMessage);
-    QCOMPARE(alerts.first().name, sentence);
-    QCOMPARE(alerts.first().object.data(), static_cast<QObject*>(view.page()->findChild<QWidget*>("failureBox")));
+    QCOMPARE(f.platform.announced, QStringList{sentence});
+    // The sentence stays on the page as a text of its own.
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(view.page()->findChild<QWidget*>("failureText"));
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QCOMPARE(text->text(QAccessible::Name), sentence);
+    QVERIFY(!text->state().invisible);
 
-    // A Try Again that fails the same way again is told again.
-    reader.clear();
+    // A Try Again that fails the same way again is told again; the run itself is not.
     f.installer.setFailure(std::nullopt);
     f.installer.setRunning(true);
     f.turn();
-    QVERIFY(reader.heard(QAccessible::Alert).isEmpty());
+    QCOMPARE(f.platform.announced.size(), 1);
     f.installer.setRunning(false);
     f.installer.setFailure(sentence);
     f.turn();
-    QCOMPARE(reader.heard(QAccessible::Alert).size(), 1);
-    QCOMPARE(reader.heard(QAccessible::Alert).first().name, sentence);
+    QCOMPARE(f.platform.announced, (QStringList{sentence, sentence}));
+}
+
+void ViewsReaderTest::whatComesWhileTheUserWaitsIsAnnounced_data()
+{
+    QTest::addColumn<QString>("news");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("focus");  // where the focus goes with it, by name; empty: it stays
+    QTest::newRow("the game chosen is not the Mac version")
+        << "choose"
+        << "That isn't the Mac version of Galvorin Everline. There's no Galvorin3 program inside it. Choose "
+           "Galvorin3.app, or the folder Steam installed it in."
+        << "headline";
+    QTest::newRow("the check finds the Mac ready") << "ready" << "Your Mac is ready. Click Continue." << "";
+    QTest::newRow("the check finds the tools missing")
+        << "missing" << "Missing: Apple's developer tools. Free from Apple." << "";
+    QTest::newRow("the install is done")
+        << "finish"
+        << "All done! Galvorin Everline is in your Applications folder, as GalvorinEverlineRecomp. Open it from "
+           "there or from Launchpad any time."
+        << "";
+}
+
+void ViewsReaderTest::whatComesWhileTheUserWaitsIsAnnounced()
+{
+    QFETCH(QString, news);
+    QFETCH(QString, said);
+    QFETCH(QString, focus);
+    ViewsFixture f;
+    f.installer.setRequirements({});
+    f.installer.wizard().setPage(news == "choose" ? Page::game : news == "finish" ? Page::install : Page::requirements);
+    ContentView view(f.installer);
+    // The page's own check would answer for this machine.
+    if (auto* requirements = qobject_cast<RequirementsPage*>(view.page()))
+        requirements->setCheck([] {});
+    view.resize(780, 540);
+    activate(view);
+    f.turn();
+    AccessibilityEvents reader;
+    QVERIFY(AccessibilityEvents::listening());
+
+    if (news == "choose") {
+        // A folder without the game in it, from the panel.
+        QDir().mkpath(f.path("Downloads/Galvorin3.app"));
+        f.platform.panelAnswer = [&f](const OpenPanelSettings&) { return f.path("Downloads/Galvorin3.app"); };
+        tabTo("chooseGameButton");
+        space();
+        QVERIFY(TestFolders::waitFor([&] { return !f.installer.inspecting() && f.installer.game(); }, 10000));
+    } else if (news == "ready") {
+        f.installer.setRequirements(metRequirements());
+    } else if (news == "missing") {
+        f.installer.setRequirements({{Requirement::Kind::mac, "A Mac with an Apple chip", "Yours has one.", Requirement::State::ok},
+                                     {Requirement::Kind::clt, "Apple's developer tools", "Free from Apple.", Requirement::State::missing}});
+    } else {
+        f.installer.setAppInApplications(f.path("Applications/GalvorinEverlineRecomp.app"));
+        f.installer.wizard().setPage(Page::finish);
+    }
+    f.turn();
+    QCOMPARE(f.platform.announced, QStringList{said});
+    if (!focus.isEmpty()) {
+        QCOMPARE(focusName(), focus);
+        const QList<AccessibilityEvents::Heard> moves = reader.heard(QAccessible::Focus);
+        QVERIFY(!moves.isEmpty());
+        QCOMPARE(moves.last().object.data(), static_cast<QObject*>(QApplication::focusWidget()));
+        QCOMPARE(moves.last().role, QAccessible::StaticText);
+        QVERIFY(said.startsWith(moves.last().name));
+    }
+    // Heard once: the page's next refresh says nothing more.
+    f.installer.setSteps(eightSteps());
+    f.turn();
+    QCOMPARE(f.platform.announced.size(), 1);
 }
 
 void ViewsReaderTest::eachPageReadsOnceTopToBottom_data()
@@ -383,32 +461,32 @@ void ViewsReaderTest::eachPageReadsOnceTopToBottom_data()
     const QStringList lastSteps = {"image: Waiting", "text: Make the app", "image: Waiting",
                                    "text: Put it in your Applications folder", "button: Show details"};
     QTest::newRow("welcome") << int(Page::welcome) << false
-                             << QStringList{"page: Play Galvorin Everline on your Apple Silicon Mac",
+                             << QStringList{"heading: Play Galvorin Everline on your Apple Silicon Mac",
                                             "text: The Mac version of Galvorin Everline from 2013", "text: You'll need:",
                                             "text: Galvorin Everline for Mac, installed through Steam",
                                             "text: An internet connection", "text: About 4 GB of free storage space",
                                             "text: Some time. The first install", "text: Why so long?"};
     QTest::newRow("requirements") << int(Page::requirements) << false
-                                  << QStringList{"page: Checking your Mac", "image: Ready",
+                                  << QStringList{"heading: Checking your Mac", "image: Ready",
                                                  "text: A Mac with an Apple chip", "text: Yours has one.",
                                                  "text: Your Mac is ready. Click Continue."};
     QTest::newRow("game") << int(Page::game) << false
-                          << QStringList{"page: Where's your game?", "text: The installer looks in your Steam libraries",
+                          << QStringList{"heading: Where's your game?", "text: The installer looks in your Steam libraries",
                                          "text: Drag Galvorin3.app here", "button: or Choose…", "image: Ready",
                                          "text: Found it! This is the right version of the game.",
                                          "text: /", "button: Where does Steam put it?"};
     QTest::newRow("options") << int(Page::options) << false
-                             << QStringList{"page: Ready to install", "text: Click Install to start.",
+                             << QStringList{"heading: Ready to install", "text: Click Install to start.",
                                             "check box: Put the game in my Applications folder", "button: Advanced"};
     QTest::newRow("install") << int(Page::install) << false
-                             << QStringList{"page: Installing…", "progress: Progress = 53%"} + steps +
+                             << QStringList{"heading: Installing…", "progress: Progress = 53%"} + steps +
                                     QStringList{"image: Running", "text: Build the game", "text: 412 of 1,024 files"} +
                                     lastSteps;
     QTest::newRow("install, failed") << int(Page::install) << true
-                                     << QStringList{"page: The install stopped", "alert: It broke."} + steps +
+                                     << QStringList{"heading: The install stopped", "text: It broke."} + steps +
                                             QStringList{"image: Failed", "text: Build the game"} + lastSteps;
     QTest::newRow("finish") << int(Page::finish) << false
-                            << QStringList{"page: All done!", "text: Galvorin Everline is in your Applications folder",
+                            << QStringList{"heading: All done!", "text: Galvorin Everline is in your Applications folder",
                                            "button: Play Galvorin Everline", "text: Good to know",
                                            "text: Set the resolution", "text: Controllers work",
                                            "text: fn+F12 shows", "text: The app is built from your copy",
@@ -437,14 +515,14 @@ void ViewsReaderTest::eachPageReadsOnceTopToBottom()
     f.turn();
 
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(view.page());
-    QStringList said{"page: " + reader->text(QAccessible::Name)};
-    QList<QRect> where{reader->rect()};
+    QStringList said;
+    QList<QRect> where;
     read(reader, said, where);
     QCOMPARE(said.size(), reads.size());
     for (qsizetype i = 0; i < said.size(); ++i)
         QVERIFY2(said[i].startsWith(reads[i]), qPrintable(said[i] + " / " + reads[i]));
     // In the order of the screen: by line, then from the left.
-    for (qsizetype i = 2; i < where.size(); ++i) {
+    for (qsizetype i = 1; i < where.size(); ++i) {
         const QRect& a = where[i - 1];
         const QRect& b = where[i];
         const bool sameLine = b.top() < a.bottom() && a.top() < b.bottom();

@@ -2,6 +2,7 @@
 // "Stopping…" in place of the progress and the step's time stands still, even while the script
 // takes its time to end.
 
+#include "AccessibilityEvents.h"
 #include "ViewsFixture.h"
 
 #include "Views/Controls/PageTitle.h"
@@ -104,13 +105,21 @@ void ViewsStopTest::stopAnswersAtOnce()
     QVERIFY(f.installer.running());
     QVERIFY(f.installer.stopping());
 
-    // Once the script is gone the run ends as a stop.
+    // Once the script is gone the run ends as a stop, which the step's row says: no failure of it.
+    AccessibilityEvents reader;
+    QVERIFY(AccessibilityEvents::listening());
+    auto* mark = view.findChild<QWidget*>("step_code")->findChild<QWidget*>("stateIcon");
     ::kill(git.pid(), SIGKILL);
     QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }, 20000));
     f.turn();
     QVERIFY(!f.installer.stopping());
     QCOMPARE(f.installer.failure(), Installer::stopMessage);
-    QCOMPARE(f.installer.steps().first().state, Step::State::failed);
+    QCOMPARE(f.installer.steps().first().state, Step::State::stopped);
+    QStringList said;
+    for (const AccessibilityEvents::Heard& heard : reader.heard(QAccessible::NameChanged, mark))
+        said << heard.name;
+    QCOMPARE(said, QStringList{"Stopped"});
+    QCOMPARE(QAccessible::queryAccessibleInterface(mark)->text(QAccessible::Name), QString("Stopped"));
     QCOMPARE(view.findChild<PageTitle*>("pageTitle")->text(), QString("The install stopped"));
     QVERIFY(!shown(stop));
     QVERIFY(!shown(progress));

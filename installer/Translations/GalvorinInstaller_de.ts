@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
-        <translation>Das Spiel ist noch nicht fertig. Wenn du jetzt beendest, öffne das Installationsprogramm später wieder – es macht dort weiter, wo es aufgehört hat.</translation>
+        <translation>Die Installation ist noch nicht abgeschlossen. Wenn du das Installationsprogramm jetzt beendest, öffne es später wieder – es macht dort weiter, wo es aufgehört hat.</translation>
     </message>
     <message>
         <source>Keep Installing</source>
@@ -70,7 +70,7 @@
     <name>FinishPage</name>
     <message>
         <source>Galvorin Everline is in your Applications folder, as %1. Open it from there or from Launchpad any time.</source>
-        <translation>Galvorin Everline liegt jetzt im Ordner „Programme“, als %1. Du kannst es jederzeit dort oder im Launchpad öffnen.</translation>
+        <translation>Galvorin Everline liegt jetzt als %1 im Ordner „Programme“. Du kannst es jederzeit dort oder im Launchpad öffnen.</translation>
     </message>
     <message>
         <source>Galvorin Everline is ready. It&apos;s in %1.</source>
@@ -102,11 +102,11 @@
     </message>
     <message>
         <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
-        <translation>Die App wird aus deiner Kopie des Spiels gebaut und ist nur für dich: Bitte gib sie nicht weiter.</translation>
+        <translation>Die App wurde aus deiner Kopie des Spiels gebaut und ist nur für dich: Bitte gib sie nicht weiter.</translation>
     </message>
     <message>
         <source>Show in Finder</source>
-        <translation>Im Finder anzeigen</translation>
+        <translation>Im Finder zeigen</translation>
     </message>
     <message>
         <source>All done!</source>
@@ -117,7 +117,7 @@
     <name>GamePage</name>
     <message>
         <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
-        <translation>Klicke in Steam in deiner Bibliothek mit der rechten Maustaste auf Galvorin Everline, dann auf „Verwalten“ und „Lokale Dateien durchsuchen“. Dann öffnet sich der Ordner mit Galvorin3.app. Ist das Spiel noch nicht installiert, installiere es zuerst in Steam auf diesem Mac.</translation>
+        <translation>Klicke in Steam in deiner Bibliothek mit der rechten Maustaste auf Galvorin Everline, dann auf „Verwalten“ und „Lokale Dateien durchsuchen“. Es öffnet sich der Ordner, in dem Galvorin3.app liegt. Ist das Spiel noch nicht installiert, installiere es zuerst in Steam auf diesem Mac.</translation>
     </message>
     <message>
         <source>Where does Steam put it?</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>You don&apos;t have permission to read this copy of the game.</source>
-        <translation>Du darfst diese Kopie des Spiels nicht lesen.</translation>
+        <translation>Du hast keine Berechtigung, diese Kopie des Spiels zu lesen.</translation>
     </message>
     <message>
         <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Das Programm Galvorin3 ist darin, aber dein Benutzeraccount darf es nicht lesen. Wähle Galvorin3.app im Finder aus und wähle „Ablage“ &gt; „Informationen“. Gib dir unter „Teilen &amp; Zugriffsrechte“ das Recht zum Lesen und wähle dann im Menü unten „Auf alle Unterobjekte anwenden“. Wähle danach das Spiel erneut aus.</translation>
+        <translation>Das Programm Galvorin3 ist darin, aber dein Benutzeraccount darf es nicht lesen. Wähle Galvorin3.app im Finder aus und wähle „Ablage“ &gt; „Informationen“. Klicke unten rechts auf das Schloss und gib dein Passwort ein. Setze dann unter „Teilen &amp; Zugriffsrechte“ deine Rechte auf „Lesen &amp; Schreiben“ (oder „Nur lesen“) und wähle im Menü unten „Auf alle Unterobjekte anwenden“. Wähle danach das Spiel erneut aus.</translation>
     </message>
 </context>
 <context>
@@ -262,12 +262,17 @@
         <source>teal</source>
         <translation>türkis</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>Stoppzeichen</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
     <message>
         <source>%1% done</source>
-        <translation>%1 % erledigt</translation>
+        <translation>%1&#xa0;% erledigt</translation>
     </message>
     <message>
         <source>Hide details</source>
@@ -353,7 +358,7 @@
     </message>
     <message>
         <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Beim Schritt „Build-Werkzeuge einrichten“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
+        <translation>Beim Schritt „Build-Tools einrichten“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
@@ -385,7 +390,7 @@
     </message>
     <message>
         <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
-        <translation>Auf deinem Mac ist kein Speicherplatz mehr frei. Schaffe etwas Platz (etwa 4 GB) und klicke dann auf „Erneut versuchen“.</translation>
+        <translation>Auf deinem Mac ist kein Speicherplatz mehr frei. Gib etwa 4&#xa0;GB frei und klicke dann auf „Erneut versuchen“.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
@@ -397,19 +402,19 @@
     </message>
     <message>
         <source>Downloading the port: %1%</source>
-        <translation>Port wird geladen: %1 %</translation>
+        <translation>Port wird geladen: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Downloading the game engine: %1%</source>
-        <translation>Spiel-Engine wird geladen: %1 %</translation>
+        <translation>Spiel-Engine wird geladen: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Unpacking the port: %1%</source>
-        <translation>Port wird entpackt: %1 %</translation>
+        <translation>Port wird entpackt: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Unpacking the game engine: %1%</source>
-        <translation>Spiel-Engine wird entpackt: %1 %</translation>
+        <translation>Spiel-Engine wird entpackt: %1&#xa0;%</translation>
     </message>
     <message>
         <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
@@ -433,7 +438,7 @@
     </message>
     <message>
         <source>Set up the build tools</source>
-        <translation>Build-Werkzeuge einrichten</translation>
+        <translation>Build-Tools einrichten</translation>
     </message>
     <message>
         <source>Install FFmpeg, for the videos</source>
@@ -489,7 +494,7 @@
     </message>
     <message>
         <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
-        <translation>Ein Name in diesem Pfad ist länger, als das Volume erlaubt. Wähle einen kürzeren Namen.</translation>
+        <translation>Ein Name in diesem Pfad ist länger, als das Laufwerk erlaubt. Wähle einen kürzeren Namen.</translation>
     </message>
     <message>
         <source>This path goes through a link that leads nowhere. Choose another folder.</source>
@@ -510,6 +515,48 @@
     <message>
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Das Spiel hat sich während der Umwandlung geändert – vielleicht aktualisiert Steam es gerade. Lass Steam fertig werden und klicke dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>Die Lizenz von Apple für die Entwicklertools ist noch nicht akzeptiert. Öffne Xcode einmal und stimme ihr zu, oder führe im Terminal „sudo xcodebuild -license accept“ aus. Klicke dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Die App wurde erstellt, aber macOS akzeptiert ihre Signatur nicht, deshalb würde sie sich nicht öffnen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
+    </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Homebrew-Pakete installiert: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Homebrew-Pakete werden geladen …</translation>
+    </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Dieser Pfad enthält ein Zeichen, das kein Dateiname enthalten kann. Wähle den Ordner erneut.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Dieser Pfad ist länger, als dein Mac erlaubt. Wähle einen Ordner mit einem kürzeren Pfad.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>In einem Ordner, dessen Pfad einen Tabulator oder einen Zeilenumbruch enthält, lässt sich das Spiel nicht bauen.</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>Der Port ist unter seiner Adresse nicht zu finden: Vielleicht ist er umgezogen oder wurde privat gemacht. Sieh auf der GitHub-Seite des Projekts nach Neuigkeiten oder frag die Person, die dir hilft, und klicke dann auf „Erneut versuchen“.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Das Installationsprogramm kann andere Installationsprogramme nicht von diesem Ordner fernhalten, weil es weder daneben noch in deinem Ordner „Library“ schreiben kann. Wähle einen Ordner, den du ändern kannst, zum Beispiel einen in deinem Benutzerordner.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Das Installationsprogramm verwendet diese Sperrdatei nicht, weil sie keine gewöhnliche Datei von dir ist. Lösche sie und klicke dann auf „Erneut versuchen“:</translation>
     </message>
 </context>
 <context>
@@ -546,7 +593,7 @@
     </message>
     <message>
         <source>Adds FFmpeg with Homebrew. Without it, the videos stay black and silent.</source>
-        <translation>Fügt FFmpeg mit Homebrew hinzu. Ohne bleiben die Videos schwarz und stumm.</translation>
+        <translation>Fügt FFmpeg mit Homebrew hinzu. Ohne FFmpeg bleiben die Videos schwarz und stumm.</translation>
     </message>
     <message>
         <source>Convert the game again, even if it was converted before</source>
@@ -572,6 +619,14 @@
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Klicke auf „Installieren“, um zu starten. Du kannst deinen Mac in der Zwischenzeit für andere Dinge nutzen.</translation>
     </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Diesen Ordner verwenden</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Er kann stattdessen in %1 liegen, dessen Pfad keine Leerzeichen enthält.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressBar</name>
@@ -581,7 +636,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -636,11 +691,11 @@
     </message>
     <message>
         <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
-        <translation>Noch nicht installiert. Das Installationsprogramm kann es mit Homebrew hinzufügen (eine Option auf einer späteren Seite). Ohne läuft das Spiel, aber seine Videos bleiben schwarz und stumm.</translation>
+        <translation>Noch nicht installiert. Das Installationsprogramm kann es mit Homebrew hinzufügen (eine Option auf einer späteren Seite). Ohne FFmpeg läuft das Spiel, aber seine Videos bleiben schwarz und stumm.</translation>
     </message>
     <message>
         <source>Not installed. Without it the game runs, but its videos stay black and silent. It&apos;s optional: to add it, install Homebrew from %1, then open this installer again.</source>
-        <translation>Nicht installiert. Ohne läuft das Spiel, aber seine Videos bleiben schwarz und stumm. Es ist optional: Um es hinzuzufügen, installiere Homebrew von %1 und öffne dieses Installationsprogramm dann erneut.</translation>
+        <translation>Nicht installiert. Ohne FFmpeg läuft das Spiel, aber seine Videos bleiben schwarz und stumm. Es ist optional: Um es hinzuzufügen, installiere Homebrew von %1 und öffne dieses Installationsprogramm dann erneut.</translation>
     </message>
     <message>
         <source>Storage space</source>
@@ -648,11 +703,19 @@
     </message>
     <message>
         <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
-        <translation>Nur %1 GB frei. Es braucht etwa 4 GB: Lösche zuerst ein paar Dinge.</translation>
+        <translation>Nur %1&#xa0;GB frei. Nötig sind etwa 4&#xa0;GB: Lösche zuerst ein paar Dinge.</translation>
     </message>
     <message>
         <source>%1 GB free. Enough.</source>
-        <translation>%1 GB frei. Das reicht.</translation>
+        <translation>%1&#xa0;GB frei. Das reicht.</translation>
+    </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>Installiert, aber ihre Lizenz von Apple ist noch nicht akzeptiert. Öffne Xcode einmal und stimme ihr zu, oder führe im Terminal „sudo xcodebuild -license accept“ aus.</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>Die Prüfung konnte nicht abgeschlossen werden. Sie läuft gleich noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -692,6 +755,10 @@
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>Warten auf die Entwicklertools …</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>Noch unbekannt</translation>
     </message>
 </context>
 <context>
@@ -750,6 +817,11 @@
         <source>Failed</source>
         <translation>Fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Gestoppt</translation>
+    </message>
 </context>
 <context>
     <name>WelcomePage</name>
@@ -775,7 +847,7 @@
     </message>
     <message>
         <source>About 4 GB of free storage space</source>
-        <translation>Etwa 4 GB freien Speicherplatz</translation>
+        <translation>Etwa 4&#xa0;GB freien Speicherplatz</translation>
     </message>
     <message>
         <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
-        <translation>El juego aún no está listo. Si sales ahora, vuelve a abrir el instalador más tarde y continuará donde lo dejó.</translation>
+        <translation>La instalación aún no ha terminado. Si sales ahora, vuelve a abrir el instalador más tarde y continuará donde lo dejó.</translation>
     </message>
     <message>
         <source>Keep Installing</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Listo</translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>Play Galvorin Everline</source>
@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Good to know</source>
-        <translation>Conviene saber</translation>
+        <translation>Información útil</translation>
     </message>
     <message>
         <source>Set the resolution and full screen in the game&apos;s own graphics menu.</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
-        <translation>La app se crea a partir de tu copia del juego, así que es solo para ti: no la compartas, por favor.</translation>
+        <translation>La app se ha creado a partir de tu copia del juego, así que es solo para ti: no la compartas, por favor.</translation>
     </message>
     <message>
         <source>Show in Finder</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>El programa Galvorin3 está dentro, pero tu cuenta no tiene permiso para leerlo. En el Finder, selecciona Galvorin3.app y elige Archivo &gt; Obtener información. En «Compartir y permisos», date acceso de lectura y elige «Aplicar a los ítems adjuntos» en el menú de la parte inferior. Después, vuelve a elegir el juego.</translation>
+        <translation>El programa Galvorin3 está dentro, pero tu cuenta no tiene permiso para leerlo. En el Finder, selecciona Galvorin3.app y elige Archivo &gt; Obtener información. Abajo a la derecha, haz clic en el candado e introduce tu contraseña; después, en «Compartir y permisos», cambia tu privilegio a «Leer y escribir» (o «Solo lectura») y elige «Aplicar a los ítems incluidos» en el menú de la parte inferior. Luego, vuelve a elegir el juego.</translation>
     </message>
 </context>
 <context>
@@ -262,12 +262,17 @@
         <source>teal</source>
         <translation>verde azulado</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>símbolo de detención</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
     <message>
         <source>%1% done</source>
-        <translation>%1 % completado</translation>
+        <translation>%1&#xa0;% completado</translation>
     </message>
     <message>
         <source>Hide details</source>
@@ -302,7 +307,7 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>La compilación no funciona en una carpeta cuya ruta contiene dos puntos.</translation>
+        <translation>No se puede compilar en una carpeta cuya ruta contenga dos puntos.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -314,11 +319,11 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>La compilación no funciona en una carpeta cuya ruta contiene espacios.</translation>
+        <translation>No se puede compilar en una carpeta cuya ruta contenga espacios.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
-        <translation>Faltan las herramientas para desarrolladores de Apple. Vuelve a Requisitos e instálalas.</translation>
+        <translation>Faltan las herramientas para desarrolladores de Apple. Vuelve a «Requisitos» e instálalas.</translation>
     </message>
     <message>
         <source>Homebrew isn&apos;t installed</source>
@@ -377,7 +382,7 @@
     </message>
     <message>
         <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Algo ha fallado en el paso «Ponerlo en tu carpeta Aplicaciones». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
+        <translation>Algo ha fallado en el paso «Poner la app en tu carpeta Aplicaciones». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
@@ -385,31 +390,31 @@
     </message>
     <message>
         <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
-        <translation>Tu Mac se ha quedado sin espacio de almacenamiento. Libera algo de espacio (unos 4 GB) y haz clic en «Reintentar».</translation>
+        <translation>Tu Mac se ha quedado sin espacio de almacenamiento. Libera algo de espacio (unos 4&#xa0;GB) y haz clic en «Reintentar».</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
-        <translation>Las herramientas para desarrolladores de Apple no funcionan. Vuelve a Requisitos e instálalas de nuevo.</translation>
+        <translation>Las herramientas para desarrolladores de Apple no funcionan. Vuelve a «Requisitos» e instálalas de nuevo.</translation>
     </message>
     <message>
         <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
-        <translation>Tu copia del juego es de una versión distinta a la que se usó para este port. Vuelve a Tu juego y elige la copia de Steam de Galvorin Everline para Mac.</translation>
+        <translation>Tu copia del juego es de una versión distinta de aquella para la que se hizo este port. Vuelve a «Tu juego» y elige la copia de Steam de Galvorin Everline para Mac.</translation>
     </message>
     <message>
         <source>Downloading the port: %1%</source>
-        <translation>Descargando el port: %1 %</translation>
+        <translation>Descargando el port: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Downloading the game engine: %1%</source>
-        <translation>Descargando el motor del juego: %1 %</translation>
+        <translation>Descargando el motor del juego: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Unpacking the port: %1%</source>
-        <translation>Descomprimiendo el port: %1 %</translation>
+        <translation>Descomprimiendo el port: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Unpacking the game engine: %1%</source>
-        <translation>Descomprimiendo el motor del juego: %1 %</translation>
+        <translation>Descomprimiendo el motor del juego: %1&#xa0;%</translation>
     </message>
     <message>
         <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
@@ -457,7 +462,7 @@
     </message>
     <message>
         <source>Put it in your Applications folder</source>
-        <translation>Ponerlo en tu carpeta Aplicaciones</translation>
+        <translation>Poner la app en tu carpeta Aplicaciones</translation>
     </message>
     <message>
         <source>Another installer is working in this folder.</source>
@@ -481,7 +486,7 @@
     </message>
     <message>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
-        <translation>Elige dónde va el código del port. Dentro se creará una carpeta llamada galvorin-everline-recomp.</translation>
+        <translation>Elige dónde colocar el código del port. Dentro se creará una carpeta llamada galvorin-everline-recomp.</translation>
     </message>
     <message>
         <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
@@ -511,6 +516,48 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>El juego ha cambiado mientras se convertía; puede que Steam lo esté actualizando. Deja que Steam termine y haz clic en «Reintentar».</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>La licencia de Apple para las herramientas para desarrolladores aún no está aceptada. Abre Xcode una vez y acéptala, o ejecuta «sudo xcodebuild -license accept» en Terminal. Después, haz clic en «Reintentar».</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>La app se ha creado, pero macOS no acepta su firma, así que no se abriría. Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
+    </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Paquetes de Homebrew instalados: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Descargando paquetes de Homebrew…</translation>
+    </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Esta ruta tiene un carácter que ningún nombre de archivo puede contener. Vuelve a elegir la carpeta.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Esta ruta es más larga de lo que permite tu Mac. Elige una carpeta con una ruta más corta.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>La compilación no puede funcionar en una carpeta cuya ruta tenga un tabulador o un salto de línea.</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>No se encuentra el port en su dirección: puede que se haya movido o que ahora sea privado. Busca novedades en la página de GitHub del proyecto o pregunta a quien te esté ayudando, y luego haz clic en Reintentar.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>El instalador no puede impedir que otros instaladores usen esta carpeta, porque no puede escribir junto a ella ni en tu carpeta Biblioteca. Elige una carpeta que puedas modificar, por ejemplo una de tu carpeta de inicio.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>El instalador no usará este archivo de bloqueo, porque no es un archivo normal tuyo. Elimínalo y haz clic en Reintentar:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -523,11 +570,11 @@
     <name>MainWindow</name>
     <message>
         <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
-        <translation>Galvorin Everline para Apple Silicon (ensayo)</translation>
+        <translation>Galvorin Everline para Apple silicon (ensayo)</translation>
     </message>
     <message>
         <source>Galvorin Everline for Apple Silicon</source>
-        <translation>Galvorin Everline para Apple Silicon</translation>
+        <translation>Galvorin Everline para Apple silicon</translation>
     </message>
 </context>
 <context>
@@ -572,6 +619,14 @@
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Haz clic en Instalar para empezar. Puedes usar tu Mac para otras cosas mientras tanto.</translation>
     </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Usar esta carpeta</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Puede ir en %1, cuya ruta no tiene espacios.</translation>
+    </message>
 </context>
 <context>
     <name>ProgressBar</name>
@@ -581,7 +636,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -648,11 +703,19 @@
     </message>
     <message>
         <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
-        <translation>Solo hay %1 GB libres. Hacen falta unos 4 GB: borra algunas cosas primero.</translation>
+        <translation>Solo hay %1&#xa0;GB libres. Hacen falta unos 4&#xa0;GB: borra algunas cosas primero.</translation>
     </message>
     <message>
         <source>%1 GB free. Enough.</source>
-        <translation>%1 GB libres. Suficiente.</translation>
+        <translation>%1&#xa0;GB libres. Suficiente.</translation>
+    </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>Instaladas, pero su licencia de Apple aún no está aceptada. Abre Xcode una vez y acéptala, o ejecuta «sudo xcodebuild -license accept» en Terminal.</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>La comprobación no ha podido terminar. Se repetirá en un momento.</translation>
     </message>
 </context>
 <context>
@@ -683,15 +746,19 @@
     </message>
     <message>
         <source>Install Developer Tools</source>
-        <translation>Instalar herramientas</translation>
+        <translation>Instalar herramientas para desarrolladores</translation>
     </message>
     <message>
         <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
-        <translation>Debería aparecer una ventana de Apple. Haz clic en Instalar y luego en Aceptar. La descarga tarda entre 5 y 15 minutos. Deja esta ventana abierta: notará sola cuando hayan terminado.</translation>
+        <translation>Debería aparecer una ventana de Apple. Haz clic en Instalar y luego en Aceptar. La descarga tarda entre 5 y 15 minutos. Deja esta ventana abierta: detectará por sí sola cuando estén instaladas.</translation>
     </message>
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>Esperando a las herramientas para desarrolladores…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>Aún no se sabe</translation>
     </message>
 </context>
 <context>
@@ -718,7 +785,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Listo</translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>%1, step %2 of %3</source>
@@ -744,18 +811,23 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Listo</translation>
+        <translation>Completado</translation>
     </message>
     <message>
         <source>Failed</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Detenido</translation>
     </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Play Galvorin Everline on your Apple Silicon Mac</source>
-        <translation>Juega a Galvorin Everline en tu Mac con Apple Silicon</translation>
+        <translation>Juega a Galvorin Everline en tu Mac con Apple silicon</translation>
     </message>
     <message>
         <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
@@ -775,7 +847,7 @@
     </message>
     <message>
         <source>About 4 GB of free storage space</source>
-        <translation>Unos 4 GB de espacio de almacenamiento libre</translation>
+        <translation>Unos 4&#xa0;GB de espacio de almacenamiento libre</translation>
     </message>
     <message>
         <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>

@@ -5,15 +5,15 @@
     <name>AppDelegate</name>
     <message>
         <source>Stop installing?</source>
-        <translation>Arrêter l&apos;installation&#xa0;?</translation>
+        <translation>Arrêter l’installation&#xa0;?</translation>
     </message>
     <message>
         <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
-        <translation>Le jeu n&apos;est pas encore prêt. Si vous quittez maintenant, rouvrez le programme d&apos;installation plus tard&#xa0;: il reprendra là où il s&apos;est arrêté.</translation>
+        <translation>L’installation n’est pas encore terminée. Si vous quittez maintenant, rouvrez le programme d’installation plus tard&#xa0;: il reprendra là où il s’est arrêté.</translation>
     </message>
     <message>
         <source>Keep Installing</source>
-        <translation>Continuer l&apos;installation</translation>
+        <translation>Continuer l’installation</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
-        <translation>L&apos;app est créée à partir de votre copie du jeu&#xa0;: elle est pour vous seul. Merci de ne pas la partager.</translation>
+        <translation>L’app a été créée à partir de votre copie du jeu&#xa0;: elle est réservée à votre usage. Merci de ne pas la partager.</translation>
     </message>
     <message>
         <source>Show in Finder</source>
@@ -110,14 +110,14 @@
     </message>
     <message>
         <source>All done!</source>
-        <translation>C&apos;est terminé&#xa0;!</translation>
+        <translation>C’est terminé&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>GamePage</name>
     <message>
         <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
-        <translation>Dans Steam, faites un clic droit sur Galvorin Everline dans votre bibliothèque, puis choisissez Gérer, puis Parcourir les fichiers locaux. Le dossier qui contient Galvorin3.app s&apos;ouvre. Si le jeu n&apos;est pas encore installé, installez-le d&apos;abord dans Steam sur ce Mac.</translation>
+        <translation>Dans Steam, faites un clic droit sur Galvorin Everline dans votre bibliothèque, puis choisissez Gérer, puis Parcourir les fichiers locaux. Le dossier qui contient Galvorin3.app s’ouvre. Si le jeu n’est pas encore installé, installez-le d’abord dans Steam sur ce Mac.</translation>
     </message>
     <message>
         <source>Where does Steam put it?</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>The installer looks in your Steam libraries for Galvorin3.app. If it didn&apos;t find it, drag the game in, or the folder it&apos;s in.</source>
-        <translation>Le programme d&apos;installation cherche Galvorin3.app dans vos bibliothèques Steam. S&apos;il ne l&apos;a pas trouvé, faites glisser le jeu ici, ou le dossier qui le contient.</translation>
+        <translation>Le programme d’installation cherche Galvorin3.app dans vos bibliothèques Steam. S’il ne l’a pas trouvé, faites glisser le jeu ici, ou le dossier qui le contient.</translation>
     </message>
     <message>
         <source>Checking the game…</source>
@@ -140,23 +140,23 @@
     <name>GameResult</name>
     <message>
         <source>That isn&apos;t the Mac version of Galvorin Everline.</source>
-        <translation>Ce n&apos;est pas la version Mac de Galvorin Everline.</translation>
+        <translation>Ce n’est pas la version Mac de Galvorin Everline.</translation>
     </message>
     <message>
         <source>This is a different version of the game.</source>
-        <translation>C&apos;est une autre version du jeu.</translation>
+        <translation>C’est une autre version du jeu.</translation>
     </message>
     <message>
         <source>Found it! This is the right version of the game.</source>
-        <translation>Trouvé&#xa0;! C&apos;est la bonne version du jeu.</translation>
+        <translation>Trouvé&#xa0;! C’est la bonne version du jeu.</translation>
     </message>
     <message>
         <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
-        <translation>Il ne contient aucun programme Galvorin3. Choisissez Galvorin3.app, ou le dossier dans lequel Steam l&apos;a installé.</translation>
+        <translation>Il ne contient aucun programme Galvorin3. Choisissez Galvorin3.app, ou le dossier dans lequel Steam l’a installé.</translation>
     </message>
     <message>
         <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
-        <translation>Le portage ne fonctionne qu&apos;avec la version Steam pour Mac (éditée par Movra). Les copies d&apos;autres boutiques et la version Windows sont des builds différents. Si Steam propose une mise à jour du jeu, laissez-la se terminer, puis choisissez à nouveau le jeu.</translation>
+        <translation>Le portage ne fonctionne qu’avec la version Steam pour Mac (éditée par Movra). Les copies d’autres boutiques et la version Windows sont des versions différentes. Si Steam propose une mise à jour du jeu, laissez-la se terminer, puis choisissez à nouveau le jeu.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>You don&apos;t have permission to read this copy of the game.</source>
-        <translation>Vous n&apos;avez pas l&apos;autorisation de lire cette copie du jeu.</translation>
+        <translation>Vous n’avez pas l’autorisation de lire cette copie du jeu.</translation>
     </message>
     <message>
         <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Le programme Galvorin3 s&apos;y trouve, mais votre compte n&apos;a pas le droit de le lire. Dans le Finder, sélectionnez Galvorin3.app et choisissez Fichier &gt; Lire les informations. Sous Partage et permissions, donnez-vous l&apos;accès en lecture, puis choisissez « Appliquer aux éléments inclus » dans le menu en bas. Choisissez ensuite à nouveau le jeu.</translation>
+        <translation>Le programme Galvorin3 s’y trouve, mais votre compte n’a pas le droit de le lire. Dans le Finder, sélectionnez Galvorin3.app et choisissez Fichier &gt; Lire les informations. En bas à droite, cliquez sur le cadenas et saisissez votre mot de passe, puis, sous Partage et permissions, réglez votre privilège sur «&#xa0;Lecture et écriture&#xa0;» (ou «&#xa0;Lecture seule&#xa0;») et choisissez «&#xa0;Appliquer aux éléments inclus&#xa0;» dans le menu en bas. Choisissez ensuite à nouveau le jeu.</translation>
     </message>
 </context>
 <context>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>warning sign</source>
-        <translation>panneau d&apos;avertissement</translation>
+        <translation>panneau d’avertissement</translation>
     </message>
     <message>
         <source>empty circle</source>
@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>bleu canard</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>symbole d’arrêt</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -279,7 +284,7 @@
     </message>
     <message>
         <source>The install stopped</source>
-        <translation>L&apos;installation s&apos;est arrêtée</translation>
+        <translation>L’installation s’est arrêtée</translation>
     </message>
     <message>
         <source>Installing…</source>
@@ -298,11 +303,11 @@
     <name>Installer</name>
     <message>
         <source>The disk this folder is on isn&apos;t connected. Connect it, or choose another folder.</source>
-        <translation>Le disque où se trouve ce dossier n&apos;est pas connecté. Connectez-le, ou choisissez un autre dossier.</translation>
+        <translation>Le disque où se trouve ce dossier n’est pas connecté. Connectez-le, ou choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>La compilation ne peut pas se faire dans un dossier dont le chemin contient deux-points.</translation>
+        <translation>La compilation ne peut pas se faire dans un dossier dont le chemin contient un deux-points.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -310,7 +315,7 @@
     </message>
     <message>
         <source>This folder has other things in it. Choose an empty folder, or a new one.</source>
-        <translation>Ce dossier contient déjà d&apos;autres éléments. Choisissez un dossier vide, ou un nouveau dossier.</translation>
+        <translation>Ce dossier contient déjà d’autres éléments. Choisissez un dossier vide, ou un nouveau dossier.</translation>
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
@@ -318,11 +323,11 @@
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
-        <translation>Les outils de développement d&apos;Apple sont absents. Revenez à Configuration requise et installez-les.</translation>
+        <translation>Les outils de développement d’Apple sont absents. Revenez à «&#xa0;Configuration requise&#xa0;» et installez-les.</translation>
     </message>
     <message>
         <source>Homebrew isn&apos;t installed</source>
-        <translation>Homebrew n&apos;est pas installé</translation>
+        <translation>Homebrew n’est pas installé</translation>
     </message>
     <message>
         <source>Already installed</source>
@@ -345,55 +350,55 @@
     </message>
     <message>
         <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Un problème est survenu pendant l&apos;étape «&#xa0;Télécharger le portage&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l&apos;échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
+        <translation>Un problème est survenu pendant l’étape «&#xa0;Télécharger le portage&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Un problème est survenu pendant l&apos;étape «&#xa0;Télécharger le reste du portage&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l&apos;échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
+        <translation>Un problème est survenu pendant l’étape «&#xa0;Télécharger le reste du portage&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Un problème est survenu pendant l&apos;étape «&#xa0;Configurer les outils de compilation&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l&apos;échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
+        <translation>Un problème est survenu pendant l’étape «&#xa0;Configurer les outils de compilation&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Un problème est survenu pendant l&apos;étape «&#xa0;Installer FFmpeg, pour les vidéos&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l&apos;échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
+        <translation>Un problème est survenu pendant l’étape «&#xa0;Installer FFmpeg, pour les vidéos&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;connect to your game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Un problème est survenu pendant l&apos;étape «&#xa0;Se connecter à votre jeu&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l&apos;échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
+        <translation>Un problème est survenu pendant l’étape «&#xa0;Se connecter à votre jeu&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;convert the game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Un problème est survenu pendant l&apos;étape «&#xa0;Convertir le jeu&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l&apos;échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
+        <translation>Un problème est survenu pendant l’étape «&#xa0;Convertir le jeu&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Un problème est survenu pendant l&apos;étape «&#xa0;Compiler le jeu (l&apos;étape la plus longue)&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l&apos;échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
+        <translation>Un problème est survenu pendant l’étape «&#xa0;Compiler le jeu (l’étape la plus longue)&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;make the app&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Un problème est survenu pendant l&apos;étape «&#xa0;Créer l&apos;app&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l&apos;échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
+        <translation>Un problème est survenu pendant l’étape «&#xa0;Créer l’app&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Un problème est survenu pendant l&apos;étape «&#xa0;Le placer dans votre dossier Applications&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l&apos;échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
+        <translation>Un problème est survenu pendant l’étape «&#xa0;Placer l’app dans votre dossier Applications&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
-        <translation>Impossible d&apos;accéder à Internet. Vérifiez votre Wi-Fi, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+        <translation>Impossible d’accéder à Internet. Vérifiez votre Wi-Fi, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
     <message>
         <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
-        <translation>Votre Mac n&apos;a plus d&apos;espace de stockage. Libérez de l&apos;espace (environ 4&#xa0;Go), puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+        <translation>Votre Mac n’a plus d’espace de stockage. Libérez de l’espace (environ 4&#xa0;Go), puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
-        <translation>Les outils de développement d&apos;Apple ne fonctionnent pas. Revenez à Configuration requise et réinstallez-les.</translation>
+        <translation>Les outils de développement d’Apple ne fonctionnent pas. Revenez à «&#xa0;Configuration requise&#xa0;» et réinstallez-les.</translation>
     </message>
     <message>
         <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
-        <translation>Votre copie du jeu n&apos;est pas la version pour laquelle ce portage a été conçu. Revenez à Votre jeu et choisissez la version Steam de Galvorin Everline pour Mac.</translation>
+        <translation>Votre copie du jeu n’est pas la version pour laquelle ce portage a été conçu. Revenez à «&#xa0;Votre jeu&#xa0;» et choisissez la version Steam de Galvorin Everline pour Mac.</translation>
     </message>
     <message>
         <source>Downloading the port: %1%</source>
@@ -413,15 +418,15 @@
     </message>
     <message>
         <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
-        <translation>Ce dossier se trouve dans un autre projet git, le programme d&apos;installation n&apos;y touchera donc pas. Choisissez un dossier vide, ou un nouveau dossier.</translation>
+        <translation>Ce dossier se trouve dans un autre projet git, le programme d’installation n’y touchera donc pas. Choisissez un dossier vide, ou un nouveau dossier.</translation>
     </message>
     <message>
         <source>This folder has the port&apos;s files but not their git history, so the installer can&apos;t update them. Choose an empty folder, or a new one.</source>
-        <translation>Ce dossier contient les fichiers du portage mais pas leur historique git, le programme d&apos;installation ne peut donc pas les mettre à jour. Choisissez un dossier vide, ou un nouveau dossier.</translation>
+        <translation>Ce dossier contient les fichiers du portage mais pas leur historique git, le programme d’installation ne peut donc pas les mettre à jour. Choisissez un dossier vide, ou un nouveau dossier.</translation>
     </message>
     <message>
         <source>This folder&apos;s git history can&apos;t be read, so the installer can&apos;t update it. Choose an empty folder, or a new one.</source>
-        <translation>L&apos;historique git de ce dossier est illisible, le programme d&apos;installation ne peut donc pas le mettre à jour. Choisissez un dossier vide, ou un nouveau dossier.</translation>
+        <translation>L’historique git de ce dossier est illisible, le programme d’installation ne peut donc pas le mettre à jour. Choisissez un dossier vide, ou un nouveau dossier.</translation>
     </message>
     <message>
         <source>Download the rest of the port</source>
@@ -449,27 +454,27 @@
     </message>
     <message>
         <source>Build the game (the longest step)</source>
-        <translation>Compiler le jeu (l&apos;étape la plus longue)</translation>
+        <translation>Compiler le jeu (l’étape la plus longue)</translation>
     </message>
     <message>
         <source>Make the app</source>
-        <translation>Créer l&apos;app</translation>
+        <translation>Créer l’app</translation>
     </message>
     <message>
         <source>Put it in your Applications folder</source>
-        <translation>Le placer dans votre dossier Applications</translation>
+        <translation>Placer l’app dans votre dossier Applications</translation>
     </message>
     <message>
         <source>Another installer is working in this folder.</source>
-        <translation>Un autre programme d&apos;installation travaille déjà dans ce dossier.</translation>
+        <translation>Un autre programme d’installation travaille déjà dans ce dossier.</translation>
     </message>
     <message>
         <source>Ending what an earlier install left running</source>
-        <translation>Arrêt de ce qu&apos;une installation précédente a laissé en cours</translation>
+        <translation>Arrêt de ce qu’une installation précédente a laissé en cours</translation>
     </message>
     <message>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
-        <translation>Vous avez arrêté l&apos;installation. Cliquez sur «&#xa0;Réessayer&#xa0;» pour reprendre là où elle s&apos;est arrêtée.</translation>
+        <translation>Vous avez arrêté l’installation. Cliquez sur «&#xa0;Réessayer&#xa0;» pour reprendre là où elle s’est arrêtée.</translation>
     </message>
     <message>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
@@ -485,7 +490,7 @@
     </message>
     <message>
         <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
-        <translation>Ce n&apos;est pas le chemin complet d&apos;un dossier : il doit commencer par /. Choisissez à nouveau le dossier.</translation>
+        <translation>Ce n’est pas le chemin complet d’un dossier&#xa0;: il doit commencer par /. Choisissez à nouveau le dossier.</translation>
     </message>
     <message>
         <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
@@ -501,15 +506,57 @@
     </message>
     <message>
         <source>The installer can&apos;t make a folder there. Choose a folder you can change, such as one in your home folder.</source>
-        <translation>Le programme d&apos;installation ne peut pas créer de dossier à cet endroit. Choisissez un dossier que vous pouvez modifier, par exemple dans votre dossier de départ.</translation>
+        <translation>Le programme d’installation ne peut pas créer de dossier à cet endroit. Choisissez un dossier que vous pouvez modifier, par exemple dans votre dossier de départ.</translation>
     </message>
     <message>
         <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
-        <translation>L&apos;ancienne copie de l&apos;app n&apos;a pas pu être placée dans la Corbeille. Placez-la vous-même dans la Corbeille, puis cliquez sur « Réessayer ».</translation>
+        <translation>L’ancienne copie de l’app n’a pas pu être placée dans la Corbeille. Placez-la vous-même dans la Corbeille, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
     <message>
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
-        <translation>Le jeu a changé pendant sa conversion ; Steam est peut-être en train de le mettre à jour. Laissez Steam terminer, puis cliquez sur « Réessayer ».</translation>
+        <translation>Le jeu a changé pendant sa conversion&#xa0;; Steam est peut-être en train de le mettre à jour. Laissez Steam terminer, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>La licence d&apos;Apple pour les outils de développement n&apos;est pas encore acceptée. Ouvrez Xcode une fois et acceptez-la, ou exécutez «&#xa0;sudo xcodebuild -license accept&#xa0;» dans Terminal, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>L&apos;app a été créée, mais macOS refuse sa signature&#xa0;: elle ne s&apos;ouvrirait pas. Cliquez sur «&#xa0;Réessayer&#xa0;». Si l&apos;échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
+    </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Paquets Homebrew installés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Téléchargement des paquets Homebrew…</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Le programme d’installation ne peut pas empêcher d’autres programmes d’installation d’utiliser ce dossier, car il ne peut écrire ni à côté de lui ni dans votre dossier Bibliothèque. Choisissez un dossier que vous pouvez modifier, par exemple un dossier de votre dossier de départ.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Le programme d’installation n’utilisera pas ce fichier de verrou, car ce n’est pas un simple fichier à vous. Supprimez-le, puis cliquez sur Réessayer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>Le portage est introuvable à son adresse&#xa0;: il a peut-être été déplacé ou rendu privé. Cherchez des nouvelles sur la page GitHub du projet, ou demandez à la personne qui vous aide, puis cliquez sur Réessayer.</translation>
+    </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Ce chemin contient un caractère qu’aucun nom de fichier ne peut contenir. Choisissez à nouveau le dossier.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Ce chemin est plus long que ce que votre Mac autorise. Choisissez un dossier dont le chemin est plus court.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>La compilation ne peut pas se faire dans un dossier dont le chemin contient une tabulation ou un saut de ligne.</translation>
     </message>
 </context>
 <context>
@@ -523,11 +570,11 @@
     <name>MainWindow</name>
     <message>
         <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
-        <translation>Galvorin Everline pour Apple Silicon (répétition)</translation>
+        <translation>Galvorin Everline pour Apple silicon (répétition)</translation>
     </message>
     <message>
         <source>Galvorin Everline for Apple Silicon</source>
-        <translation>Galvorin Everline pour Apple Silicon</translation>
+        <translation>Galvorin Everline pour Apple silicon</translation>
     </message>
 </context>
 <context>
@@ -538,7 +585,7 @@
     </message>
     <message>
         <source>So you can open it from Launchpad or the Applications folder, like any app.</source>
-        <translation>Pour l&apos;ouvrir depuis Launchpad ou le dossier Applications, comme n&apos;importe quelle app.</translation>
+        <translation>Pour l’ouvrir depuis Launchpad ou le dossier Applications, comme n’importe quelle app.</translation>
     </message>
     <message>
         <source>Install FFmpeg, so the game&apos;s videos play</source>
@@ -550,7 +597,7 @@
     </message>
     <message>
         <source>Convert the game again, even if it was converted before</source>
-        <translation>Convertir à nouveau le jeu, même s&apos;il a déjà été converti</translation>
+        <translation>Convertir à nouveau le jeu, même s’il a déjà été converti</translation>
     </message>
     <message>
         <source>Code folder</source>
@@ -571,6 +618,14 @@
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Cliquez sur Installer pour commencer. Vous pouvez utiliser votre Mac pour autre chose pendant ce temps.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Utiliser ce dossier</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Il peut aller dans %1 à la place, dont le chemin ne contient pas d’espaces.</translation>
     </message>
 </context>
 <context>
@@ -596,7 +651,7 @@
     </message>
     <message>
         <source>Sorry: this only works on Macs with an Apple chip (M1 or newer).</source>
-        <translation>Désolé&#xa0;: cela ne fonctionne que sur les Mac équipés d&apos;une puce Apple (M1 ou plus récente).</translation>
+        <translation>Désolé&#xa0;: cela ne fonctionne que sur les Mac équipés d’une puce Apple (M1 ou plus récente).</translation>
     </message>
     <message>
         <source>macOS 14 Sonoma or newer</source>
@@ -604,7 +659,7 @@
     </message>
     <message>
         <source>This isn&apos;t macOS.</source>
-        <translation>Ce n&apos;est pas macOS.</translation>
+        <translation>Ce n’est pas macOS.</translation>
     </message>
     <message>
         <source>You have macOS %1.</source>
@@ -616,15 +671,15 @@
     </message>
     <message>
         <source>Apple&apos;s developer tools</source>
-        <translation>Outils de développement d&apos;Apple</translation>
+        <translation>Outils de développement d’Apple</translation>
     </message>
     <message>
         <source>Installed. Your Mac uses these to build the game.</source>
-        <translation>Installés. Votre Mac s&apos;en sert pour compiler le jeu.</translation>
+        <translation>Installés. Votre Mac s’en sert pour compiler le jeu.</translation>
     </message>
     <message>
         <source>Free from Apple. Your Mac uses them to build the game.</source>
-        <translation>Gratuits, fournis par Apple. Votre Mac s&apos;en sert pour compiler le jeu.</translation>
+        <translation>Gratuits, fournis par Apple. Votre Mac s’en sert pour compiler le jeu.</translation>
     </message>
     <message>
         <source>FFmpeg, for the game&apos;s videos</source>
@@ -636,11 +691,11 @@
     </message>
     <message>
         <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
-        <translation>Pas encore installé. Le programme d&apos;installation peut l&apos;ajouter avec Homebrew (une option sur une page suivante). Sans lui, le jeu fonctionne, mais ses vidéos restent noires et muettes.</translation>
+        <translation>Pas encore installé. Le programme d’installation peut l’ajouter avec Homebrew (une option sur une page suivante). Sans lui, le jeu fonctionne, mais ses vidéos restent noires et muettes.</translation>
     </message>
     <message>
         <source>Not installed. Without it the game runs, but its videos stay black and silent. It&apos;s optional: to add it, install Homebrew from %1, then open this installer again.</source>
-        <translation>Non installé. Sans lui, le jeu fonctionne, mais ses vidéos restent noires et muettes. Il est facultatif&#xa0;: pour l&apos;ajouter, installez Homebrew depuis %1, puis rouvrez ce programme d&apos;installation.</translation>
+        <translation>Non installé. Sans lui, le jeu fonctionne, mais ses vidéos restent noires et muettes. Il est facultatif&#xa0;: pour l’ajouter, installez Homebrew depuis %1, puis rouvrez ce programme d’installation.</translation>
     </message>
     <message>
         <source>Storage space</source>
@@ -648,11 +703,19 @@
     </message>
     <message>
         <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
-        <translation>Seulement %1&#xa0;Go disponibles. Il faut environ 4&#xa0;Go&#xa0;: supprimez d&apos;abord quelques éléments.</translation>
+        <translation>Seulement %1&#xa0;Go disponibles. Il faut environ 4&#xa0;Go&#xa0;: supprimez d’abord quelques éléments.</translation>
     </message>
     <message>
         <source>%1 GB free. Enough.</source>
-        <translation>%1&#xa0;Go disponibles. C&apos;est suffisant.</translation>
+        <translation>%1&#xa0;Go disponibles. C’est suffisant.</translation>
+    </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>Installés, mais leur licence Apple n&apos;est pas encore acceptée. Ouvrez Xcode une fois et acceptez-la, ou exécutez «&#xa0;sudo xcodebuild -license accept&#xa0;» dans Terminal.</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>La vérification n&apos;a pas pu aboutir. Elle sera relancée dans un instant.</translation>
     </message>
 </context>
 <context>
@@ -687,11 +750,15 @@
     </message>
     <message>
         <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
-        <translation>Une fenêtre d&apos;Apple devrait s&apos;ouvrir. Cliquez sur Installer, puis sur Accepter. Le téléchargement prend environ 5 à 15&#xa0;minutes. Laissez cette fenêtre ouverte&#xa0;: elle verra toute seule quand ils seront installés.</translation>
+        <translation>Une fenêtre d’Apple devrait s’ouvrir. Cliquez sur Installer, puis sur Accepter. Le téléchargement prend environ 5 à 15 minutes. Laissez cette fenêtre ouverte&#xa0;: elle détectera d’elle-même la fin de l’installation.</translation>
     </message>
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>En attente des outils de développement…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>Pas encore connu</translation>
     </message>
 </context>
 <context>
@@ -750,16 +817,21 @@
         <source>Failed</source>
         <translation>Échec</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Arrêtée</translation>
+    </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Play Galvorin Everline on your Apple Silicon Mac</source>
-        <translation>Jouez à Galvorin Everline sur votre Mac avec puce Apple Silicon</translation>
+        <translation>Jouez à Galvorin Everline sur votre Mac avec Apple silicon</translation>
     </message>
     <message>
         <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
-        <translation>La version Mac de Galvorin Everline, sortie en 2013, est une app Intel 32&#xa0;bits que macOS ne sait plus ouvrir aujourd&apos;hui. Ce programme d&apos;installation la recompile pour qu&apos;elle tourne nativement sur votre Mac. Il fait tout le travail&#xa0;: vous n&apos;avez qu&apos;à répondre à quelques questions.</translation>
+        <translation>La version Mac de Galvorin Everline, sortie en 2013, est une app Intel 32&#xa0;bits que macOS ne sait plus ouvrir aujourd’hui. Ce programme d’installation la recompile pour qu’elle tourne nativement sur votre Mac. Il fait tout le travail&#xa0;: vous n’avez qu’à répondre à quelques questions.</translation>
     </message>
     <message>
         <source>You&apos;ll need:</source>
@@ -775,7 +847,7 @@
     </message>
     <message>
         <source>About 4 GB of free storage space</source>
-        <translation>Environ 4&#xa0;Go d&apos;espace de stockage libre</translation>
+        <translation>Environ 4&#xa0;Go d’espace de stockage libre</translation>
     </message>
     <message>
         <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>
@@ -783,7 +855,7 @@
     </message>
     <message>
         <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
-        <translation>Pourquoi si long&#xa0;? Votre Mac recompile le jeu à partir de votre propre copie. Rien du jeu n&apos;est téléchargé, c&apos;est aussi pour cela que vous devez le posséder.</translation>
+        <translation>Pourquoi si long&#xa0;? Votre Mac recompile le jeu à partir de votre propre copie. Rien du jeu n’est téléchargé&#xa0;: c’est aussi pour cela que vous devez le posséder.</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
-        <translation>Il gioco non è ancora pronto. Se esci ora, riapri il programma di installazione più tardi: riprenderà da dove si era fermato.</translation>
+        <translation>L&apos;installazione non è ancora terminata. Se esci ora, riapri il programma di installazione più tardi: riprenderà da dove si era fermato.</translation>
     </message>
     <message>
         <source>Keep Installing</source>
@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Fine</translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <source>Play Galvorin Everline</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
-        <translation>L&apos;app è creata dalla tua copia del gioco, quindi è solo per te: per favore non condividerla.</translation>
+        <translation>L&apos;app è stata creata dalla tua copia del gioco, quindi è solo per te: per favore non condividerla.</translation>
     </message>
     <message>
         <source>Show in Finder</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Il programma Galvorin3 è al suo interno, ma il tuo account non ha il permesso di leggerlo. Nel Finder, seleziona Galvorin3.app e scegli Archivio &gt; Ottieni informazioni. In «Condivisione e permessi», assegnati l&apos;accesso in lettura, poi scegli «Applica agli elementi inclusi» dal menu in basso. Quindi scegli di nuovo il gioco.</translation>
+        <translation>Il programma Galvorin3 è al suo interno, ma il tuo account non ha il permesso di leggerlo. Nel Finder, seleziona Galvorin3.app e scegli Archivio &gt; Ottieni informazioni. In basso a destra, fai clic sul lucchetto e inserisci la tua password, poi in “Condivisione e permessi” imposta il tuo privilegio su “Lettura e scrittura” (o “Sola lettura”) e scegli “Applica agli elementi inclusi” dal menu in basso. Quindi scegli di nuovo il gioco.</translation>
     </message>
 </context>
 <context>
@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>verde acqua</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>simbolo di arresto</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -302,7 +307,7 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>Non è possibile compilare in una cartella il cui percorso contiene i due punti.</translation>
+        <translation>Non è possibile compilare in una cartella il cui percorso contenga i due punti.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -314,11 +319,11 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>Non è possibile compilare in una cartella il cui percorso contiene spazi.</translation>
+        <translation>Non è possibile compilare in una cartella il cui percorso contenga spazi.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
-        <translation>Mancano gli strumenti per sviluppatori di Apple. Torna a Requisiti e installali.</translation>
+        <translation>Mancano gli strumenti per sviluppatori di Apple. Torna a “Requisiti” e installali.</translation>
     </message>
     <message>
         <source>Homebrew isn&apos;t installed</source>
@@ -345,55 +350,55 @@
     </message>
     <message>
         <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Qualcosa è andato storto durante il passaggio “Scarica il port”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+        <translation>Qualcosa è andato storto durante il passaggio “Download del port”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Qualcosa è andato storto durante il passaggio “Scarica il resto del port”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+        <translation>Qualcosa è andato storto durante il passaggio “Download del resto del port”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Qualcosa è andato storto durante il passaggio “Prepara gli strumenti di compilazione”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+        <translation>Qualcosa è andato storto durante il passaggio “Preparazione degli strumenti di compilazione”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Qualcosa è andato storto durante il passaggio “Installa FFmpeg, per i video”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+        <translation>Qualcosa è andato storto durante il passaggio “Installazione di FFmpeg, per i video”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;connect to your game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Qualcosa è andato storto durante il passaggio “Collega il tuo gioco”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+        <translation>Qualcosa è andato storto durante il passaggio “Collegamento al gioco”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;convert the game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Qualcosa è andato storto durante il passaggio “Converti il gioco”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+        <translation>Qualcosa è andato storto durante il passaggio “Conversione del gioco”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Qualcosa è andato storto durante il passaggio “Compila il gioco (il passaggio più lungo)”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+        <translation>Qualcosa è andato storto durante il passaggio “Compilazione del gioco (il passaggio più lungo)”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;make the app&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Qualcosa è andato storto durante il passaggio “Crea l&apos;app”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+        <translation>Qualcosa è andato storto durante il passaggio “Creazione dell&apos;app”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Qualcosa è andato storto durante il passaggio “Mettilo nella cartella Applicazioni”. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+        <translation>Qualcosa è andato storto durante il passaggio “Aggiunta alla cartella Applicazioni”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
-        <translation>Impossibile raggiungere internet. Controlla il Wi-Fi, poi fai clic su “Riprova”.</translation>
+        <translation>Impossibile connettersi a internet. Controlla il Wi-Fi, poi fai clic su “Riprova”.</translation>
     </message>
     <message>
         <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
-        <translation>Il tuo Mac ha esaurito lo spazio di archiviazione. Libera un po&apos; di spazio (circa 4 GB), poi fai clic su “Riprova”.</translation>
+        <translation>Il tuo Mac ha esaurito lo spazio di archiviazione. Libera un po&apos; di spazio (circa 4&#xa0;GB), poi fai clic su “Riprova”.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
-        <translation>Gli strumenti per sviluppatori di Apple non funzionano. Torna a Requisiti e installali di nuovo.</translation>
+        <translation>Gli strumenti per sviluppatori di Apple non funzionano. Torna a “Requisiti” e installali di nuovo.</translation>
     </message>
     <message>
         <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
-        <translation>La tua copia del gioco è una versione diversa da quella per cui è stato fatto questo port. Torna a Il tuo gioco e scegli la copia Steam di Galvorin Everline per Mac.</translation>
+        <translation>La tua copia del gioco è una versione diversa da quella per cui è stato fatto questo port. Torna a “Il tuo gioco” e scegli la copia Steam di Galvorin Everline per Mac.</translation>
     </message>
     <message>
         <source>Downloading the port: %1%</source>
@@ -425,39 +430,39 @@
     </message>
     <message>
         <source>Download the rest of the port</source>
-        <translation>Scarica il resto del port</translation>
+        <translation>Download del resto del port</translation>
     </message>
     <message>
         <source>Download the port</source>
-        <translation>Scarica il port</translation>
+        <translation>Download del port</translation>
     </message>
     <message>
         <source>Set up the build tools</source>
-        <translation>Prepara gli strumenti di compilazione</translation>
+        <translation>Preparazione degli strumenti di compilazione</translation>
     </message>
     <message>
         <source>Install FFmpeg, for the videos</source>
-        <translation>Installa FFmpeg, per i video</translation>
+        <translation>Installazione di FFmpeg, per i video</translation>
     </message>
     <message>
         <source>Connect to your game</source>
-        <translation>Collega il tuo gioco</translation>
+        <translation>Collegamento al gioco</translation>
     </message>
     <message>
         <source>Convert the game</source>
-        <translation>Converti il gioco</translation>
+        <translation>Conversione del gioco</translation>
     </message>
     <message>
         <source>Build the game (the longest step)</source>
-        <translation>Compila il gioco (il passaggio più lungo)</translation>
+        <translation>Compilazione del gioco (il passaggio più lungo)</translation>
     </message>
     <message>
         <source>Make the app</source>
-        <translation>Crea l&apos;app</translation>
+        <translation>Creazione dell&apos;app</translation>
     </message>
     <message>
         <source>Put it in your Applications folder</source>
-        <translation>Mettilo nella cartella Applicazioni</translation>
+        <translation>Aggiunta alla cartella Applicazioni</translation>
     </message>
     <message>
         <source>Another installer is working in this folder.</source>
@@ -511,6 +516,48 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Il gioco è cambiato mentre veniva convertito; forse Steam lo sta aggiornando. Lascia che Steam finisca, poi fai clic su “Riprova”.</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>La licenza di Apple per gli strumenti per sviluppatori non è ancora stata accettata. Apri Xcode una volta e accettala, oppure esegui “sudo xcodebuild -license accept” in Terminale, poi fai clic su “Riprova”.</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>L&apos;app è stata creata, ma macOS non accetta la sua firma, quindi non si aprirebbe. Fai clic su “Riprova”. Se non funziona di nuovo, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
+    </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Pacchetti Homebrew installati: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Download dei pacchetti Homebrew in corso…</translation>
+    </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Questo percorso contiene un carattere che nessun nome di file può contenere. Scegli di nuovo la cartella.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Questo percorso è più lungo di quanto il Mac consenta. Scegli una cartella con un percorso più breve.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>La compilazione non può funzionare in una cartella il cui percorso contiene una tabulazione o un a capo.</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>Il port non si trova al suo indirizzo: potrebbe essere stato spostato o reso privato. Cerca novità sulla pagina GitHub del progetto o chiedi a chi ti sta aiutando, quindi fai clic su Riprova.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Il programma di installazione non può tenere lontani altri programmi di installazione da questa cartella, perché non può scrivere accanto a essa né nella tua cartella Libreria. Scegli una cartella che puoi modificare, ad esempio una nella tua cartella Inizio.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Il programma di installazione non userà questo file di blocco, perché non è un normale file tuo. Eliminalo, quindi fai clic su Riprova:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -523,11 +570,11 @@
     <name>MainWindow</name>
     <message>
         <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
-        <translation>Galvorin Everline per Apple Silicon (prova)</translation>
+        <translation>Galvorin Everline per Apple silicon (prova)</translation>
     </message>
     <message>
         <source>Galvorin Everline for Apple Silicon</source>
-        <translation>Galvorin Everline per Apple Silicon</translation>
+        <translation>Galvorin Everline per Apple silicon</translation>
     </message>
 </context>
 <context>
@@ -546,7 +593,7 @@
     </message>
     <message>
         <source>Adds FFmpeg with Homebrew. Without it, the videos stay black and silent.</source>
-        <translation>Aggiunge FFmpeg con Homebrew. Senza, i video restano neri e muti.</translation>
+        <translation>Aggiunge FFmpeg con Homebrew. Senza FFmpeg, i video restano neri e muti.</translation>
     </message>
     <message>
         <source>Convert the game again, even if it was converted before</source>
@@ -571,6 +618,14 @@
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Fai clic su Installa per iniziare. Nel frattempo puoi usare il Mac per altro.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Usa questa cartella</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Può andare invece in %1, il cui percorso non contiene spazi.</translation>
     </message>
 </context>
 <context>
@@ -636,11 +691,11 @@
     </message>
     <message>
         <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
-        <translation>Non ancora installato. Il programma di installazione può aggiungerlo con Homebrew (un&apos;opzione in una pagina successiva). Senza, il gioco funziona, ma i video restano neri e muti.</translation>
+        <translation>Non ancora installato. Il programma di installazione può aggiungerlo con Homebrew (un&apos;opzione in una pagina successiva). Senza FFmpeg il gioco funziona, ma i video restano neri e muti.</translation>
     </message>
     <message>
         <source>Not installed. Without it the game runs, but its videos stay black and silent. It&apos;s optional: to add it, install Homebrew from %1, then open this installer again.</source>
-        <translation>Non installato. Senza, il gioco funziona, ma i video restano neri e muti. È facoltativo: per aggiungerlo, installa Homebrew da %1, poi riapri questo programma di installazione.</translation>
+        <translation>Non installato. Senza FFmpeg il gioco funziona, ma i video restano neri e muti. È facoltativo: per aggiungerlo, installa Homebrew da %1, poi riapri questo programma di installazione.</translation>
     </message>
     <message>
         <source>Storage space</source>
@@ -648,11 +703,19 @@
     </message>
     <message>
         <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
-        <translation>Solo %1 GB liberi. Servono circa 4 GB: elimina prima qualcosa.</translation>
+        <translation>Solo %1&#xa0;GB liberi. Servono circa 4&#xa0;GB: elimina prima qualcosa.</translation>
     </message>
     <message>
         <source>%1 GB free. Enough.</source>
-        <translation>%1 GB liberi. Bastano.</translation>
+        <translation>%1&#xa0;GB liberi. Bastano.</translation>
+    </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>Installati, ma la loro licenza Apple non è ancora stata accettata. Apri Xcode una volta e accettala, oppure esegui “sudo xcodebuild -license accept” in Terminale.</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>Il controllo non è riuscito a finire. Verrà ripetuto tra un attimo.</translation>
     </message>
 </context>
 <context>
@@ -683,15 +746,19 @@
     </message>
     <message>
         <source>Install Developer Tools</source>
-        <translation>Installa strumenti sviluppatore</translation>
+        <translation>Installa strumenti per sviluppatori</translation>
     </message>
     <message>
         <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
-        <translation>Dovrebbe apparire una finestra di Apple. Fai clic su Installa, poi su Accetta. Il download richiede circa 5-15 minuti. Lascia aperta questa finestra: si accorgerà da sola quando avranno finito.</translation>
+        <translation>Dovrebbe apparire una finestra di Apple. Fai clic su Installa, poi su Accetta. Il download richiede circa 5-15 minuti. Lascia aperta questa finestra: rileverà da sola quando saranno installati.</translation>
     </message>
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>In attesa degli strumenti per sviluppatori…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>Non ancora noto</translation>
     </message>
 </context>
 <context>
@@ -718,7 +785,7 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Fine</translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <source>%1, step %2 of %3</source>
@@ -744,18 +811,23 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Fatto</translation>
+        <translation>Completato</translation>
     </message>
     <message>
         <source>Failed</source>
         <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Interrotto</translation>
     </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Play Galvorin Everline on your Apple Silicon Mac</source>
-        <translation>Gioca a Galvorin Everline sul tuo Mac con Apple Silicon</translation>
+        <translation>Gioca a Galvorin Everline sul tuo Mac con Apple silicon</translation>
     </message>
     <message>
         <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
@@ -775,7 +847,7 @@
     </message>
     <message>
         <source>About 4 GB of free storage space</source>
-        <translation>Circa 4 GB di spazio di archiviazione libero</translation>
+        <translation>Circa 4&#xa0;GB di spazio di archiviazione libero</translation>
     </message>
     <message>
         <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>
@@ -783,7 +855,7 @@
     </message>
     <message>
         <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
-        <translation>Perché ci vuole tanto? Il tuo Mac ricompila il gioco dalla tua copia. Niente del gioco viene scaricato, ed è anche per questo che devi possederlo.</translation>
+        <translation>Perché ci vuole tanto? Il tuo Mac ricompila il gioco dalla tua copia. Non viene scaricato nulla del gioco, ed è anche per questo che devi possederlo.</translation>
     </message>
 </context>
 </TS>

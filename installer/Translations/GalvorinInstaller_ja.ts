@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
-        <translation>ゲームはまだ完成していません。いま終了しても、あとでインストーラをもう一度開けば、中断したところから再開します。</translation>
+        <translation>インストールはまだ終わっていません。いま終了しても、あとでインストーラをもう一度開けば、中断したところから再開します。</translation>
     </message>
     <message>
         <source>Keep Installing</source>
@@ -117,11 +117,11 @@
     <name>GamePage</name>
     <message>
         <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
-        <translation>Steamのライブラリで Galvorin Everline を右クリックし、「管理」→「ローカルファイルを閲覧」を選びます。Galvorin3.appが入ったフォルダが開きます。まだゲームをインストールしていない場合は、先にこのMacのSteamでインストールしてください。</translation>
+        <translation>SteamのライブラリでGalvorin Everlineを右クリックし、「管理」&gt;「ローカルファイルを閲覧」を選びます。Galvorin3.appが入ったフォルダが開きます。まだゲームをインストールしていない場合は、先にこのMacのSteamでインストールしてください。</translation>
     </message>
     <message>
         <source>Where does Steam put it?</source>
-        <translation>Steamはどこに置きますか？</translation>
+        <translation>Steamはゲームをどこに保存しますか？</translation>
     </message>
     <message>
         <source>Where&apos;s your game?</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Galvorin3 プログラムは中にありますが、お使いのアカウントには読み込みが許可されていません。Finder で Galvorin3.app を選択し、「ファイル」&gt;「情報を見る」を選択します。「共有とアクセス権」で自分に読み出しのアクセス権を与え、下部のメニューから「内包している項目に適用」を選択してください。そのあと、もう一度ゲームを選択してください。</translation>
+        <translation>中にGalvorin3プログラムはありますが、お使いのアカウントには読み出しが許可されていません。FinderでGalvorin3.appを選択し、「ファイル」&gt;「情報を見る」を選択します。右下のカギをクリックしてパスワードを入力し、「共有とアクセス権」で自分のアクセス権を「読み/書き」（または「読み出しのみ」）にしてから、下部のメニューから「内包している項目に適用」を選択してください。そのあと、もう一度ゲームを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -262,12 +262,17 @@
         <source>teal</source>
         <translation>ティール</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>停止マーク</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
     <message>
         <source>%1% done</source>
-        <translation>%1% 完了</translation>
+        <translation>%1%完了</translation>
     </message>
     <message>
         <source>Hide details</source>
@@ -287,7 +292,7 @@
     </message>
     <message>
         <source>Stopping…</source>
-        <translation>停止しています…</translation>
+        <translation>停止中…</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -331,12 +336,12 @@
     <message numerus="yes">
         <source>%1 of %n files</source>
         <translation>
-            <numerusform>%1 / %n ファイル</numerusform>
+            <numerusform>%1/%nファイル</numerusform>
         </translation>
     </message>
     <message>
         <source>Already converted from this copy of the game</source>
-        <translation>このゲームからすでに変換済み</translation>
+        <translation>このゲームのコピーから変換済み</translation>
     </message>
     <message>
         <source>About a minute</source>
@@ -344,39 +349,39 @@
     </message>
     <message>
         <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「移植版をダウンロード」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「移植版のダウンロード」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「移植版の残りをダウンロード」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「移植版の残りのダウンロード」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「ビルドツールを準備」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「ビルドツールの準備」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「ビデオ用のFFmpegをインストール」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「ビデオ用FFmpegのインストール」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;connect to your game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「ゲームと接続」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「ゲームとの接続」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;convert the game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「ゲームを変換」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「ゲームの変換」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「ゲームをビルド（いちばん長いステップ）」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「ゲームのビルド（いちばん長いステップ）」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;make the app&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「アプリを作成」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「アプリの作成」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>「「アプリケーション」フォルダに入れる」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+        <translation>「『アプリケーション』フォルダへのコピー」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
@@ -384,7 +389,7 @@
     </message>
     <message>
         <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
-        <translation>Macのストレージ容量が足りなくなりました。空き容量を確保して（約4 GB）から、「再試行」をクリックしてください。</translation>
+        <translation>Macのストレージ容量が足りなくなりました。約4 GBの空き容量を確保してから、「再試行」をクリックしてください。</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
@@ -396,19 +401,19 @@
     </message>
     <message>
         <source>Downloading the port: %1%</source>
-        <translation>移植版をダウンロード中: %1%</translation>
+        <translation>移植版をダウンロード中：%1%</translation>
     </message>
     <message>
         <source>Downloading the game engine: %1%</source>
-        <translation>ゲームエンジンをダウンロード中: %1%</translation>
+        <translation>ゲームエンジンをダウンロード中：%1%</translation>
     </message>
     <message>
         <source>Unpacking the port: %1%</source>
-        <translation>移植版を展開中: %1%</translation>
+        <translation>移植版を展開中：%1%</translation>
     </message>
     <message>
         <source>Unpacking the game engine: %1%</source>
-        <translation>ゲームエンジンを展開中: %1%</translation>
+        <translation>ゲームエンジンを展開中：%1%</translation>
     </message>
     <message>
         <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
@@ -424,39 +429,39 @@
     </message>
     <message>
         <source>Download the rest of the port</source>
-        <translation>移植版の残りをダウンロード</translation>
+        <translation>移植版の残りのダウンロード</translation>
     </message>
     <message>
         <source>Download the port</source>
-        <translation>移植版をダウンロード</translation>
+        <translation>移植版のダウンロード</translation>
     </message>
     <message>
         <source>Set up the build tools</source>
-        <translation>ビルドツールを準備</translation>
+        <translation>ビルドツールの準備</translation>
     </message>
     <message>
         <source>Install FFmpeg, for the videos</source>
-        <translation>ビデオ用のFFmpegをインストール</translation>
+        <translation>ビデオ用FFmpegのインストール</translation>
     </message>
     <message>
         <source>Connect to your game</source>
-        <translation>ゲームと接続</translation>
+        <translation>ゲームとの接続</translation>
     </message>
     <message>
         <source>Convert the game</source>
-        <translation>ゲームを変換</translation>
+        <translation>ゲームの変換</translation>
     </message>
     <message>
         <source>Build the game (the longest step)</source>
-        <translation>ゲームをビルド（いちばん長いステップ）</translation>
+        <translation>ゲームのビルド（いちばん長いステップ）</translation>
     </message>
     <message>
         <source>Make the app</source>
-        <translation>アプリを作成</translation>
+        <translation>アプリの作成</translation>
     </message>
     <message>
         <source>Put it in your Applications folder</source>
-        <translation>「アプリケーション」フォルダに入れる</translation>
+        <translation>「アプリケーション」フォルダへのコピー</translation>
     </message>
     <message>
         <source>Another installer is working in this folder.</source>
@@ -464,7 +469,7 @@
     </message>
     <message>
         <source>Ending what an earlier install left running</source>
-        <translation>以前のインストールが実行したままのものを終了しています</translation>
+        <translation>以前のインストールで実行されたままのプロセスを終了しています</translation>
     </message>
     <message>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
@@ -484,7 +489,7 @@
     </message>
     <message>
         <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
-        <translation>これはフォルダへの完全なパスではありません。パスは / で始まる必要があります。フォルダをもう一度選んでください。</translation>
+        <translation>これはフォルダへの完全なパスではありません。パスは「/」で始まる必要があります。フォルダをもう一度選んでください。</translation>
     </message>
     <message>
         <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
@@ -504,11 +509,53 @@
     </message>
     <message>
         <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
-        <translation>古いコピーのアプリをゴミ箱に移動できませんでした。ご自分でゴミ箱に移動してから、「再試行」をクリックしてください。</translation>
+        <translation>古いアプリのコピーをゴミ箱に入れられませんでした。手動でゴミ箱に入れてから、「再試行」をクリックしてください。</translation>
     </message>
     <message>
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
-        <translation>変換中にゲームが変更されました。Steam がアップデート中の可能性があります。Steam の処理が終わってから、「再試行」をクリックしてください。</translation>
+        <translation>変換中にゲームが変更されました。Steamがアップデート中の可能性があります。Steamの処理が終わってから、「再試行」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>Appleのデベロッパツールの使用許諾契約にまだ同意していません。Xcodeを一度開いて同意するか、ターミナルで「sudo xcodebuild -license accept」を実行してから、「再試行」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>アプリは作成されましたが、macOSがその署名を受け入れないため、開くことができません。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
+    </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>インストール済みのHomebrewパッケージ：%1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Homebrewパッケージをダウンロード中…</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>このフォルダの横にも「ライブラリ」フォルダにも書き込めないため、インストーラはほかのインストーラがこのフォルダを使うのを防げません。ホームフォルダ内のフォルダなど、変更できるフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>このロックファイルはあなたの通常のファイルではないため、インストーラは使用しません。削除してから「再試行」をクリックしてください:</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>移植版がそのアドレスに見つかりません。移動したか、非公開になった可能性があります。プロジェクトのGitHubページで最新情報を確認するか、手伝ってくれている人に尋ねてから、「再試行」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>このパスには、ファイル名に使えない文字が含まれています。フォルダをもう一度選んでください。</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>このパスはMacで使える長さを超えています。パスの短いフォルダを選んでください。</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>パスにタブや改行が含まれているフォルダではビルドできません。</translation>
     </message>
 </context>
 <context>
@@ -522,11 +569,11 @@
     <name>MainWindow</name>
     <message>
         <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
-        <translation>Apple Silicon版Galvorin Everline（リハーサル）</translation>
+        <translation>Appleシリコン版Galvorin Everline（リハーサル）</translation>
     </message>
     <message>
         <source>Galvorin Everline for Apple Silicon</source>
-        <translation>Apple Silicon版Galvorin Everline</translation>
+        <translation>Appleシリコン版Galvorin Everline</translation>
     </message>
 </context>
 <context>
@@ -553,7 +600,7 @@
     </message>
     <message>
         <source>Code folder</source>
-        <translation>コードのフォルダ</translation>
+        <translation>コードフォルダ</translation>
     </message>
     <message>
         <source>Change…</source>
@@ -570,6 +617,14 @@
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>「インストール」をクリックすると始まります。作業中もMacでほかのことができます。</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>このフォルダを使用</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>代わりに、パスにスペースのない %1 に置くことができます。</translation>
     </message>
 </context>
 <context>
@@ -611,7 +666,7 @@
     </message>
     <message>
         <source>You have macOS %1. Update it in System Settings, General, Software Update.</source>
-        <translation>macOS %1です。「システム設定」＞「一般」＞「ソフトウェアアップデート」でアップデートしてください。</translation>
+        <translation>macOS %1です。「システム設定」&gt;「一般」&gt;「ソフトウェアアップデート」でアップデートしてください。</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools</source>
@@ -635,11 +690,11 @@
     </message>
     <message>
         <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
-        <translation>まだインストールされていません。インストーラがHomebrewで追加できます（あとのページのオプション）。なくてもゲームは動きますが、ビデオは真っ黒で音も出ません。</translation>
+        <translation>まだインストールされていません。インストーラがHomebrewで追加できます（あとのページで選べます）。なくてもゲームは動きますが、ビデオは真っ黒で音も出ません。</translation>
     </message>
     <message>
         <source>Not installed. Without it the game runs, but its videos stay black and silent. It&apos;s optional: to add it, install Homebrew from %1, then open this installer again.</source>
-        <translation>インストールされていません。なくてもゲームは動きますが、ビデオは真っ黒で音も出ません。必要な場合のみ：追加するには、%1 からHomebrewをインストールしてから、このインストーラをもう一度開いてください。</translation>
+        <translation>インストールされていません。なくてもゲームは動きますが、ビデオは真っ黒で音も出ません。インストールは任意です。追加するには、%1からHomebrewをインストールしてから、このインストーラをもう一度開いてください。</translation>
     </message>
     <message>
         <source>Storage space</source>
@@ -652,6 +707,14 @@
     <message>
         <source>%1 GB free. Enough.</source>
         <translation>空きは%1 GB。十分です。</translation>
+    </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>インストール済みですが、Appleの使用許諾契約にまだ同意していません。Xcodeを一度開いて同意するか、ターミナルで「sudo xcodebuild -license accept」を実行してください。</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>確認を完了できませんでした。まもなくもう一度確認します。</translation>
     </message>
 </context>
 <context>
@@ -666,7 +729,7 @@
     </message>
     <message>
         <source>Missing</source>
-        <translation>不足</translation>
+        <translation>未対応</translation>
     </message>
     <message>
         <source>Checking…</source>
@@ -686,11 +749,15 @@
     </message>
     <message>
         <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
-        <translation>Appleのウインドウが表示されます。「インストール」をクリックしてから「同意する」をクリックしてください。ダウンロードには5〜15分ほどかかります。このウインドウは開いたままにしてください。完了すると自動で気づきます。</translation>
+        <translation>Appleのウインドウが表示されます。「インストール」をクリックしてから「同意する」をクリックしてください。ダウンロードには5〜15分ほどかかります。このウインドウは開いたままにしてください。完了すると自動的に検知します。</translation>
     </message>
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>デベロッパツールを待っています…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>まだ不明</translation>
     </message>
 </context>
 <context>
@@ -749,12 +816,17 @@
         <source>Failed</source>
         <translation>失敗</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>停止</translation>
+    </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Play Galvorin Everline on your Apple Silicon Mac</source>
-        <translation>Apple SiliconのMacでGalvorin Everlineをプレイ</translation>
+        <translation>Galvorin EverlineをAppleシリコンのMacで</translation>
     </message>
     <message>
         <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
@@ -782,7 +854,7 @@
     </message>
     <message>
         <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
-        <translation>なぜ時間がかかるの？ Macがあなた自身のゲームからゲームを作り直すからです。ゲームのデータは一切ダウンロードしません。ゲームを持っている必要があるのはそのためです。</translation>
+        <translation>なぜ時間がかかるのでしょうか？&#x3000;Macがお持ちのゲームからゲームを作り直すためです。ゲームのデータは一切ダウンロードしません。ゲームを持っている必要があるのはそのためです。</translation>
     </message>
 </context>
 </TS>

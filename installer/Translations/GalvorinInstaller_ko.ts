@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
-        <translation>게임이 아직 완성되지 않았습니다. 지금 종료해도 나중에 설치 프로그램을 다시 열면 멈춘 곳부터 이어서 진행합니다.</translation>
+        <translation>설치가 아직 끝나지 않았습니다. 지금 종료해도 나중에 설치 프로그램을 다시 열면 멈춘 곳부터 이어서 진행합니다.</translation>
     </message>
     <message>
         <source>Keep Installing</source>
@@ -70,7 +70,7 @@
     <name>FinishPage</name>
     <message>
         <source>Galvorin Everline is in your Applications folder, as %1. Open it from there or from Launchpad any time.</source>
-        <translation>Galvorin Everline이 응용 프로그램 폴더에 %1(이)라는 이름으로 들어 있습니다. 언제든지 그곳이나 Launchpad에서 여십시오.</translation>
+        <translation>Galvorin Everline이 응용 프로그램 폴더에 있습니다(이름: %1). 그곳이나 Launchpad에서 언제든지 열 수 있습니다.</translation>
     </message>
     <message>
         <source>Galvorin Everline is ready. It&apos;s in %1.</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>fn+F12 shows or hides a performance overlay.</source>
-        <translation>fn+F12로 성능 오버레이를 보거나 숨깁니다.</translation>
+        <translation>fn+F12로 성능 오버레이를 표시하거나 숨깁니다.</translation>
     </message>
     <message>
         <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Where does Steam put it?</source>
-        <translation>Steam은 게임을 어디에 두나요?</translation>
+        <translation>Steam은 게임을 어디에 저장하나요?</translation>
     </message>
     <message>
         <source>Where&apos;s your game?</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
-        <translation>안에 Galvorin3 프로그램이 없습니다. Galvorin3.app이나 Steam이 설치한 폴더를 선택하십시오.</translation>
+        <translation>안에 Galvorin3 프로그램이 없습니다. Galvorin3.app이나 Steam이 게임을 설치한 폴더를 선택하십시오.</translation>
     </message>
     <message>
         <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Galvorin3 프로그램이 안에 있지만 사용자 계정에 읽기 권한이 없습니다. Finder에서 Galvorin3.app을 선택하고 파일 &gt; 정보 가져오기를 선택하십시오. 공유 및 권한에서 자신에게 읽기 권한을 준 다음, 아래쪽 메뉴에서 ‘포함된 항목에 적용’을 선택하십시오. 그런 다음 게임을 다시 선택하십시오.</translation>
+        <translation>Galvorin3 프로그램이 안에 있지만 사용자 계정에 읽기 권한이 없습니다. Finder에서 Galvorin3.app을 선택하고 파일 &gt; 정보 가져오기를 선택하십시오. 오른쪽 아래의 자물쇠를 클릭하고 암호를 입력한 다음, 공유 및 권한에서 자신의 권한을 ‘읽기 및 쓰기’(또는 ‘읽기 전용’)로 설정하고 아래쪽 메뉴에서 ‘포함된 항목에 적용’을 선택하십시오. 그런 다음 게임을 다시 선택하십시오.</translation>
     </message>
 </context>
 <context>
@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>청록색</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>정지 표시</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -318,7 +323,7 @@
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
-        <translation>Apple 개발자 도구가 없습니다. 요구 사항으로 돌아가서 설치하십시오.</translation>
+        <translation>Apple 개발자 도구가 없습니다. ‘요구 사항’으로 돌아가서 설치하십시오.</translation>
     </message>
     <message>
         <source>Homebrew isn&apos;t installed</source>
@@ -384,15 +389,15 @@
     </message>
     <message>
         <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
-        <translation>Mac의 저장 공간이 부족합니다. 공간을 확보한 다음(약 4GB) ‘다시 시도’를 클릭하십시오.</translation>
+        <translation>Mac의 저장 공간이 부족합니다. 약 4GB의 공간을 확보한 다음 ‘다시 시도’를 클릭하십시오.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
-        <translation>Apple 개발자 도구가 제대로 작동하지 않습니다. 요구 사항으로 돌아가서 다시 설치하십시오.</translation>
+        <translation>Apple 개발자 도구가 제대로 작동하지 않습니다. ‘요구 사항’으로 돌아가서 다시 설치하십시오.</translation>
     </message>
     <message>
         <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
-        <translation>사용자의 게임 사본은 이 포트가 대상으로 하는 버전과 다릅니다. 내 게임으로 돌아가서 Steam의 Mac용 Galvorin Everline을 선택하십시오.</translation>
+        <translation>사용자의 게임 사본은 이 포트가 대상으로 하는 버전과 다릅니다. ‘내 게임’으로 돌아가서 Steam의 Mac용 Galvorin Everline을 선택하십시오.</translation>
     </message>
     <message>
         <source>Downloading the port: %1%</source>
@@ -510,6 +515,48 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>변환하는 동안 게임이 변경되었습니다. Steam이 게임을 업데이트하는 중일 수 있습니다. Steam이 끝날 때까지 기다린 다음 ‘다시 시도’를 클릭하십시오.</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>Apple 개발자 도구의 사용권 계약에 아직 동의하지 않았습니다. Xcode를 한 번 열어 동의하거나, 터미널에서 ‘sudo xcodebuild -license accept’를 실행한 다음 ‘다시 시도’를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>앱은 만들어졌지만 macOS가 앱의 서명을 받아들이지 않아 열리지 않습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
+    </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>설치된 Homebrew 패키지: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Homebrew 패키지 다운로드 중…</translation>
+    </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>이 경로에는 파일 이름에 쓸 수 없는 문자가 있습니다. 폴더를 다시 선택하세요.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>이 경로는 Mac에서 허용하는 길이보다 깁니다. 경로가 더 짧은 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>경로에 탭이나 줄 바꿈이 있는 폴더에서는 빌드할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>포트를 해당 주소에서 찾을 수 없습니다. 옮겨졌거나 비공개로 바뀌었을 수 있습니다. 프로젝트의 GitHub 페이지에서 소식을 확인하거나 도와주는 사람에게 물어본 다음 다시 시도를 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>이 폴더 옆이나 라이브러리 폴더에 쓸 수 없어서, 설치 프로그램이 다른 설치 프로그램이 이 폴더를 사용하는 것을 막을 수 없습니다. 홈 폴더 안의 폴더처럼 변경할 수 있는 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>이 잠금 파일은 사용자의 일반 파일이 아니므로 설치 프로그램이 사용하지 않습니다. 파일을 삭제한 다음 다시 시도를 클릭하세요:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -522,11 +569,11 @@
     <name>MainWindow</name>
     <message>
         <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
-        <translation>Apple Silicon용 Galvorin Everline(리허설)</translation>
+        <translation>Apple 실리콘용 Galvorin Everline(리허설)</translation>
     </message>
     <message>
         <source>Galvorin Everline for Apple Silicon</source>
-        <translation>Apple Silicon용 Galvorin Everline</translation>
+        <translation>Apple 실리콘용 Galvorin Everline</translation>
     </message>
 </context>
 <context>
@@ -569,7 +616,15 @@
     </message>
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
-        <translation>설치를 클릭하면 시작됩니다. 작업하는 동안 Mac으로 다른 일을 해도 됩니다.</translation>
+        <translation>‘설치’를 클릭하면 시작됩니다. 작업하는 동안 Mac으로 다른 일을 해도 됩니다.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>이 폴더 사용</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>대신 경로에 공백이 없는 %1에 둘 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -607,11 +662,11 @@
     </message>
     <message>
         <source>You have macOS %1.</source>
-        <translation>macOS %1을(를) 사용 중입니다.</translation>
+        <translation>macOS %1 버전을 사용 중입니다.</translation>
     </message>
     <message>
         <source>You have macOS %1. Update it in System Settings, General, Software Update.</source>
-        <translation>macOS %1을(를) 사용 중입니다. 시스템 설정 &gt; 일반 &gt; 소프트웨어 업데이트에서 업데이트하십시오.</translation>
+        <translation>macOS %1 버전을 사용 중입니다. 시스템 설정 &gt; 일반 &gt; 소프트웨어 업데이트에서 업데이트하십시오.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools</source>
@@ -653,6 +708,14 @@
         <source>%1 GB free. Enough.</source>
         <translation>사용 가능 %1GB. 충분합니다.</translation>
     </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>설치되었지만 Apple 사용권 계약에 아직 동의하지 않았습니다. Xcode를 한 번 열어 동의하거나, 터미널에서 ‘sudo xcodebuild -license accept’를 실행하십시오.</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>확인을 끝내지 못했습니다. 잠시 후 다시 확인합니다.</translation>
+    </message>
 </context>
 <context>
     <name>RequirementsPage</name>
@@ -674,7 +737,7 @@
     </message>
     <message>
         <source>Your Mac is ready. Click Continue.</source>
-        <translation>Mac이 준비되었습니다. 계속을 클릭하십시오.</translation>
+        <translation>Mac이 준비되었습니다. ‘계속’을 클릭하십시오.</translation>
     </message>
     <message>
         <source>Checking your Mac</source>
@@ -686,11 +749,15 @@
     </message>
     <message>
         <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
-        <translation>Apple 창이 나타납니다. 설치를 클릭한 다음 동의를 클릭하십시오. 다운로드에 약 5~15분이 걸립니다. 이 창은 열어 두십시오. 완료되면 자동으로 알아챕니다.</translation>
+        <translation>Apple 창이 나타날 것입니다. ‘설치’를 클릭한 다음 ‘동의’를 클릭하십시오. 다운로드에 약 5~15분이 걸립니다. 이 창은 열어 두십시오. 설치가 완료되면 자동으로 감지합니다.</translation>
     </message>
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>개발자 도구를 기다리는 중…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>아직 알 수 없음</translation>
     </message>
 </context>
 <context>
@@ -749,12 +816,17 @@
         <source>Failed</source>
         <translation>실패</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>중단됨</translation>
+    </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Play Galvorin Everline on your Apple Silicon Mac</source>
-        <translation>Apple Silicon Mac에서 Galvorin Everline 플레이하기</translation>
+        <translation>Apple 실리콘 Mac에서 Galvorin Everline 플레이하기</translation>
     </message>
     <message>
         <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
@@ -782,7 +854,7 @@
     </message>
     <message>
         <source>Why so long? Your Mac rebuilds the game from your own copy. Nothing from the game is downloaded, which is also why you need to own it.</source>
-        <translation>왜 이렇게 오래 걸리나요? Mac이 사용자의 게임 사본으로 게임을 다시 빌드하기 때문입니다. 게임의 어떤 것도 다운로드하지 않으며, 그래서 게임을 소유하고 있어야 합니다.</translation>
+        <translation>왜 이렇게 오래 걸리나요? Mac이 사용자의 게임 사본으로 게임을 다시 빌드하기 때문입니다. 게임 파일은 전혀 다운로드하지 않으므로 게임을 직접 소유하고 있어야 합니다.</translation>
     </message>
 </context>
 </TS>

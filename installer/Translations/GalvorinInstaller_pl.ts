@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
-        <translation>Gra nie jest jeszcze gotowa. Jeśli zakończysz teraz, otwórz instalator później ponownie, a wznowi pracę od miejsca, w którym przerwał.</translation>
+        <translation>Instalacja nie jest jeszcze ukończona. Jeśli teraz zakończysz, wystarczy później ponownie otworzyć instalator, a wznowi on pracę od miejsca, w którym ją przerwał.</translation>
     </message>
     <message>
         <source>Keep Installing</source>
@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Galvorin Everline is ready. It&apos;s in %1.</source>
-        <translation>Galvorin Everline jest gotowa. Znajduje się w %1.</translation>
+        <translation>Gra Galvorin Everline jest gotowa. Znajduje się w folderze %1.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Controllers work: connect one before or while the game runs. Xbox controllers rumble too.</source>
-        <translation>Kontrolery działają: podłącz kontroler przed uruchomieniem gry lub w jej trakcie. Kontrolery Xbox mają też wibracje.</translation>
+        <translation>Kontrolery są obsługiwane: podłącz kontroler przed uruchomieniem gry lub w jej trakcie. Kontrolery Xbox obsługują też wibracje.</translation>
     </message>
     <message>
         <source>fn+F12 shows or hides a performance overlay.</source>
@@ -117,11 +117,11 @@
     <name>GamePage</name>
     <message>
         <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
-        <translation>W Steamie kliknij prawym przyciskiem Galvorin Everline w bibliotece, a potem wybierz Zarządzaj i Przeglądaj pliki lokalne. Otworzy się folder z Galvorin3.app. Jeśli gra nie jest jeszcze zainstalowana, najpierw zainstaluj ją przez Steam na tym Macu.</translation>
+        <translation>W Steamie kliknij prawym przyciskiem Galvorin Everline w bibliotece, a potem wybierz Zarządzaj &gt; Przeglądaj pliki lokalne. Otworzy się folder z Galvorin3.app. Jeśli gra nie jest jeszcze zainstalowana, najpierw zainstaluj ją przez Steam na tym Macu.</translation>
     </message>
     <message>
         <source>Where does Steam put it?</source>
-        <translation>Gdzie Steam ją umieszcza?</translation>
+        <translation>Gdzie Steam przechowuje grę?</translation>
     </message>
     <message>
         <source>Where&apos;s your game?</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
-        <translation>Port działa tylko z wersją na Maca ze Steam (wydawca: Movra). Kopie z innych sklepów i wersja na Windows to inne kompilacje. Jeśli Steam pokazuje aktualizację gry, poczekaj, aż się zakończy, a potem wybierz grę ponownie.</translation>
+        <translation>Port działa tylko z wersją na Maca ze Steam (wydawca: Movra). Kopie z innych sklepów i wersja na Windows to inne wydania. Jeśli Steam pokazuje aktualizację gry, poczekaj, aż się zakończy, a potem wybierz grę ponownie.</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Program Galvorin3 jest w środku, ale Twoje konto nie ma prawa go odczytać. W Finderze zaznacz Galvorin3.app i wybierz Plik &gt; Pokaż info. W sekcji Udostępnianie i uprawnienia nadaj sobie prawo odczytu, a następnie wybierz „Zastosuj do elementów zawartych” z menu na dole. Potem wybierz grę ponownie.</translation>
+        <translation>Program Galvorin3 jest w środku, ale twoje konto nie ma prawa go odczytać. W Finderze zaznacz Galvorin3.app i wybierz Plik &gt; Pokaż info. Kliknij w kłódkę na dole i wprowadź hasło, a następnie w sekcji „Udostępnianie i uprawnienia” ustaw dla siebie „Odczyt i zapis” (lub „Tylko odczyt”) i wybierz „Zastosuj do elementów zawartych” z menu na dole. Potem wybierz grę ponownie.</translation>
     </message>
 </context>
 <context>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>play</source>
-        <translation>odtwórz</translation>
+        <translation>odtwarzanie</translation>
     </message>
     <message>
         <source>seal with a check mark</source>
@@ -261,6 +261,11 @@
     <message>
         <source>teal</source>
         <translation>morski</translation>
+    </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>znak zatrzymania</translation>
     </message>
 </context>
 <context>
@@ -302,7 +307,7 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>Budowanie nie działa w folderze, którego ścieżka zawiera dwukropek.</translation>
+        <translation>Nie można budować w folderze, którego ścieżka zawiera dwukropek.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -310,15 +315,15 @@
     </message>
     <message>
         <source>This folder has other things in it. Choose an empty folder, or a new one.</source>
-        <translation>W tym folderze są już inne rzeczy. Wybierz pusty folder albo nowy.</translation>
+        <translation>W tym folderze są już inne rzeczy. Wybierz pusty lub nowy folder.</translation>
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>Budowanie nie działa w folderze, którego ścieżka zawiera spacje.</translation>
+        <translation>Nie można budować w folderze, którego ścieżka zawiera spacje.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
-        <translation>Brakuje narzędzi dla deweloperów Apple. Wróć do sekcji Wymagania i zainstaluj je.</translation>
+        <translation>Brakuje narzędzi dla deweloperów Apple. Wróć do sekcji „Wymagania” i zainstaluj je.</translation>
     </message>
     <message>
         <source>Homebrew isn&apos;t installed</source>
@@ -346,39 +351,39 @@
     </message>
     <message>
         <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Coś poszło nie tak podczas kroku „Pobierz port”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+        <translation>Coś poszło nie tak podczas kroku „Pobieranie portu”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Coś poszło nie tak podczas kroku „Pobierz resztę portu”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+        <translation>Coś poszło nie tak podczas kroku „Pobieranie reszty portu”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Coś poszło nie tak podczas kroku „Przygotuj narzędzia do budowania”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+        <translation>Coś poszło nie tak podczas kroku „Przygotowanie narzędzi do budowania”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Coś poszło nie tak podczas kroku „Zainstaluj FFmpeg do filmów”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+        <translation>Coś poszło nie tak podczas kroku „Instalowanie FFmpeg do filmów”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;connect to your game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Coś poszło nie tak podczas kroku „Połącz z twoją grą”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+        <translation>Coś poszło nie tak podczas kroku „Łączenie z grą”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;convert the game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Coś poszło nie tak podczas kroku „Przekonwertuj grę”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+        <translation>Coś poszło nie tak podczas kroku „Konwertowanie gry”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Coś poszło nie tak podczas kroku „Zbuduj grę (najdłuższy krok)”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+        <translation>Coś poszło nie tak podczas kroku „Budowanie gry (najdłuższy krok)”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;make the app&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Coś poszło nie tak podczas kroku „Utwórz aplikację”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+        <translation>Coś poszło nie tak podczas kroku „Tworzenie aplikacji”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>Coś poszło nie tak podczas kroku „Umieść w folderze Aplikacje”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+        <translation>Coś poszło nie tak podczas kroku „Kopiowanie do folderu Aplikacje”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
@@ -386,15 +391,15 @@
     </message>
     <message>
         <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
-        <translation>Na twoim Macu zabrakło miejsca w pamięci. Zwolnij trochę miejsca (około 4 GB), a potem kliknij „Spróbuj ponownie”.</translation>
+        <translation>Na twoim Macu zabrakło miejsca na dysku. Zwolnij trochę miejsca (około 4 GB), a potem kliknij „Spróbuj ponownie”.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
-        <translation>Narzędzia dla deweloperów Apple nie działają. Wróć do sekcji Wymagania i zainstaluj je ponownie.</translation>
+        <translation>Narzędzia dla deweloperów Apple nie działają. Wróć do sekcji „Wymagania” i zainstaluj je ponownie.</translation>
     </message>
     <message>
         <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
-        <translation>Twoja kopia gry to inna wersja niż ta, dla której powstał ten port. Wróć do sekcji Twoja gra i wybierz wersję Galvorin Everline na Maca ze Steam.</translation>
+        <translation>Twoja kopia gry to inna wersja niż ta, dla której powstał ten port. Wróć do sekcji „Twoja gra” i wybierz wersję Galvorin Everline na Maca ze Steam.</translation>
     </message>
     <message>
         <source>Downloading the port: %1%</source>
@@ -414,51 +419,51 @@
     </message>
     <message>
         <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
-        <translation>Ten folder jest wewnątrz innego projektu git, więc instalator go nie zmieni. Wybierz pusty folder albo nowy.</translation>
+        <translation>Ten folder jest wewnątrz innego projektu git, więc instalator go nie zmieni. Wybierz pusty lub nowy folder.</translation>
     </message>
     <message>
         <source>This folder has the port&apos;s files but not their git history, so the installer can&apos;t update them. Choose an empty folder, or a new one.</source>
-        <translation>Ten folder ma pliki portu, ale nie ich historię git, więc instalator nie może ich uaktualnić. Wybierz pusty folder albo nowy.</translation>
+        <translation>Ten folder ma pliki portu, ale nie ich historię git, więc instalator nie może ich uaktualnić. Wybierz pusty lub nowy folder.</translation>
     </message>
     <message>
         <source>This folder&apos;s git history can&apos;t be read, so the installer can&apos;t update it. Choose an empty folder, or a new one.</source>
-        <translation>Nie można odczytać historii git tego folderu, więc instalator nie może go uaktualnić. Wybierz pusty folder albo nowy.</translation>
+        <translation>Nie można odczytać historii git tego folderu, więc instalator nie może go uaktualnić. Wybierz pusty lub nowy folder.</translation>
     </message>
     <message>
         <source>Download the rest of the port</source>
-        <translation>Pobierz resztę portu</translation>
+        <translation>Pobieranie reszty portu</translation>
     </message>
     <message>
         <source>Download the port</source>
-        <translation>Pobierz port</translation>
+        <translation>Pobieranie portu</translation>
     </message>
     <message>
         <source>Set up the build tools</source>
-        <translation>Przygotuj narzędzia do budowania</translation>
+        <translation>Przygotowanie narzędzi do budowania</translation>
     </message>
     <message>
         <source>Install FFmpeg, for the videos</source>
-        <translation>Zainstaluj FFmpeg do filmów</translation>
+        <translation>Instalowanie FFmpeg do filmów</translation>
     </message>
     <message>
         <source>Connect to your game</source>
-        <translation>Połącz z twoją grą</translation>
+        <translation>Łączenie z grą</translation>
     </message>
     <message>
         <source>Convert the game</source>
-        <translation>Przekonwertuj grę</translation>
+        <translation>Konwertowanie gry</translation>
     </message>
     <message>
         <source>Build the game (the longest step)</source>
-        <translation>Zbuduj grę (najdłuższy krok)</translation>
+        <translation>Budowanie gry (najdłuższy krok)</translation>
     </message>
     <message>
         <source>Make the app</source>
-        <translation>Utwórz aplikację</translation>
+        <translation>Tworzenie aplikacji</translation>
     </message>
     <message>
         <source>Put it in your Applications folder</source>
-        <translation>Umieść w folderze Aplikacje</translation>
+        <translation>Kopiowanie do folderu Aplikacje</translation>
     </message>
     <message>
         <source>Another installer is working in this folder.</source>
@@ -466,11 +471,11 @@
     </message>
     <message>
         <source>Ending what an earlier install left running</source>
-        <translation>Kończenie tego, co zostawiła uruchomione wcześniejsza instalacja</translation>
+        <translation>Kończenie procesów pozostawionych przez wcześniejszą instalację</translation>
     </message>
     <message>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
-        <translation>Zatrzymano instalację. Kliknij „Spróbuj ponownie”, aby wznowić od miejsca, w którym przerwała.</translation>
+        <translation>Zatrzymano instalację. Kliknij „Spróbuj ponownie”, aby wznowić ją od miejsca, w którym została przerwana.</translation>
     </message>
     <message>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
@@ -482,7 +487,7 @@
     </message>
     <message>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
-        <translation>Wybierz, gdzie ma trafić kod portu. Zostanie w nim utworzony folder o nazwie galvorin-everline-recomp.</translation>
+        <translation>Wybierz folder na kod portu. Zostanie w nim utworzony folder o nazwie galvorin-everline-recomp.</translation>
     </message>
     <message>
         <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
@@ -494,7 +499,7 @@
     </message>
     <message>
         <source>This path goes through a link that leads nowhere. Choose another folder.</source>
-        <translation>Ta ścieżka prowadzi przez dowiązanie, które nigdzie nie prowadzi. Wybierz inny folder.</translation>
+        <translation>Ta ścieżka przechodzi przez dowiązanie, które nigdzie nie prowadzi. Wybierz inny folder.</translation>
     </message>
     <message>
         <source>Part of this path is a file, not a folder. Choose another folder.</source>
@@ -512,6 +517,48 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>Gra zmieniła się w trakcie konwersji; możliwe, że Steam ją właśnie uaktualnia. Poczekaj, aż Steam skończy, a potem kliknij „Spróbuj ponownie”.</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>Licencja Apple na narzędzia dla deweloperów nie została jeszcze zaakceptowana. Otwórz raz Xcode i zaakceptuj ją albo uruchom w Terminalu „sudo xcodebuild -license accept”, a potem kliknij „Spróbuj ponownie”.</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Aplikacja została utworzona, ale macOS nie akceptuje jej podpisu, więc się nie otworzy. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
+    </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Zainstalowane pakiety Homebrew: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Pobieranie pakietów Homebrew…</translation>
+    </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Ta ścieżka zawiera znak, którego nie może zawierać żadna nazwa pliku. Wybierz folder ponownie.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Ta ścieżka jest dłuższa, niż pozwala Twój Mac. Wybierz folder o krótszej ścieżce.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>Kompilacja nie może działać w folderze, którego ścieżka zawiera tabulator lub podział wiersza.</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>Nie można znaleźć portu pod jego adresem: mógł zostać przeniesiony lub stać się prywatny. Poszukaj informacji na stronie projektu w serwisie GitHub albo zapytaj osobę, która Ci pomaga, a następnie kliknij Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Instalator nie może powstrzymać innych instalatorów przed użyciem tego folderu, ponieważ nie może zapisywać ani obok niego, ani w Twoim folderze Biblioteki. Wybierz folder, który możesz zmieniać, na przykład w Twoim folderze domowym.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Instalator nie użyje tego pliku blokady, ponieważ nie jest to Twój zwykły plik. Usuń go, a następnie kliknij Spróbuj ponownie:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -524,18 +571,18 @@
     <name>MainWindow</name>
     <message>
         <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
-        <translation>Galvorin Everline na Apple Silicon (próba)</translation>
+        <translation>Galvorin Everline na Maca z czipem Apple (tryb próbny)</translation>
     </message>
     <message>
         <source>Galvorin Everline for Apple Silicon</source>
-        <translation>Galvorin Everline na Apple Silicon</translation>
+        <translation>Galvorin Everline na Maca z czipem Apple</translation>
     </message>
 </context>
 <context>
     <name>OptionsPage</name>
     <message>
         <source>Put the game in my Applications folder</source>
-        <translation>Umieść grę w moim folderze Aplikacje</translation>
+        <translation>Umieść grę w folderze Aplikacje</translation>
     </message>
     <message>
         <source>So you can open it from Launchpad or the Applications folder, like any app.</source>
@@ -543,7 +590,7 @@
     </message>
     <message>
         <source>Install FFmpeg, so the game&apos;s videos play</source>
-        <translation>Zainstaluj FFmpeg, aby filmy w grze działały</translation>
+        <translation>Zainstaluj FFmpeg, aby w grze odtwarzały się filmy</translation>
     </message>
     <message>
         <source>Adds FFmpeg with Homebrew. Without it, the videos stay black and silent.</source>
@@ -555,7 +602,7 @@
     </message>
     <message>
         <source>Code folder</source>
-        <translation>Folder kodu</translation>
+        <translation>Folder na kod</translation>
     </message>
     <message>
         <source>Change…</source>
@@ -571,7 +618,15 @@
     </message>
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
-        <translation>Kliknij Instaluj, aby zacząć. W tym czasie możesz używać Maca do innych rzeczy.</translation>
+        <translation>Kliknij „Instaluj”, aby zacząć. W tym czasie możesz używać Maca do innych rzeczy.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Użyj tego folderu</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Zamiast tego może trafić do %1, którego ścieżka nie zawiera spacji.</translation>
     </message>
 </context>
 <context>
@@ -593,11 +648,11 @@
     </message>
     <message>
         <source>Yours has one.</source>
-        <translation>Twój go ma.</translation>
+        <translation>Twój Mac go ma.</translation>
     </message>
     <message>
         <source>Sorry: this only works on Macs with an Apple chip (M1 or newer).</source>
-        <translation>Niestety: to działa tylko na Macach z czipem Apple (M1 lub nowszym).</translation>
+        <translation>Niestety ten instalator działa tylko na Macach z czipem Apple (M1 lub nowszym).</translation>
     </message>
     <message>
         <source>macOS 14 Sonoma or newer</source>
@@ -613,7 +668,7 @@
     </message>
     <message>
         <source>You have macOS %1. Update it in System Settings, General, Software Update.</source>
-        <translation>Masz macOS %1. Uaktualnij go w Ustawieniach systemowych: Ogólne, Uaktualnienia.</translation>
+        <translation>Masz macOS %1. Uaktualnij go w Ustawieniach systemowych &gt; Ogólne &gt; Uaktualnienia oprogramowania.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools</source>
@@ -621,19 +676,19 @@
     </message>
     <message>
         <source>Installed. Your Mac uses these to build the game.</source>
-        <translation>Zainstalowane. Twój Mac używa ich do zbudowania gry.</translation>
+        <translation>Zainstalowane. Twój Mac używa ich do budowania gry.</translation>
     </message>
     <message>
         <source>Free from Apple. Your Mac uses them to build the game.</source>
-        <translation>Bezpłatne od Apple. Twój Mac używa ich do zbudowania gry.</translation>
+        <translation>Bezpłatne narzędzia od Apple. Twój Mac używa ich do budowania gry.</translation>
     </message>
     <message>
         <source>FFmpeg, for the game&apos;s videos</source>
-        <translation>FFmpeg, do filmów w grze</translation>
+        <translation>FFmpeg do filmów w grze</translation>
     </message>
     <message>
         <source>Installed.</source>
-        <translation>Zainstalowano.</translation>
+        <translation>Zainstalowany.</translation>
     </message>
     <message>
         <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
@@ -645,7 +700,7 @@
     </message>
     <message>
         <source>Storage space</source>
-        <translation>Miejsce w pamięci</translation>
+        <translation>Miejsce na dysku</translation>
     </message>
     <message>
         <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
@@ -654,6 +709,14 @@
     <message>
         <source>%1 GB free. Enough.</source>
         <translation>Wolne: %1 GB. Wystarczy.</translation>
+    </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>Zainstalowane, ale ich licencja Apple nie została jeszcze zaakceptowana. Otwórz raz Xcode i zaakceptuj ją albo uruchom w Terminalu „sudo xcodebuild -license accept”.</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>Sprawdzanie nie mogło się zakończyć. Za chwilę odbędzie się ponownie.</translation>
     </message>
 </context>
 <context>
@@ -668,7 +731,7 @@
     </message>
     <message>
         <source>Missing</source>
-        <translation>Brak</translation>
+        <translation>Niespełnione</translation>
     </message>
     <message>
         <source>Checking…</source>
@@ -676,7 +739,7 @@
     </message>
     <message>
         <source>Your Mac is ready. Click Continue.</source>
-        <translation>Twój Mac jest gotowy. Kliknij Dalej.</translation>
+        <translation>Twój Mac jest gotowy. Kliknij „Dalej”.</translation>
     </message>
     <message>
         <source>Checking your Mac</source>
@@ -688,11 +751,15 @@
     </message>
     <message>
         <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
-        <translation>Powinno pojawić się okno Apple. Kliknij Instaluj, a potem Zgadzam się. Pobieranie trwa około 5–15 minut. Nie zamykaj tego okna: samo zauważy, kiedy narzędzia będą gotowe.</translation>
+        <translation>Powinno pojawić się okno Apple. Kliknij „Instaluj”, a potem „Zgadzam się”. Pobieranie trwa około 5–15 minut. Nie zamykaj tego okna: samo zauważy, kiedy narzędzia będą gotowe.</translation>
     </message>
     <message>
         <source>Waiting for the developer tools…</source>
-        <translation>Czekanie na narzędzia dla deweloperów…</translation>
+        <translation>Oczekiwanie na narzędzia dla deweloperów…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>Jeszcze nie wiadomo</translation>
     </message>
 </context>
 <context>
@@ -751,32 +818,37 @@
         <source>Failed</source>
         <translation>Błąd</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Zatrzymano</translation>
+    </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Play Galvorin Everline on your Apple Silicon Mac</source>
-        <translation>Graj w Galvorin Everline na Macu z Apple Silicon</translation>
+        <translation>Graj w Galvorin Everline na Macu z&#xa0;czipem Apple</translation>
     </message>
     <message>
         <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
-        <translation>Wersja Galvorin Everline na Maca z 2013 roku to 32-bitowa aplikacja dla procesorów Intel, której dzisiejszy macOS nie potrafi otworzyć. Ten instalator buduje ją od nowa, aby działała natywnie na twoim Macu. Wykonuje całą pracę, a ty odpowiadasz tylko na kilka pytań.</translation>
+        <translation>Wydana w 2013 roku wersja Galvorin Everline na Maca to 32-bitowa aplikacja dla procesorów Intel, której dzisiejszy macOS nie potrafi otworzyć. Ten instalator buduje ją od nowa, aby działała natywnie na twoim Macu. Wykonuje całą pracę, a ty odpowiadasz tylko na kilka pytań.</translation>
     </message>
     <message>
         <source>You&apos;ll need:</source>
-        <translation>Potrzebujesz:</translation>
+        <translation>Potrzebne będą:</translation>
     </message>
     <message>
         <source>Galvorin Everline for Mac, installed through Steam</source>
-        <translation>Galvorin Everline na Maca, zainstalowanej przez Steam</translation>
+        <translation>Galvorin Everline na Maca zainstalowana przez Steam</translation>
     </message>
     <message>
         <source>An internet connection</source>
-        <translation>Połączenia z internetem</translation>
+        <translation>Połączenie z internetem</translation>
     </message>
     <message>
         <source>About 4 GB of free storage space</source>
-        <translation>Około 4 GB wolnego miejsca w pamięci</translation>
+        <translation>Około 4 GB wolnego miejsca na dysku</translation>
     </message>
     <message>
         <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
-        <translation>O jogo ainda não está pronto. Se você sair agora, abra o instalador de novo mais tarde e ele continua de onde parou.</translation>
+        <translation>A instalação ainda não terminou. Se você sair agora, abra o instalador de novo mais tarde e ele continua de onde parou.</translation>
     </message>
     <message>
         <source>Keep Installing</source>
@@ -70,7 +70,7 @@
     <name>FinishPage</name>
     <message>
         <source>Galvorin Everline is in your Applications folder, as %1. Open it from there or from Launchpad any time.</source>
-        <translation>Galvorin Everline está na sua pasta Aplicativos, com o nome %1. Abra por lá ou pelo Launchpad quando quiser.</translation>
+        <translation>Galvorin Everline está na sua pasta Aplicativos, com o nome %1. Abra-o de lá ou pelo Launchpad quando quiser.</translation>
     </message>
     <message>
         <source>Galvorin Everline is ready. It&apos;s in %1.</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Controllers work: connect one before or while the game runs. Xbox controllers rumble too.</source>
-        <translation>Controles funcionam: conecte um antes ou durante o jogo. Controles de Xbox também vibram.</translation>
+        <translation>Os controles funcionam: conecte um antes ou durante o jogo. Controles de Xbox também vibram.</translation>
     </message>
     <message>
         <source>fn+F12 shows or hides a performance overlay.</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
-        <translation>O app é criado a partir da sua cópia do jogo, então é só para você: por favor, não compartilhe.</translation>
+        <translation>O app foi criado a partir da sua cópia do jogo, então é só para você: por favor, não o compartilhe.</translation>
     </message>
     <message>
         <source>Show in Finder</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>O programa Galvorin3 está dentro dela, mas sua conta não tem permissão para lê-lo. No Finder, selecione Galvorin3.app e escolha Arquivo &gt; Obter Informações. Em Compartilhamento e Permissões, dê a si mesmo acesso de leitura e escolha “Aplicar aos itens inclusos” no menu da parte de baixo. Depois, escolha o jogo de novo.</translation>
+        <translation>O programa Galvorin3 está dentro dele, mas sua conta não tem permissão para lê-lo. No Finder, selecione Galvorin3.app e escolha Arquivo &gt; Obter Informações. No canto inferior direito, clique no cadeado e digite sua senha; depois, em Compartilhamento e Permissões, mude o seu privilégio para “Ler e Gravar” (ou “Somente Leitura”) e escolha “Aplicar aos itens inclusos” no menu da parte de baixo. Em seguida, escolha o jogo de novo.</translation>
     </message>
 </context>
 <context>
@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>azul-petróleo</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>símbolo de parada</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -302,7 +307,7 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>A compilação não funciona em uma pasta cujo caminho tem dois-pontos.</translation>
+        <translation>Não é possível compilar em uma pasta cujo caminho tenha dois-pontos.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -314,11 +319,11 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>A compilação não funciona em uma pasta cujo caminho tem espaços.</translation>
+        <translation>Não é possível compilar em uma pasta cujo caminho tenha espaços.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
-        <translation>As ferramentas de desenvolvedor da Apple estão faltando. Volte para Requisitos e instale-as.</translation>
+        <translation>As ferramentas de desenvolvedor da Apple estão faltando. Volte para “Requisitos” e instale-as.</translation>
     </message>
     <message>
         <source>Homebrew isn&apos;t installed</source>
@@ -385,15 +390,15 @@
     </message>
     <message>
         <source>Your Mac ran out of storage space. Free up some space (about 4 GB), then click Try Again.</source>
-        <translation>O seu Mac ficou sem espaço de armazenamento. Libere um pouco de espaço (cerca de 4 GB) e clique em “Tentar de novo”.</translation>
+        <translation>O seu Mac ficou sem espaço de armazenamento. Libere um pouco de espaço (cerca de 4&#xa0;GB) e clique em “Tentar de novo”.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools aren&apos;t working. Go back to Requirements and install them again.</source>
-        <translation>As ferramentas de desenvolvedor da Apple não estão funcionando. Volte para Requisitos e instale-as de novo.</translation>
+        <translation>As ferramentas de desenvolvedor da Apple não estão funcionando. Volte para “Requisitos” e instale-as de novo.</translation>
     </message>
     <message>
         <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
-        <translation>A sua cópia do jogo é de uma versão diferente daquela para a qual este port foi feito. Volte para Seu jogo e escolha a cópia do Steam de Galvorin Everline para Mac.</translation>
+        <translation>A sua cópia do jogo é de uma versão diferente daquela para a qual este port foi feito. Volte para “Seu jogo” e escolha a cópia do Steam de Galvorin Everline para Mac.</translation>
     </message>
     <message>
         <source>Downloading the port: %1%</source>
@@ -481,7 +486,7 @@
     </message>
     <message>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
-        <translation>Escolha onde fica o código do port. Uma pasta chamada galvorin-everline-recomp será criada dentro dela.</translation>
+        <translation>Escolha onde colocar o código do port. Uma pasta chamada galvorin-everline-recomp será criada dentro dela.</translation>
     </message>
     <message>
         <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
@@ -511,6 +516,48 @@
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
         <translation>O jogo mudou enquanto era convertido; talvez o Steam esteja atualizando-o. Deixe o Steam terminar e clique em “Tentar de novo”.</translation>
     </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>A licença da Apple para as ferramentas de desenvolvedor ainda não foi aceita. Abra o Xcode uma vez e aceite-a, ou execute “sudo xcodebuild -license accept” no Terminal. Depois, clique em “Tentar de novo”.</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>O app foi criado, mas o macOS não aceita a assinatura dele, então ele não abriria. Clique em “Tentar de novo”. Se falhar de novo, clique em “Copiar detalhes” e envie para quem está ajudando você, ou publique em uma issue na página do projeto no GitHub.</translation>
+    </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Pacotes do Homebrew instalados: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Baixando pacotes do Homebrew…</translation>
+    </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>Este caminho tem um caractere que nenhum nome de arquivo pode conter. Escolha a pasta novamente.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Este caminho é mais longo do que o seu Mac permite. Escolha uma pasta com um caminho mais curto.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>A compilação não funciona em uma pasta cujo caminho tenha uma tabulação ou uma quebra de linha.</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>O port não foi encontrado no seu endereço: ele pode ter sido movido ou se tornado privado. Procure novidades na página do projeto no GitHub ou pergunte a quem está ajudando você e depois clique em Tentar de novo.</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>O instalador não consegue impedir que outros instaladores usem esta pasta, porque não consegue gravar ao lado dela nem na sua pasta Biblioteca. Escolha uma pasta que você possa alterar, como uma na sua pasta pessoal.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>O instalador não usará este arquivo de bloqueio, porque ele não é um arquivo comum seu. Apague-o e clique em Tentar de novo:</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -523,11 +570,11 @@
     <name>MainWindow</name>
     <message>
         <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
-        <translation>Galvorin Everline para Apple Silicon (ensaio)</translation>
+        <translation>Galvorin Everline para Apple silicon (ensaio)</translation>
     </message>
     <message>
         <source>Galvorin Everline for Apple Silicon</source>
-        <translation>Galvorin Everline para Apple Silicon</translation>
+        <translation>Galvorin Everline para Apple silicon</translation>
     </message>
 </context>
 <context>
@@ -571,6 +618,14 @@
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>Clique em Instalar para começar. Você pode usar o seu Mac para outras coisas enquanto isso.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Usar esta pasta</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Ele pode ficar em %1, cujo caminho não tem espaços.</translation>
     </message>
 </context>
 <context>
@@ -648,11 +703,19 @@
     </message>
     <message>
         <source>Only %1 GB free. It needs about 4 GB: delete some things first.</source>
-        <translation>Só %1 GB livres. São necessários cerca de 4 GB: apague algumas coisas primeiro.</translation>
+        <translation>Só %1&#xa0;GB livres. São necessários cerca de 4&#xa0;GB: apague algumas coisas primeiro.</translation>
     </message>
     <message>
         <source>%1 GB free. Enough.</source>
-        <translation>%1 GB livres. É suficiente.</translation>
+        <translation>%1&#xa0;GB livres. É suficiente.</translation>
+    </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>Instaladas, mas a licença da Apple para elas ainda não foi aceita. Abra o Xcode uma vez e aceite-a, ou execute “sudo xcodebuild -license accept” no Terminal.</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>A verificação não conseguiu terminar. Ela será feita de novo em instantes.</translation>
     </message>
 </context>
 <context>
@@ -683,15 +746,19 @@
     </message>
     <message>
         <source>Install Developer Tools</source>
-        <translation>Instalar ferramentas</translation>
+        <translation>Instalar ferramentas de desenvolvedor</translation>
     </message>
     <message>
         <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
-        <translation>Uma janela da Apple deve aparecer. Clique em Instalar e depois em Concordo. O download leva cerca de 5 a 15 minutos. Deixe esta janela aberta: ela percebe sozinha quando terminar.</translation>
+        <translation>Uma janela da Apple deve aparecer. Clique em Instalar e depois em Concordo. O download leva cerca de 5 a 15 minutos. Deixe esta janela aberta: ela detecta sozinha quando a instalação terminar.</translation>
     </message>
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>Aguardando as ferramentas de desenvolvedor…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>Ainda não se sabe</translation>
     </message>
 </context>
 <context>
@@ -744,18 +811,23 @@
     </message>
     <message>
         <source>Done</source>
-        <translation>Concluída</translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Failed</source>
         <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Parado</translation>
     </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Play Galvorin Everline on your Apple Silicon Mac</source>
-        <translation>Jogue Galvorin Everline no seu Mac com Apple Silicon</translation>
+        <translation>Jogue Galvorin Everline no seu Mac com Apple silicon</translation>
     </message>
     <message>
         <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
@@ -775,7 +847,7 @@
     </message>
     <message>
         <source>About 4 GB of free storage space</source>
-        <translation>Cerca de 4 GB de espaço de armazenamento livre</translation>
+        <translation>Cerca de 4&#xa0;GB de espaço de armazenamento livre</translation>
     </message>
     <message>
         <source>Some time. The first install often takes 10 to 20 minutes, so keep your Mac plugged in</source>

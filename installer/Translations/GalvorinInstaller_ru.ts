@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
-        <translation>Игра ещё не готова. Если вы выйдете сейчас, откройте установщик позже, и он продолжит с того места, где остановился.</translation>
+        <translation>Установка ещё не завершена. Если вы завершите работу сейчас, позже снова откройте установщик — он продолжит с того места, где остановился.</translation>
     </message>
     <message>
         <source>Keep Installing</source>
@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Galvorin Everline is ready. It&apos;s in %1.</source>
-        <translation>Galvorin Everline готова. Она находится в %1.</translation>
+        <translation>Игра Galvorin Everline готова. Она находится в папке %1.</translation>
     </message>
     <message>
         <source>Done</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Controllers work: connect one before or while the game runs. Xbox controllers rumble too.</source>
-        <translation>Контроллеры работают: подключите контроллер до запуска или во время игры. Контроллеры Xbox ещё и вибрируют.</translation>
+        <translation>Контроллеры поддерживаются: подключите контроллер до запуска или во время игры. Контроллеры Xbox ещё и вибрируют.</translation>
     </message>
     <message>
         <source>fn+F12 shows or hides a performance overlay.</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>The app is built from your copy of the game, so it&apos;s for you only: please don&apos;t share it.</source>
-        <translation>Приложение собрано из вашей копии игры, поэтому оно только для вас: пожалуйста, не распространяйте его.</translation>
+        <translation>Приложение собрано из вашей копии игры, поэтому оно только для вас: пожалуйста, не делитесь им с другими.</translation>
     </message>
     <message>
         <source>Show in Finder</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Where does Steam put it?</source>
-        <translation>Куда Steam её кладёт?</translation>
+        <translation>Где Steam хранит игру?</translation>
     </message>
     <message>
         <source>Where&apos;s your game?</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Found it! This is the right version of the game.</source>
-        <translation>Нашлась! Это нужная версия игры.</translation>
+        <translation>Игра найдена! Это нужная версия.</translation>
     </message>
     <message>
         <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Программа Galvorin3 внутри есть, но вашей учетной записи нельзя ее читать. В Finder выберите Galvorin3.app и выберите «Файл» &gt; «Свойства». В разделе «Общий доступ и права доступа» дайте себе право на чтение, затем в меню внизу выберите «Применить к вложенным объектам». После этого выберите игру снова.</translation>
+        <translation>Программа Galvorin3 внутри есть, но у вашей учётной записи нет права на её чтение. В Finder выделите Galvorin3.app и выберите «Файл» &gt; «Свойства». Нажмите на замок внизу и введите пароль, затем в разделе «Общий доступ и права доступа» установите для себя «Чтение и запись» (или «Только чтение») и в меню внизу выберите «Применить к вложенным объектам». После этого снова выберите игру.</translation>
     </message>
 </context>
 <context>
@@ -240,7 +240,7 @@
     </message>
     <message>
         <source>play</source>
-        <translation>воспроизвести</translation>
+        <translation>воспроизведение</translation>
     </message>
     <message>
         <source>seal with a check mark</source>
@@ -262,12 +262,17 @@
         <source>teal</source>
         <translation>бирюзовый</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>знак остановки</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
     <message>
         <source>%1% done</source>
-        <translation>Выполнено %1 %</translation>
+        <translation>Выполнено %1&#xa0;%</translation>
     </message>
     <message>
         <source>Hide details</source>
@@ -302,7 +307,7 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>Сборка не может работать в папке, путь к которой содержит двоеточие.</translation>
+        <translation>Сборка невозможна в папке, путь к которой содержит двоеточие.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -310,11 +315,11 @@
     </message>
     <message>
         <source>This folder has other things in it. Choose an empty folder, or a new one.</source>
-        <translation>В этой папке уже что-то есть. Выберите пустую папку или новую.</translation>
+        <translation>В этой папке уже что-то есть. Выберите пустую или новую папку.</translation>
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>Сборка не может работать в папке, путь к которой содержит пробелы.</translation>
+        <translation>Сборка невозможна в папке, путь к которой содержит пробелы.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
@@ -346,39 +351,39 @@
     </message>
     <message>
         <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>На шаге «Загрузить порт» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+        <translation>На шаге «Загрузка порта» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>На шаге «Загрузить остаток порта» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+        <translation>На шаге «Загрузка оставшейся части порта» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;set up the build tools&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>На шаге «Подготовить инструменты сборки» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+        <translation>На шаге «Подготовка инструментов сборки» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>На шаге «Установить FFmpeg для видео» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+        <translation>На шаге «Установка FFmpeg для видео» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;connect to your game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>На шаге «Подключиться к вашей игре» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+        <translation>На шаге «Подключение к игре» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;convert the game&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>На шаге «Преобразовать игру» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+        <translation>На шаге «Преобразование игры» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>На шаге «Собрать игру (самый долгий шаг)» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+        <translation>На шаге «Сборка игры (самый долгий шаг)» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;make the app&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>На шаге «Создать приложение» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+        <translation>На шаге «Создание приложения» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
     <message>
         <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>На шаге «Поместить в папку «Программы»» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+        <translation>На шаге «Копирование в папку „Программы“» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
@@ -394,71 +399,71 @@
     </message>
     <message>
         <source>Your copy of the game is a different version from the one this port was made for. Go back to Your Game and choose the Steam copy of Galvorin Everline for Mac.</source>
-        <translation>Ваша копия игры — другой версии, не той, для которой сделан этот порт. Вернитесь к разделу «Ваша игра» и выберите версию Galvorin Everline для Mac из Steam.</translation>
+        <translation>Ваша копия игры — не та версия, для которой сделан этот порт. Вернитесь к разделу «Ваша игра» и выберите версию Galvorin Everline для Mac из Steam.</translation>
     </message>
     <message>
         <source>Downloading the port: %1%</source>
-        <translation>Загрузка порта: %1 %</translation>
+        <translation>Загрузка порта: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Downloading the game engine: %1%</source>
-        <translation>Загрузка игрового движка: %1 %</translation>
+        <translation>Загрузка игрового движка: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Unpacking the port: %1%</source>
-        <translation>Распаковка порта: %1 %</translation>
+        <translation>Распаковка порта: %1&#xa0;%</translation>
     </message>
     <message>
         <source>Unpacking the game engine: %1%</source>
-        <translation>Распаковка игрового движка: %1 %</translation>
+        <translation>Распаковка игрового движка: %1&#xa0;%</translation>
     </message>
     <message>
         <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
-        <translation>Эта папка находится внутри другого проекта git, поэтому установщик не будет её менять. Выберите пустую папку или новую.</translation>
+        <translation>Эта папка находится внутри другого проекта git, поэтому установщик не будет её менять. Выберите пустую или новую папку.</translation>
     </message>
     <message>
         <source>This folder has the port&apos;s files but not their git history, so the installer can&apos;t update them. Choose an empty folder, or a new one.</source>
-        <translation>В этой папке есть файлы порта, но нет их истории git, поэтому установщик не может их обновить. Выберите пустую папку или новую.</translation>
+        <translation>В этой папке есть файлы порта, но нет их истории git, поэтому установщик не может их обновить. Выберите пустую или новую папку.</translation>
     </message>
     <message>
         <source>This folder&apos;s git history can&apos;t be read, so the installer can&apos;t update it. Choose an empty folder, or a new one.</source>
-        <translation>Историю git этой папки не удаётся прочитать, поэтому установщик не может её обновить. Выберите пустую папку или новую.</translation>
+        <translation>Историю git этой папки не удаётся прочитать, поэтому установщик не может её обновить. Выберите пустую или новую папку.</translation>
     </message>
     <message>
         <source>Download the rest of the port</source>
-        <translation>Загрузить остаток порта</translation>
+        <translation>Загрузка оставшейся части порта</translation>
     </message>
     <message>
         <source>Download the port</source>
-        <translation>Загрузить порт</translation>
+        <translation>Загрузка порта</translation>
     </message>
     <message>
         <source>Set up the build tools</source>
-        <translation>Подготовить инструменты сборки</translation>
+        <translation>Подготовка инструментов сборки</translation>
     </message>
     <message>
         <source>Install FFmpeg, for the videos</source>
-        <translation>Установить FFmpeg для видео</translation>
+        <translation>Установка FFmpeg для видео</translation>
     </message>
     <message>
         <source>Connect to your game</source>
-        <translation>Подключиться к вашей игре</translation>
+        <translation>Подключение к игре</translation>
     </message>
     <message>
         <source>Convert the game</source>
-        <translation>Преобразовать игру</translation>
+        <translation>Преобразование игры</translation>
     </message>
     <message>
         <source>Build the game (the longest step)</source>
-        <translation>Собрать игру (самый долгий шаг)</translation>
+        <translation>Сборка игры (самый долгий шаг)</translation>
     </message>
     <message>
         <source>Make the app</source>
-        <translation>Создать приложение</translation>
+        <translation>Создание приложения</translation>
     </message>
     <message>
         <source>Put it in your Applications folder</source>
-        <translation>Поместить в папку «Программы»</translation>
+        <translation>Копирование в папку «Программы»</translation>
     </message>
     <message>
         <source>Another installer is working in this folder.</source>
@@ -466,7 +471,7 @@
     </message>
     <message>
         <source>Ending what an earlier install left running</source>
-        <translation>Завершается то, что оставила работать прежняя установка</translation>
+        <translation>Завершение процессов, оставшихся от прежней установки</translation>
     </message>
     <message>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
@@ -482,7 +487,7 @@
     </message>
     <message>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
-        <translation>Выберите, где будет лежать код порта. В этом месте будет создана папка galvorin-everline-recomp.</translation>
+        <translation>Выберите, где будет лежать код порта. В выбранной папке будет создана папка galvorin-everline-recomp.</translation>
     </message>
     <message>
         <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
@@ -490,11 +495,11 @@
     </message>
     <message>
         <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
-        <translation>Одно из имен в этом пути длиннее, чем допускает диск. Выберите имя покороче.</translation>
+        <translation>Одно из имён в этом пути длиннее, чем допускает диск. Выберите имя покороче.</translation>
     </message>
     <message>
         <source>This path goes through a link that leads nowhere. Choose another folder.</source>
-        <translation>Этот путь проходит через ссылку, которая никуда не ведет. Выберите другую папку.</translation>
+        <translation>Этот путь проходит через ссылку, которая никуда не ведёт. Выберите другую папку.</translation>
     </message>
     <message>
         <source>Part of this path is a file, not a folder. Choose another folder.</source>
@@ -502,15 +507,57 @@
     </message>
     <message>
         <source>The installer can&apos;t make a folder there. Choose a folder you can change, such as one in your home folder.</source>
-        <translation>Установщик не может создать там папку. Выберите папку, которую вы можете изменять, например в вашей папке пользователя.</translation>
+        <translation>Установщик не может создать там папку. Выберите папку, которую вы можете изменять, например в папке пользователя.</translation>
     </message>
     <message>
         <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
-        <translation>Не удалось переместить старую копию приложения в Корзину. Переместите ее в Корзину сами, затем нажмите «Повторить».</translation>
+        <translation>Не удалось переместить старую копию приложения в Корзину. Переместите её в Корзину сами, затем нажмите «Повторить».</translation>
     </message>
     <message>
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
-        <translation>Игра изменилась во время преобразования — возможно, Steam ее обновляет. Дождитесь, пока Steam закончит, затем нажмите «Повторить».</translation>
+        <translation>Игра изменилась во время преобразования — возможно, Steam её обновляет. Дождитесь, пока Steam закончит, затем нажмите «Повторить».</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>Лицензия Apple на инструменты разработчика ещё не принята. Откройте Xcode один раз и примите её или выполните в Терминале «sudo xcodebuild -license accept», затем нажмите «Повторить».</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>Приложение создано, но macOS не принимает его подпись, поэтому оно не откроется. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
+    </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>Установлено пакетов Homebrew: %1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>Загрузка пакетов Homebrew…</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>Установщик не может запретить другим установщикам работать в этой папке, потому что не может ничего записать ни рядом с ней, ни в вашу папку «Библиотеки». Выберите папку, которую вы можете изменять, например в вашей папке пользователя.</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>Установщик не будет использовать этот файл блокировки, потому что это не обычный ваш файл. Удалите его и нажмите «Повторить»:</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>Порт не найден по своему адресу: возможно, он переехал или стал закрытым. Поищите новости на странице проекта на GitHub или спросите того, кто вам помогает, а затем нажмите «Повторить».</translation>
+    </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>В этом пути есть символ, который не может быть в имени файла. Выберите папку ещё раз.</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>Этот путь длиннее, чем допускает ваш Mac. Выберите папку с более коротким путём.</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>Сборка невозможна в папке, в пути к которой есть табуляция или перевод строки.</translation>
     </message>
 </context>
 <context>
@@ -524,18 +571,18 @@
     <name>MainWindow</name>
     <message>
         <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
-        <translation>Galvorin Everline для Apple Silicon (репетиция)</translation>
+        <translation>Galvorin Everline для Mac с чипом Apple (пробный запуск)</translation>
     </message>
     <message>
         <source>Galvorin Everline for Apple Silicon</source>
-        <translation>Galvorin Everline для Apple Silicon</translation>
+        <translation>Galvorin Everline для Mac с чипом Apple</translation>
     </message>
 </context>
 <context>
     <name>OptionsPage</name>
     <message>
         <source>Put the game in my Applications folder</source>
-        <translation>Поместить игру в мою папку «Программы»</translation>
+        <translation>Поместить игру в папку «Программы»</translation>
     </message>
     <message>
         <source>So you can open it from Launchpad or the Applications folder, like any app.</source>
@@ -571,7 +618,15 @@
     </message>
     <message>
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
-        <translation>Нажмите «Установить», чтобы начать. Пока идёт работа, Mac можно использовать для других дел.</translation>
+        <translation>Нажмите «Установить», чтобы начать. Пока идёт установка, Mac можно использовать для других дел.</translation>
+    </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>Использовать эту папку</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>Вместо этого код можно поместить в %1 — в этом пути нет пробелов.</translation>
     </message>
 </context>
 <context>
@@ -582,7 +637,7 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -593,11 +648,11 @@
     </message>
     <message>
         <source>Yours has one.</source>
-        <translation>В вашем он есть.</translation>
+        <translation>В вашем Mac он есть.</translation>
     </message>
     <message>
         <source>Sorry: this only works on Macs with an Apple chip (M1 or newer).</source>
-        <translation>Увы: это работает только на Mac с чипом Apple (M1 или новее).</translation>
+        <translation>Увы, установщик работает только на Mac с чипом Apple (M1 или новее).</translation>
     </message>
     <message>
         <source>macOS 14 Sonoma or newer</source>
@@ -613,7 +668,7 @@
     </message>
     <message>
         <source>You have macOS %1. Update it in System Settings, General, Software Update.</source>
-        <translation>У вас macOS %1. Обновите её в меню «Системные настройки» &gt; «Основные» &gt; «Обновление ПО».</translation>
+        <translation>У вас macOS %1. Обновите её в разделе «Системные настройки» &gt; «Основные» &gt; «Обновление ПО».</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools</source>
@@ -633,15 +688,15 @@
     </message>
     <message>
         <source>Installed.</source>
-        <translation>Установлено.</translation>
+        <translation>Установлен.</translation>
     </message>
     <message>
         <source>Not installed yet. The installer can add it with Homebrew (an option on a later page). Without it the game runs, but its videos stay black and silent.</source>
-        <translation>Ещё не установлено. Установщик может добавить его с помощью Homebrew (это вариант на одной из следующих страниц). Без него игра работает, но видео остаются чёрными и без звука.</translation>
+        <translation>Ещё не установлен. Установщик может добавить его с помощью Homebrew (этот параметр есть на одной из следующих страниц). Без него игра работает, но видео остаются чёрными и без звука.</translation>
     </message>
     <message>
         <source>Not installed. Without it the game runs, but its videos stay black and silent. It&apos;s optional: to add it, install Homebrew from %1, then open this installer again.</source>
-        <translation>Не установлено. Без него игра работает, но видео остаются чёрными и без звука. Это необязательно: чтобы добавить его, установите Homebrew с сайта %1, а затем снова откройте этот установщик.</translation>
+        <translation>Не установлен. Без него игра работает, но видео остаются чёрными и без звука. Это необязательно: чтобы добавить его, установите Homebrew с сайта %1, а затем снова откройте этот установщик.</translation>
     </message>
     <message>
         <source>Storage space</source>
@@ -654,6 +709,14 @@
     <message>
         <source>%1 GB free. Enough.</source>
         <translation>Свободно %1 ГБ. Достаточно.</translation>
+    </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>Установлены, но их лицензия Apple ещё не принята. Откройте Xcode один раз и примите её или выполните в Терминале «sudo xcodebuild -license accept».</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>Проверку не удалось завершить. Она скоро повторится.</translation>
     </message>
 </context>
 <context>
@@ -668,7 +731,7 @@
     </message>
     <message>
         <source>Missing</source>
-        <translation>Отсутствует</translation>
+        <translation>Не выполнено</translation>
     </message>
     <message>
         <source>Checking…</source>
@@ -693,6 +756,10 @@
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>Ожидание инструментов разработчика…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>Пока неизвестно</translation>
     </message>
 </context>
 <context>
@@ -751,16 +818,21 @@
         <source>Failed</source>
         <translation>Ошибка</translation>
     </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>Остановлено</translation>
+    </message>
 </context>
 <context>
     <name>WelcomePage</name>
     <message>
         <source>Play Galvorin Everline on your Apple Silicon Mac</source>
-        <translation>Играйте в Galvorin Everline на Mac с Apple Silicon</translation>
+        <translation>Играйте в Galvorin Everline на Mac с&#xa0;чипом Apple</translation>
     </message>
     <message>
         <source>The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today&apos;s macOS can&apos;t open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. You just answer a few questions.</source>
-        <translation>Версия Galvorin Everline для Mac 2013 года — это 32-битное приложение для Intel, и современная macOS не может его открыть. Этот установщик пересобирает игру, чтобы она работала на вашем Mac нативно. Всю работу он делает сам, вам нужно лишь ответить на несколько вопросов.</translation>
+        <translation>Версия Galvorin Everline для Mac, вышедшая в 2013 году, — это 32-битное приложение для Intel, и современная macOS не может его открыть. Этот установщик пересобирает игру, чтобы она работала на вашем Mac нативно. Всю работу он делает сам, вам нужно лишь ответить на несколько вопросов.</translation>
     </message>
     <message>
         <source>You&apos;ll need:</source>
@@ -768,7 +840,7 @@
     </message>
     <message>
         <source>Galvorin Everline for Mac, installed through Steam</source>
-        <translation>Galvorin Everline для Mac, установленная через Steam</translation>
+        <translation>Игра Galvorin Everline для Mac, установленная через Steam</translation>
     </message>
     <message>
         <source>An internet connection</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
-        <translation>游戏还没有完成。如果现在退出，稍后再次打开安装器，它会从中断的地方继续。</translation>
+        <translation>安装尚未完成。如果现在退出，稍后再次打开安装器，它会从中断的地方继续。</translation>
     </message>
     <message>
         <source>Keep Installing</source>
@@ -117,11 +117,11 @@
     <name>GamePage</name>
     <message>
         <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
-        <translation>在 Steam 的库中，右键点按 Galvorin Everline，然后选择“管理”，再选择“浏览本地文件”。这会打开包含 Galvorin3.app 的文件夹。如果还没有安装游戏，请先在这台 Mac 上用 Steam 安装。</translation>
+        <translation>在 Steam 的库中，右键点按 Galvorin Everline，然后选取“管理”&gt;“浏览本地文件”。这会打开包含 Galvorin3.app 的文件夹。如果还没有安装游戏，请先在这台 Mac 上用 Steam 安装。</translation>
     </message>
     <message>
         <source>Where does Steam put it?</source>
-        <translation>Steam 把它放在哪里？</translation>
+        <translation>Steam 把游戏存放在哪里？</translation>
     </message>
     <message>
         <source>Where&apos;s your game?</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
-        <translation>此移植版仅适用于 Steam 上的 Mac 版（Movra 发行）。其他商店的副本和 Windows 版是不同的构建。如果 Steam 显示游戏有更新，请等更新完成，然后重新选取游戏。</translation>
+        <translation>此移植版仅适用于 Steam 上的 Mac 版（Movra 发行）。其他商店的副本和 Windows 版是不同的构建。如果 Steam 显示游戏有更新，请等待更新完成，然后重新选取游戏。</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Galvorin3 程序就在里面，但你的账户无权读取它。在访达中选择 Galvorin3.app，然后选取“文件”&gt;“显示简介”。在“共享与权限”下给自己读取权限，然后从底部的菜单中选取“应用到包含的项目”。之后请重新选择游戏。</translation>
+        <translation>Galvorin3 程序就在里面，但你的账户无权读取它。在访达中选择 Galvorin3.app，然后选取“文件”&gt;“显示简介”。点按右下角的锁并输入密码，然后在“共享与权限”下将你的权限设为“读与写”（或“只读”），再从底部的菜单中选取“应用到包含的项目”。之后请重新选取游戏。</translation>
     </message>
 </context>
 <context>
@@ -262,6 +262,11 @@
         <source>teal</source>
         <translation>蓝绿色</translation>
     </message>
+    <message>
+        <source>stop mark</source>
+        <extracomment>A square in a circle, the mark of a step the user stopped.</extracomment>
+        <translation>停止标记</translation>
+    </message>
 </context>
 <context>
     <name>InstallPage</name>
@@ -302,7 +307,7 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>构建无法在路径中含有冒号的文件夹中进行。</translation>
+        <translation>无法在路径中含有冒号的文件夹中构建。</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -314,7 +319,7 @@
     </message>
     <message>
         <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>构建无法在路径中含有空格的文件夹中进行。</translation>
+        <translation>无法在路径中含有空格的文件夹中构建。</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
@@ -376,7 +381,7 @@
     </message>
     <message>
         <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
-        <translation>在“放入“应用程序”文件夹”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
+        <translation>在“放入‘应用程序’文件夹”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
     </message>
     <message>
         <source>Couldn&apos;t reach the internet. Check your Wi-Fi, then click Try Again.</source>
@@ -484,23 +489,23 @@
     </message>
     <message>
         <source>This isn&apos;t a whole path to a folder: it must begin with /. Choose the folder again.</source>
-        <translation>这不是文件夹的完整路径：路径必须以 / 开头。请重新选择文件夹。</translation>
+        <translation>这不是文件夹的完整路径：路径必须以“/”开头。请重新选取文件夹。</translation>
     </message>
     <message>
         <source>A name in this path is longer than the disk allows. Choose a shorter name.</source>
-        <translation>此路径中有一个名称超过了磁盘允许的长度。请选择一个更短的名称。</translation>
+        <translation>此路径中有一个名称超过了磁盘允许的长度。请改用更短的名称。</translation>
     </message>
     <message>
         <source>This path goes through a link that leads nowhere. Choose another folder.</source>
-        <translation>此路径经过一个不指向任何位置的链接。请选择另一个文件夹。</translation>
+        <translation>此路径经过一个不指向任何位置的链接。请选取另一个文件夹。</translation>
     </message>
     <message>
         <source>Part of this path is a file, not a folder. Choose another folder.</source>
-        <translation>此路径的一部分是文件，而不是文件夹。请选择另一个文件夹。</translation>
+        <translation>此路径的一部分是文件，而不是文件夹。请选取另一个文件夹。</translation>
     </message>
     <message>
         <source>The installer can&apos;t make a folder there. Choose a folder you can change, such as one in your home folder.</source>
-        <translation>安装器无法在那里创建文件夹。请选择一个你可以更改的文件夹，例如个人文件夹中的文件夹。</translation>
+        <translation>安装器无法在那里创建文件夹。请选取一个你可以更改的文件夹，例如个人文件夹中的文件夹。</translation>
     </message>
     <message>
         <source>The older copy of the app couldn&apos;t be moved to the Trash. Move it to the Trash yourself, then click Try Again.</source>
@@ -508,7 +513,49 @@
     </message>
     <message>
         <source>The game changed while it was being converted; Steam may be updating it. Let Steam finish, then click Try Again.</source>
-        <translation>游戏在转换过程中发生了变化，可能是 Steam 正在更新它。请等 Steam 完成，然后点按“重试”。</translation>
+        <translation>游戏在转换过程中发生了变化，可能是 Steam 正在更新它。请等待 Steam 完成，然后点按“重试”。</translation>
+    </message>
+    <message>
+        <source>Apple&apos;s license for the developer tools isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal, then click Try Again.</source>
+        <translation>你尚未接受 Apple 开发者工具的许可协议。请打开一次 Xcode 并同意该协议，或在“终端”中运行“sudo xcodebuild -license accept”，然后点按“重试”。</translation>
+    </message>
+    <message>
+        <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <translation>App 已制作完成，但 macOS 不接受它的签名，因此它无法打开。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
+    </message>
+    <message>
+        <source>Homebrew packages installed: %1</source>
+        <extracomment>The FFmpeg step&apos;s note: how many packages Homebrew has put in place so far.</extracomment>
+        <translation>已安装的 Homebrew 软件包：%1</translation>
+    </message>
+    <message>
+        <source>Downloading Homebrew packages…</source>
+        <extracomment>The FFmpeg step&apos;s note while Homebrew downloads what it will install.</extracomment>
+        <translation>正在下载 Homebrew 软件包…</translation>
+    </message>
+    <message>
+        <source>The installer can&apos;t keep other installers out of this folder, because it can&apos;t write beside it or in your Library folder. Choose a folder you can change, such as one in your home folder.</source>
+        <translation>安装器无法在此文件夹旁边或你的“资源库”文件夹中写入，因此无法阻止其他安装器使用此文件夹。请选择一个你可以更改的文件夹，例如个人文件夹中的文件夹。</translation>
+    </message>
+    <message>
+        <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
+        <translation>此锁定文件不是你自己的普通文件，因此安装器不会使用它。请删除它，然后点按“重试”：</translation>
+    </message>
+    <message>
+        <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
+        <translation>在其地址找不到移植版：它可能已迁移或被设为私有。请在项目的 GitHub 页面查看最新消息，或询问正在帮助你的人，然后点按“重试”。</translation>
+    </message>
+    <message>
+        <source>This path has a character that no file name can hold. Choose the folder again.</source>
+        <translation>此路径包含文件名中不能使用的字符。请重新选择文件夹。</translation>
+    </message>
+    <message>
+        <source>This path is longer than your Mac allows. Choose a folder with a shorter path.</source>
+        <translation>此路径超过了 Mac 允许的长度。请选择路径较短的文件夹。</translation>
+    </message>
+    <message>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
+        <translation>如果文件夹的路径中含有制表符或换行符，则无法在其中构建。</translation>
     </message>
 </context>
 <context>
@@ -571,6 +618,14 @@
         <source>Click Install to start. You can use your Mac for other things while it works.</source>
         <translation>点按“安装”即可开始。安装期间你可以用 Mac 做其他事情。</translation>
     </message>
+    <message>
+        <source>Use This Folder</source>
+        <translation>使用此文件夹</translation>
+    </message>
+    <message>
+        <source>It can go in %1 instead, whose path has no spaces.</source>
+        <translation>它可以改放在路径中没有空格的 %1 中。</translation>
+    </message>
 </context>
 <context>
     <name>ProgressBar</name>
@@ -591,7 +646,7 @@
     </message>
     <message>
         <source>Yours has one.</source>
-        <translation>你的 Mac 配备了。</translation>
+        <translation>你的 Mac 配备了 Apple 芯片。</translation>
     </message>
     <message>
         <source>Sorry: this only works on Macs with an Apple chip (M1 or newer).</source>
@@ -653,6 +708,14 @@
         <source>%1 GB free. Enough.</source>
         <translation>%1 GB 可用。足够了。</translation>
     </message>
+    <message>
+        <source>Installed, but Apple&apos;s license for them isn&apos;t accepted yet. Open Xcode once and agree to it, or run sudo xcodebuild -license accept in Terminal.</source>
+        <translation>已安装，但你尚未接受它们的 Apple 许可协议。请打开一次 Xcode 并同意该协议，或在“终端”中运行“sudo xcodebuild -license accept”。</translation>
+    </message>
+    <message>
+        <source>The check couldn&apos;t finish. It runs again in a moment.</source>
+        <translation>检查未能完成。稍后会再检查一次。</translation>
+    </message>
 </context>
 <context>
     <name>RequirementsPage</name>
@@ -666,7 +729,7 @@
     </message>
     <message>
         <source>Missing</source>
-        <translation>缺少</translation>
+        <translation>未满足</translation>
     </message>
     <message>
         <source>Checking…</source>
@@ -686,18 +749,22 @@
     </message>
     <message>
         <source>A box from Apple should pop up. Click Install, then Agree. It downloads for about 5 to 15 minutes. Leave this window open: it will notice by itself when they&apos;re done.</source>
-        <translation>应该会弹出一个 Apple 的窗口。点按“安装”，然后点按“同意”。下载大约需要 5 到 15 分钟。请保持此窗口打开：完成后它会自己察觉。</translation>
+        <translation>应该会弹出一个 Apple 的窗口。点按“安装”，然后点按“同意”。下载大约需要 5 到 15 分钟。请保持此窗口打开：完成后此窗口会自动检测到。</translation>
     </message>
     <message>
         <source>Waiting for the developer tools…</source>
         <translation>正在等待开发者工具…</translation>
+    </message>
+    <message>
+        <source>Not known yet</source>
+        <translation>尚不清楚</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>Introduction</source>
-        <translation>简介</translation>
+        <translation>介绍</translation>
     </message>
     <message>
         <source>Requirements</source>
@@ -748,6 +815,11 @@
     <message>
         <source>Failed</source>
         <translation>失败</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
+        <translation>已停止</translation>
     </message>
 </context>
 <context>

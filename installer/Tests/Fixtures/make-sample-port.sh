@@ -79,4 +79,7 @@ git_ -C "$out/port" init -q -b main
 git_ -C "$out/port" submodule --quiet add "file://$out/framework" framework
 git_ -C "$out/port" add -A
 git_ -C "$out/port" commit -q -m "Sample port"
+# Served as the port's host serves it: a clone may leave out the files of old commits.
+git_ -C "$out/framework" config uploadpack.allowFilter true
+git_ -C "$out/port" config uploadpack.allowFilter true
 echo "made $out/port (with framework from $out/framework)"

@@ -1,13 +1,16 @@
 #include "FakePlatform.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QThread>
 
 FakePlatform::FakePlatform(const QString& root)
     : bundlePath(root + "/Installer/GalvorinInstaller.app"),
       home(root + "/home"),
       applications(root + "/Applications"),
       pythons({root + "/no-python/python3"}),
-      brews({root + "/no-brew/brew"})
+      brews({root + "/no-brew/brew"}),
+      trash(root + "/Trash")
 {
     QDir().mkpath(home);
 }
@@ -53,6 +56,7 @@ void FakePlatform::requestAttention() { ++attentionRequests; }
 void FakePlatform::setClipboardText(const QString& text) { clipboard = text; }
 void FakePlatform::openFile(const QString& path) { opened.append(path); }
 void FakePlatform::revealFile(const QString& path) { revealed.append(path); }
+void FakePlatform::announce(const QString& text) { announced.append(text); }
 
 std::optional<QString> FakePlatform::runOpenPanel(const OpenPanelSettings& settings)
 {
@@ -60,4 +64,28 @@ std::optional<QString> FakePlatform::runOpenPanel(const OpenPanelSettings& setti
     if (!panelAnswer)
         return std::nullopt;
     return panelAnswer(settings);
+}
+
+TrashResult FakePlatform::moveToTrash(const QString& path)
+{
+    std::optional<QString> refusal;
+    std::function<void()> wait;
+    {
+        QMutexLocker lock(&m_mutex);
+        trashed.append(path);
+        trashThreads.append(QThread::currentThreadId());
+        refusal = trashRefuses;
+        wait = trashWaits;
+    }
+    if (wait)
+        wait();
+    if (refusal)
+        return {std::nullopt, *refusal};
+    QDir().mkpath(trash);
+    QString place = trash + '/' + QFileInfo(path).fileName();
+    for (int n = 2; QFileInfo::exists(place) || QFileInfo(place).isSymLink(); ++n)
+        place = trash + '/' + QFileInfo(path).fileName() + ' ' + QString::number(n);
+    if (!QDir().rename(path, place))
+        return {std::nullopt, path + " could not be renamed"};
+    return {place, {}};
 }

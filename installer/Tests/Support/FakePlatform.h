@@ -35,8 +35,16 @@ public:
     QStringList opened;
     QStringList revealed;
     QList<OpenPanelSettings> panels;
+    QStringList announced;
     // What the next panel answers; none is a cancel.
     std::function<std::optional<QString>(const OpenPanelSettings&)> panelAnswer;
+    // The Trash: a folder of the test's own, the paths asked for and the threads that asked. With
+    // trashRefuses set, nothing moves and that is the reason; trashWaits runs first, on that thread.
+    QString trash;
+    QStringList trashed;
+    QList<Qt::HANDLE> trashThreads;
+    std::optional<QString> trashRefuses;
+    std::function<void()> trashWaits;
 
     QString machineName() const override;
     std::optional<int> macOSMajorVersion() const override;
@@ -56,6 +64,8 @@ public:
     void openFile(const QString& path) override;
     void revealFile(const QString& path) override;
     std::optional<QString> runOpenPanel(const OpenPanelSettings& settings) override;
+    TrashResult moveToTrash(const QString& path) override;
+    void announce(const QString& text) override;
 
     mutable QStringList freeSpaceAsked;  // paths given to freeSpace, in order
 

@@ -82,24 +82,44 @@ void isolateTools(const QString& home, const QByteArray& moreGitConfig)
               "[init]\n\tdefaultBranch = main\n" + moreGitConfig);
 }
 
+std::optional<ProcessEntry> process(qint64 pid)
+{
+    const ProcessTable table = ProcessTable::read();
+    for (const ProcessEntry& entry : table.entries()) {
+        if (entry.pid == pid)
+            return entry;
+    }
+    return std::nullopt;
+}
+
 bool processRuns(qint64 pid)
 {
+    const std::optional<ProcessEntry> entry = process(pid);
+    return entry && !entry->ended;
+}
+
+QList<qint64> childrenOf(qint64 pid)
+{
+    QList<qint64> children;
+    const ProcessTable table = ProcessTable::read();
+    for (const ProcessEntry& entry : table.entries()) {
+        if (entry.parent == pid && !entry.ended)
+            children.append(entry.pid);
+    }
+    return children;
+}
+
+QByteArray processName(qint64 pid)
+{
 #if defined(__APPLE__)
-    // kill(pid, 0) succeeds for a zombie too; the table tells it apart.
     int mib[4] = {CTL_KERN, KERN_PROC, KERN_PROC_PID, static_cast<int>(pid)};
     kinfo_proc process{};
     size_t size = sizeof process;
-    if (sysctl(mib, 4, &process, &size, nullptr, 0) != 0 || size < sizeof process)
-        return false;
-    return process.kp_proc.p_pid == pid && process.kp_proc.p_stat != SZOMB;
+    if (sysctl(mib, 4, &process, &size, nullptr, 0) != 0 || size < sizeof process || process.kp_proc.p_pid != pid)
+        return {};
+    return QByteArray(process.kp_proc.p_comm);
 #else
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (stat.open(QIODevice::ReadOnly)) {
-        const QByteArray line = stat.readAll();
-        const qsizetype end = line.lastIndexOf(')');
-        return end >= 0 && line.size() > end + 2 && line[end + 2] != 'Z';
-    }
-    return false;
+    return readFile(QString("/proc/%1/comm").arg(pid)).trimmed();
 #endif
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Shell/Command.h"
+#include "Shell/ProcessTable.h"
 #include "Shell/Shell.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 namespace TestFolders {
 
@@ -34,7 +36,15 @@ void isolateTools(const QString& home, const QByteArray& moreGitConfig = {});
 // own, as the setsid command would; a Mac has python3 but no setsid.
 inline constexpr char inNewSession[] = "import os, sys; os.setsid(); os.execvp(sys.argv[1], sys.argv[1:])";
 
+// Tests read processes as the installer does, through its table, never through `ps` or `pgrep`,
+// whose options and output differ between a Mac and Linux.
+// The process as the table lists it now, if it is listed; this process never is.
+std::optional<ProcessEntry> process(qint64 pid);
 // Whether the process runs; one that has ended and waits for its parent to look no longer does.
 bool processRuns(qint64 pid);
+// The live processes whose parent is `pid`.
+QList<qint64> childrenOf(qint64 pid);
+// The name of the program the process runs ("sleep"), empty once it is gone.
+QByteArray processName(qint64 pid);
 
 }  // namespace TestFolders

@@ -9,10 +9,13 @@ struct Requirement {
     Q_GADGET
 
 public:
-    // What the line is about: the Mac, its macOS, Apple's developer tools, FFmpeg, the free space.
-    enum class Kind { mac, os, clt, ffmpeg, disk };
+    // What the line is about: the Mac, its macOS, Apple's developer tools (or, in their place, their
+    // license not agreed to), FFmpeg, the free space.
+    enum class Kind { mac, os, clt, license, ffmpeg, disk };
     Q_ENUM(Kind)
-    enum class State { ok, warning, missing };
+    // unknown: its check couldn't finish (a probe past its limit, or one that couldn't start),
+    // which says nothing of the thing checked; not met until a later check knows.
+    enum class State { ok, warning, missing, unknown };
 
     Kind kind = Kind::mac;
     QString title;

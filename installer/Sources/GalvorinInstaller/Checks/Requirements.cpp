@@ -58,24 +58,47 @@ Requirement osEntry(const Platform& platform)
             Requirement::State::missing};
 }
 
+enum class Tools { installed, missing, licenseNotAccepted, unknown };
+
 // On a Mac without the developer tools, xcrun, git, make, cc and /usr/bin/python3 are stubs that
-// open Apple's install dialog when run, so the check asks xcode-select alone, and only a folder it
-// names that is there counts: the one thing that may ask for the dialog is the user's button.
-bool developerToolsInstalled(const Command::Options& options)
+// open Apple's install dialog when run, so xcode-select is asked first, and only a folder it names
+// that is there counts: the one thing that may ask for the dialog is the user's button. Then one
+// harmless tool runs, which is all it takes to learn whether Xcode's license stands in the way.
+// A probe that couldn't finish says nothing about the tools.
+Tools developerTools(const Command::Options& options)
 {
     const CommandResult selected = Command::run({"xcode-select", "-p"}, options);
-    if (selected.status != 0)
-        return false;
+    if (selected.status == -1)
+        return Tools::unknown;
     const QString folder = selected.output.section('\n', 0, 0).trimmed();
-    return folder.startsWith('/') && QFileInfo(folder).isDir();
+    if (selected.status != 0 || !folder.startsWith('/') || !QFileInfo(folder).isDir())
+        return Tools::missing;
+    const CommandResult tool = Command::run({"xcrun", "clang", "--version"}, options);
+    if (tool.status == -1)
+        return Tools::unknown;
+    if (tool.status == Requirements::licenseStatus || Requirements::asksForTheLicense(tool.output))
+        return Tools::licenseNotAccepted;
+    return Tools::installed;
 }
 
 Requirement toolsEntry(const Command::Options& options)
 {
     const QString title = Texts::tr("Apple's developer tools");
-    if (developerToolsInstalled(options))
+    switch (developerTools(options)) {
+    case Tools::installed:
         return {Requirement::Kind::clt, title, Texts::tr("Installed. Your Mac uses these to build the game."),
                 Requirement::State::ok};
+    case Tools::missing: break;
+    case Tools::licenseNotAccepted:
+        // An entry of its own: installing the tools again would not help.
+        return {Requirement::Kind::license, title,
+                Texts::tr("Installed, but Apple's license for them isn't accepted yet. Open Xcode once and agree "
+                          "to it, or run sudo xcodebuild -license accept in Terminal."),
+                Requirement::State::missing};
+    case Tools::unknown:
+        return {Requirement::Kind::clt, title, Texts::tr("The check couldn't finish. It runs again in a moment."),
+                Requirement::State::unknown};
+    }
     return {Requirement::Kind::clt, title, Texts::tr("Free from Apple. Your Mac uses them to build the game."),
             Requirement::State::missing};
 }
@@ -117,6 +140,16 @@ std::optional<Requirement> diskEntry(const Platform& platform, const QString& co
 }  // namespace
 
 namespace Requirements {
+
+bool asksForTheLicense(const QString& output)
+{
+    // Both of Apple's wordings: the tools' "You have not agreed to the Xcode license agreements",
+    // xcrun's "Agreeing to the Xcode/iOS license requires admin privileges"; each names the command.
+    const QString text = output.toLower();
+    return text.contains(QLatin1String("xcodebuild -license")) ||
+           text.contains(QLatin1String("agreed to the xcode license")) ||
+           text.contains(QLatin1String("agreeing to the xcode/ios license"));
+}
 
 std::optional<PythonTool> python(const Platform& platform, const Command::Options& options)
 {

@@ -23,6 +23,12 @@ inline const QStringList pythonCandidates{QStringLiteral("/opt/homebrew/bin/pyth
 inline const QStringList brewCandidates{QStringLiteral("/opt/homebrew/bin/brew"),
                                         QStringLiteral("/usr/local/bin/brew")};
 
+// With Xcode's license not agreed to, every developer tool exits with this status and asks for
+// `sudo xcodebuild -license` instead of doing its work.
+inline constexpr int licenseStatus = 69;
+// Whether a tool's output is that request.
+bool asksForTheLicense(const QString& output);
+
 // Every probe below runs within the options' time limit; one that is ended counts as failed.
 std::optional<PythonTool> python(const Platform& platform, const Command::Options& options = {});
 std::optional<QString> brew(const Platform& platform);

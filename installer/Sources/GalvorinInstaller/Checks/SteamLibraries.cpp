@@ -28,26 +28,41 @@ QStringList steamLibraries(const QString& steamFolder, const std::optional<QByte
     if (decoder.hasError())
         return libraries;
 
-    // Only lines of exactly two quoted tokens, "path" and a folder, count. Nothing is unescaped.
+    // Only lines of exactly two quoted tokens, "path" and a folder, count; escapes are decoded.
     // The set keeps the search for repeats linear however long the list: Steam's list is outside
     // input, and up to its largest size it may name hundreds of thousands of libraries.
     QSet<QString> listed{steamFolder};
     // Views into the text, so that a list of hundreds of thousands of lines makes no copy of each.
     for (const QStringView line : QStringView(text).tokenize(u'\n', Qt::SkipEmptyParts)) {
-        QStringView tokens[2];
+        QString tokens[2];
         int count = 0;
-        for (const QStringView piece : line.tokenize(u'"', Qt::SkipEmptyParts)) {
+        for (qsizetype at = 0; at < line.size() && count < 3;) {
+            QString piece;
+            if (line[at] == u'"') {
+                // Steam writes a backslash and a quote in a value as \\ and \".
+                for (++at; at < line.size() && line[at] != u'"'; ++at) {
+                    if (line[at] == u'\\' && at + 1 < line.size() && (line[at + 1] == u'\\' || line[at + 1] == u'"'))
+                        ++at;
+                    piece.append(line[at]);
+                }
+                ++at;
+            } else {
+                const qsizetype end = line.indexOf(u'"', at);
+                const QStringView bare = line.mid(at, end < 0 ? line.size() - at : end - at);
+                at += bare.size();
+                if (isBlank(bare))
+                    continue;
+                piece = bare.toString();
+            }
             if (isBlank(piece))
                 continue;
-            if (count == 2) {
-                count = 3;
-                break;
-            }
-            tokens[count++] = piece;
+            if (count < 2)
+                tokens[count] = piece;
+            ++count;
         }
         if (count != 2 || tokens[0] != u"path")
             continue;
-        const QString path = tokens[1].toString();
+        const QString& path = tokens[1];
         if (!listed.contains(path)) {
             listed.insert(path);
             libraries.append(path);

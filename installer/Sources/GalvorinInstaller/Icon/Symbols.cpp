@@ -123,6 +123,9 @@ const QList<Symbol>& symbols()
                  .subtracted(s.line({{8.2, 8.2}, {15.8, 15.8}}, 2.2))
                  .subtracted(s.line({{15.8, 8.2}, {8.2, 15.8}}, 2.2));
          }},
+        //: A square in a circle, the mark of a step the user stopped.
+        {"stop.circle.fill", 24, QT_TRANSLATE_NOOP("Icon", "stop mark"),
+         [](const Shapes& s) { return s.circle(12, 12, 10).subtracted(s.rect(8, 8, 8, 8, 1.2)); }},
         {"exclamationmark.triangle.fill", 26, QT_TRANSLATE_NOOP("Icon", "warning sign"),
          [](const Shapes& s) {
              return s.roundedPolygon({{13, 3.2}, {23.6, 20.6}, {2.4, 20.6}}, 1.6)

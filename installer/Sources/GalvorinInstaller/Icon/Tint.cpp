@@ -33,7 +33,8 @@ QColor color(Tint tint, const QPalette& palette)
     case Tint::onAccent: return palette.color(QPalette::HighlightedText);
     // Green and red also carry text, so they are dark enough in light mode and light enough in dark.
     case Tint::green: return dark ? QColor(48, 209, 88) : QColor(22, 122, 52);
-    case Tint::orange: return dark ? QColor(255, 159, 10) : QColor(245, 140, 0);
+    // In light, deep enough for a symbol at 3:1 on the window and on the failure's orange box.
+    case Tint::orange: return dark ? QColor(255, 159, 10) : QColor(173, 95, 0);
     case Tint::red: return dark ? QColor(255, 105, 97) : QColor(192, 37, 26);
     case Tint::teal: return dark ? QColor(64, 200, 224) : QColor(40, 165, 190);
     }

@@ -52,8 +52,8 @@ void Installer::run()
     if (!m_runLock)
         m_runLock = std::make_unique<RunLock>();
     const QString caches = FileLocation::appending(m_platform.homeFolder(), {"Library", "Caches", "GalvorinInstaller"});
-    if (m_runLock->take(m_codeDir, caches) == RunLock::Result::heldByAnother) {
-        setFailure(englishText(QT_TRANSLATE_NOOP("Installer", "Another installer is working in this folder.")));
+    if (m_runLock->take(m_codeDir, caches) != RunLock::Result::taken) {
+        setFailure(m_runLock->refusal());
         return;
     }
     setRunning(true);
@@ -65,7 +65,7 @@ void Installer::run()
     const std::optional<RunLock::Leftover> leftover = m_runLock->leftover();
     if (leftover) {
         Leftovers::end(
-            leftover->group, leftover->mark, this,
+            leftover->mark, this,
             [this] { append(englishText(QT_TRANSLATE_NOOP("Installer", "Ending what an earlier install left running"))); },
             [this] { startSteps(); });
         return;
@@ -125,7 +125,7 @@ void Installer::runStep(int index, int count)
     perform(index, [this, index, count](bool ok) {
         updateStep(index, [](Step& step) { step.finished = QDateTime::currentDateTime(); });
         if (m_stopping || (m_job && m_job->stopped())) {
-            updateStep(index, [](Step& step) { step.state = Step::State::failed; });
+            updateStep(index, [](Step& step) { step.state = Step::State::stopped; });
             setFailure(stopMessage);
             finishRun();
             return;
@@ -140,7 +140,7 @@ void Installer::runStep(int index, int count)
         }
         updateStep(index, [](Step& step) { step.state = Step::State::failed; });
         if (!m_failure)
-            setFailure(m_log->diagnose(m_steps[index]));
+            setFailure(m_log->diagnose(m_steps[index], m_codeDir));
         finishRun();
     });
 }
@@ -198,7 +198,8 @@ double Installer::progressOfTheSteps() const
         case Step::State::skipped: done += w; break;
         case Step::State::running: done += w * step.progress.value_or(0.3); break;
         case Step::State::waiting:
-        case Step::State::failed: break;
+        case Step::State::failed:
+        case Step::State::stopped: break;
         }
     }
     if (total <= 0)

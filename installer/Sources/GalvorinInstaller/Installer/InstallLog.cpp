@@ -85,6 +85,7 @@ void InstallLog::openFile()
     m_endWritten = false;
     m_bytesThisRun = 0;
     m_linesLeftOut = 0;
+    m_lineMore = -1;  // a line of an earlier run is never continued
     const QString folder = FileLocation::removingLastComponent(m_fileURL);
     QDir().mkpath(folder);
     // A file that grew too large to send is set aside whole, replacing an older one; a new one starts.
@@ -94,9 +95,9 @@ void InstallLog::openFile()
         QFile::rename(m_fileURL, old);
     }
     auto file = std::make_unique<QFile>(m_fileURL);
-    // Append mode never truncates and creates the file when it is missing; unbuffered, so that
-    // every line is written at once.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+    // Append mode never truncates and creates the file when it is missing. Buffered: a line is
+    // flushed at once, the lines of one hand-off from the script once they are all in.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Append)) {
         m_file.reset();
         return;
     }
@@ -104,6 +105,7 @@ void InstallLog::openFile()
     const QString now =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + " +0000";
     m_bytesThisRun += m_file->write(QStringLiteral("\n---- %1 ----\n").arg(now).toUtf8());
+    m_file->flush();
 }
 
 // Where a line's bytes go: the file while the run has written less than its share, else nowhere,
@@ -119,38 +121,61 @@ QFile* InstallLog::fileFor(bool progress)
     return m_file.get();
 }
 
-void InstallLog::append(const QString& line, bool progress)
+void InstallLog::append(const QString& line, bool progress, bool continues)
 {
-    // Progress lines never reach the file.
-    QFile* file = fileFor(progress);
+    // A line that comes in pieces is placed on screen by its first piece; the rest of it only
+    // fills the shown part, and counts what the file holds beyond.
+    const bool first = m_lineMore < 0 || m_lines.isEmpty();
+    const bool ends = !continues;
+    // Progress lines never reach the file; a line that began to is ended there whatever its end.
+    QFile* file = first ? fileFor(progress && ends) : (m_lineToFile ? m_file.get() : nullptr);
     qint64 budget = m_settings.logBytesPerRun - m_bytesThisRun;
     bool cut = false;
+    const qsizetype room =
+        first ? shownLineLength : (m_lineMore > 0 ? 0 : std::max<qsizetype>(0, shownLineLength - m_lines.last().size()));
     QString shown;
-    if (line.size() <= shownLineLength) {
+    qsizetype more = 0;
+    if (line.size() <= room) {
         shown = line;
         if (file)
-            encodeInPieces(line, file, true, &budget, &cut);
+            encodeInPieces(line, file, ends, &budget, &cut);
     } else {
         // The screen shows the start of a long line, the file has all of it.
-        const qsizetype kept = cutBefore(line, shownLineLength);
+        const qsizetype kept = cutBefore(line, room);
         if (file)
             encodeInPieces(QStringView(line).first(kept), file, false, &budget, &cut);
-        const qsizetype more = encodeInPieces(QStringView(line).sliced(kept), cut ? nullptr : file, !cut, &budget, &cut);
-        shown = line.left(kept) + QStringLiteral("… (%1 more characters in the log file)").arg(more);
+        more = encodeInPieces(QStringView(line).sliced(kept), cut ? nullptr : file, ends, &budget, &cut);
+        shown = line.left(kept);
     }
-    if (file)
+    if (file) {
         m_bytesThisRun = m_settings.logBytesPerRun - budget;
+        if (!m_inBatch)
+            m_file->flush();
+    }
     if (cut)
         ++m_linesLeftOut;
+    if (first)
+        m_lineMore = 0;
+    m_lineToFile = file && !cut;
+    m_lineMore += more;
+    if (ends && m_lineMore > 0)
+        shown += QStringLiteral("… (%1 more characters in the log file)").arg(m_lineMore);
+    if (ends)
+        m_lineMore = -1;
+    if (!first && shown.isEmpty())
+        return;  // nothing on screen changes
     m_characters += shown.size();
-    if (m_lastWasProgress && !m_lines.isEmpty()) {
+    if (!first) {
+        m_lines.last() += shown;
+        ++m_lastLineRevision;
+    } else if (m_lastWasProgress && !m_lines.isEmpty()) {
         m_characters -= m_lines.last().size();
         m_lines.last() = std::move(shown);
         ++m_lastLineRevision;
     } else {
         m_lines.append(std::move(shown));
     }
-    m_lastWasProgress = progress;
+    m_lastWasProgress = progress && ends;
     qsizetype removed = 0;
     if (m_lines.size() > screenLimit)
         removed = m_lines.size() - screenKeep;
@@ -182,6 +207,14 @@ void InstallLog::writeEnd(const QString& line)
         encodeInPieces(count + QStringLiteral(" left out of this file, to keep it a size that can be sent."),
                        m_file.get(), true);
     }
+    m_file->flush();
+}
+
+void InstallLog::endBatch()
+{
+    m_inBatch = false;
+    if (m_file)
+        m_file->flush();
 }
 
 void InstallLog::closeFile(const QString& ending)

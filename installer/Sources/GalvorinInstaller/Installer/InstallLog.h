@@ -32,8 +32,12 @@ public:
     quint64 lastLineRevision() const { return m_lastLineRevision; }
     QString fileURL() const { return m_fileURL; }
 
-    // A progress line replaces itself with the next line and never reaches the file.
-    void append(const QString& line, bool progress = false);
+    // A progress line replaces itself with the next line and never reaches the file. `continues`:
+    // a piece of a long line whose next piece comes next (the job's OutputLine).
+    void append(const QString& line, bool progress = false, bool continues = false);
+    // A hand-off's lines: the file is flushed once they are all in, not at each line.
+    void beginBatch() { m_inBatch = true; }
+    void endBatch();
     void clear();
 
     // A run's part of the file: its header, and at its end how it ended.
@@ -42,8 +46,9 @@ public:
     void writeEnd(const QString& line);
     void closeFile(const QString& ending);
 
-    // The failed step's sentence, from what its own lines say.
-    QString diagnose(const Step& step) const;
+    // The failed step's sentence, from what its own lines say; when they tell nothing, the free space
+    // on `codeDir`'s volume may.
+    QString diagnose(const Step& step, const QString& codeDir) const;
     // The failure and the last lines, in English, to the clipboard.
     void copyDetails(const std::optional<QString>& failure) const;
     // The language the window shows, in English words ("German (de)"), which Copy Details names;
@@ -72,4 +77,7 @@ private:
     bool m_endWritten = false;   // the file has this run's last line already
     qint64 m_bytesThisRun = 0;   // written to the file since the run's header
     qint64 m_linesLeftOut = 0;   // not written, this run having written its share
+    qint64 m_lineMore = -1;      // a line coming in pieces: its characters past the shown part; else -1
+    bool m_lineToFile = false;   // that line's pieces still go to the file
+    bool m_inBatch = false;      // in a hand-off's lines
 };

@@ -106,7 +106,7 @@ bool Installer::requirementsMet() const
     if (m_requirements.isEmpty())
         return false;
     for (const Requirement& requirement : m_requirements) {
-        if (requirement.state == Requirement::State::missing)
+        if (requirement.state == Requirement::State::missing || requirement.state == Requirement::State::unknown)
             return false;
     }
     return true;

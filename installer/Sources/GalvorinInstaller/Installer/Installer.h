@@ -95,10 +95,14 @@ public:
     // Runs a short command off the GUI thread with the probes' time limit; `done` gets its result
     // on this thread.
     void probeInBackground(const QStringList& arguments, std::function<void(const CommandResult&)> done);
+    // Moves an item to the platform's Trash off the GUI thread; `done` gets the answer on this thread.
+    void moveToTrashInBackground(const QString& path, std::function<void(const TrashResult&)> done);
     bool canInstallFFmpeg() const;
     void inspectGame();
     void chooseGame();
     std::optional<QString> codeDirProblem() const;
+    // A folder without spaces to offer when the code folder's problem is the spaces in its path.
+    std::optional<QString> codeDirWithoutSpaces() const;
     void chooseCodeFolder();
     bool hasConversion() const;
     void startInstall();
@@ -116,7 +120,11 @@ public:
     // A step's script file, with its values as arguments and environment.
     void sh(const StepScript& script, const std::optional<QString>& folder, int step, ParseCallback parse,
             Completion done);
-    void append(const QString& line, bool progress = false) { m_log->append(line, progress); }
+    // `continues`: a piece of a long line whose next piece comes next (the job's OutputLine).
+    void append(const QString& line, bool progress = false, bool continues = false)
+    {
+        m_log->append(line, progress, continues);
+    }
     void updateStep(int index, const std::function<void(Step&)>& change);
     void setFailure(const std::optional<QString>& message);
     void setBuiltApp(const std::optional<QString>& app);

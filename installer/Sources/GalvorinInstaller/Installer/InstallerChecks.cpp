@@ -50,6 +50,13 @@ void Installer::probeInBackground(const QStringList& arguments, std::function<vo
         std::move(done));
 }
 
+void Installer::moveToTrashInBackground(const QString& path, std::function<void(const TrashResult&)> done)
+{
+    Platform* platform = &m_platform;
+    m_checkPool->run(
+        this, {}, [platform, path](Cancellation::Token) { return platform->moveToTrash(path); }, std::move(done));
+}
+
 bool Installer::canInstallFFmpeg() const
 {
     for (const Requirement& requirement : m_requirements) {
@@ -144,7 +151,12 @@ void Installer::chooseGame()
 
 std::optional<QString> Installer::codeDirProblem() const
 {
-    return codeFolderProblem(m_codeDir);
+    return codeFolderProblem(m_codeDir, QStringLiteral("/Volumes"), m_settings.portURL);
+}
+
+std::optional<QString> Installer::codeDirWithoutSpaces() const
+{
+    return codeFolderWithoutSpaces(m_codeDir, m_platform.homeFolder(), QStringLiteral("/Volumes"), m_settings.portURL);
 }
 
 void Installer::chooseCodeFolder()
@@ -160,5 +172,5 @@ void Installer::chooseCodeFolder()
     const std::optional<QString> chosen = m_platform.runOpenPanel(panel);
     if (!chosen)
         return;
-    setCodeDir(isCheckout(*chosen) ? *chosen : FileLocation::appending(*chosen, defaultCodeFolderName));
+    setCodeDir(isPortCheckout(*chosen, m_settings.portURL) ? *chosen : FileLocation::appending(*chosen, defaultCodeFolderName));
 }

@@ -1,6 +1,8 @@
 #include "Installer/RunLock.h"
 
+#include "Checks/EnglishText.h"
 #include "Checks/FileLocation.h"
+#include "Shell/Job.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -63,11 +65,38 @@ QString RunLock::pathFor(const QString& codeDir)
 RunLock::Result RunLock::take(const QString& codeDir, const QString& fallbackFolder)
 {
     release();
-    const Result beside = takeAt(pathFor(codeDir));
-    // Never unguarded: two installers on one folder would write in it together.
+    m_refusal.reset();
+    const QString besidePath = pathFor(codeDir);
+    const Result beside = takeAt(besidePath);
     if (beside != Result::unavailable || fallbackFolder.isEmpty())
-        return beside;
-    return takeAt(fallbackPathFor(codeDir, fallbackFolder));
+        return refuse(beside, besidePath);
+    const QString fallbackPath = fallbackPathFor(codeDir, fallbackFolder);
+    return refuse(takeAt(fallbackPath), fallbackPath);
+}
+
+RunLock::Result RunLock::refuse(Result result, const QString& path)
+{
+    // Never unguarded: two installers on one folder would write in it together.
+    switch (result) {
+    case Result::taken: break;
+    case Result::heldByAnother:
+        m_refusal = englishText(QT_TRANSLATE_NOOP("Installer", "Another installer is working in this folder."));
+        break;
+    case Result::unavailable:
+        m_refusal = englishText(QT_TRANSLATE_NOOP(
+            "Installer", "The installer can't keep other installers out of this folder, because it can't write "
+                         "beside it or in your Library folder. Choose a folder you can change, such as one in "
+                         "your home folder."));
+        break;
+    case Result::refused:
+        // The path on a line of its own: the sentence is shown translated, the path as it is.
+        m_refusal = englishText(QT_TRANSLATE_NOOP(
+                        "Installer", "The installer won't use this lock file, because it isn't a plain file "
+                                     "of yours. Delete it, then click Try Again:")) +
+                    '\n' + path;
+        break;
+    }
+    return result;
 }
 
 RunLock::Result RunLock::takeAt(const QString& path)
@@ -77,9 +106,23 @@ RunLock::Result RunLock::takeAt(const QString& path)
     // The holder removes the file when it lets go; a lock taken on a file that was removed meanwhile
     // guards nothing, so it is taken again on the file that is there now.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0)
-            return Result::unavailable;
+        // A link is never followed (it could lead to a file of the user's that would be emptied), and
+        // nothing but a plain file of the user's own is taken.
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0644);
+        if (fd < 0) {
+            const int error = errno;
+            struct stat there {};
+            const bool present = ::lstat(name.constData(), &there) == 0;
+            return present && (error == ELOOP || error == EISDIR || error == EMLINK || !S_ISREG(there.st_mode))
+                       ? Result::refused
+                       : Result::unavailable;
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid() ||
+            opened.st_nlink != 1) {
+            ::close(fd);
+            return Result::refused;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             ::close(fd);
@@ -98,8 +141,8 @@ RunLock::Result RunLock::takeAt(const QString& path)
         const qint64 group = fields.size() == 2 ? fields[0].toLongLong(&ok) : 0;
         // The name stays until this run's first script replaces it, so that a kill while the
         // leftovers are ended leaves them named still. Without a mark nothing tells them apart.
-        m_leftover = ok && group > 1 && fields[1].contains('=') ? std::optional<Leftover>({group, fields[1]})
-                                                                 : std::nullopt;
+        m_leftover = ok && group > 1 && Job::isMark(fields[1]) ? std::optional<Leftover>({group, fields[1]})
+                                                                : std::nullopt;
         return Result::taken;
     }
     return Result::unavailable;

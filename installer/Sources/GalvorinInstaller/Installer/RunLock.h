@@ -9,7 +9,9 @@
 // killed installer left running.
 class RunLock {
 public:
-    enum class Result { taken, heldByAnother, unavailable };
+    // `refused`: the lock's path is something else than a plain file of the user's (a link, a folder,
+    // another user's file), which someone who can write beside the folder may have put there.
+    enum class Result { taken, heldByAnother, unavailable, refused };
 
     RunLock() = default;
     ~RunLock();
@@ -23,6 +25,9 @@ public:
     // `fallbackFolder` (the user's own caches), named by the code folder's physical path.
     // `unavailable`: neither place can be written.
     Result take(const QString& codeDir, const QString& fallbackFolder = {});
+    // Why the last take did not take the lock, as the sentence the window shows: no run goes
+    // unguarded. None when it was taken.
+    std::optional<QString> refusal() const { return m_refusal; }
     // Where the lock of `codeDir` is when the folder beside it can't be written.
     static QString fallbackPathFor(const QString& codeDir, const QString& fallbackFolder);
     bool held() const { return m_fd >= 0; }
@@ -44,9 +49,11 @@ public:
 
 private:
     Result takeAt(const QString& path);
+    Result refuse(Result result, const QString& path);
 
     int m_fd = -1;
     QString m_path;
     std::optional<Leftover> m_leftover;
+    std::optional<QString> m_refusal;
     bool m_named = false;
 };

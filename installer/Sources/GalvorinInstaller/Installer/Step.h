@@ -13,7 +13,8 @@ public:
     // Each kind's work is in Steps/<kind>, and the kinds' order in Steps/StepList.cpp.
     enum class Kind { code, python, ffmpeg, config, convert, compile, app, copy };
     Q_ENUM(Kind)
-    enum class State { waiting, running, done, skipped, failed };
+    // stopped: ended by the user's Stop, which is no failure of the step.
+    enum class State { waiting, running, done, skipped, failed, stopped };
 
     Kind kind = Kind::code;
     QString title;

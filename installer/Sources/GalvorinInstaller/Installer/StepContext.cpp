@@ -17,6 +17,7 @@ bool StepContext::canInstallFFmpeg() const { return m_installer->canInstallFFmpe
 bool StepContext::copyToApplications() const { return m_installer->copyToApplications(); }
 bool StepContext::convertAgain() const { return m_installer->convertAgain(); }
 const std::optional<QString>& StepContext::builtApp() const { return m_installer->builtApp(); }
+bool StepContext::stopping() const { return m_installer->stopping(); }
 
 void StepContext::updateStep(const std::function<void(Step&)>& change) const
 {
@@ -44,6 +45,11 @@ void StepContext::probeInBackground(const QStringList& arguments,
                                     std::function<void(const CommandResult&)> done) const
 {
     m_installer->probeInBackground(arguments, std::move(done));
+}
+
+void StepContext::moveToTrashInBackground(const QString& path, std::function<void(const TrashResult&)> done) const
+{
+    m_installer->moveToTrashInBackground(path, std::move(done));
 }
 
 std::shared_ptr<void>& StepContext::stateSlot() const

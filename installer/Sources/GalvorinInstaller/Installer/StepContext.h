@@ -38,6 +38,8 @@ public:
     bool copyToApplications() const;
     bool convertAgain() const;
     const std::optional<QString>& builtApp() const;
+    // From a Stop until the run has ended.
+    bool stopping() const;
 
     // What it does
     void updateStep(const std::function<void(Step&)>& change) const;
@@ -50,6 +52,8 @@ public:
             Completion done) const;
     // A short command off the GUI thread with the probes' time limit; `done` gets its result here.
     void probeInBackground(const QStringList& arguments, std::function<void(const CommandResult&)> done) const;
+    // Moves an item to the platform's Trash off the GUI thread; `done` gets the answer here.
+    void moveToTrashInBackground(const QString& path, std::function<void(const TrashResult&)> done) const;
 
     // The step's own state for this list of steps: made on first use, gone when a new list is made,
     // kept across the attempts of one list (Try Again).

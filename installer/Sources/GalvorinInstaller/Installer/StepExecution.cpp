@@ -27,14 +27,24 @@ void Installer::runScript(const QString& script, const QStringList& arguments,
     // The job copies its line handler into every batch it posts; one shared callback keeps the
     // callback's own state (a counter, the download subject) across batches.
     auto parser = parse ? std::make_shared<ParseCallback>(std::move(parse)) : nullptr;
+    // Whether the last line handed over was a piece of a long line that goes on.
+    auto midLine = std::make_shared<bool>(false);
     m_job->run(
         script, arguments, environment, workingFolder, this,
-        [this, step, parser](const QList<OutputLine>& lines) {
+        [this, step, parser, midLine](const QList<OutputLine>& lines) {
+            // One write of the log file and one change of the step a batch, not one a line.
+            const bool parsing = parser && step >= 0 && step < m_steps.size();
+            m_log->beginBatch();
             for (const OutputLine& line : lines) {
-                append(line.text, line.progress);
-                if (parser && step >= 0 && step < m_steps.size())
-                    updateStep(step, [&](Step& s) { (*parser)(line.text, s); });
+                append(line.text, line.progress, line.continues);
+                // A line too long to come whole is not the parser's.
+                if (parsing && !line.continues && !*midLine)
+                    (*parser)(line.text, m_steps[step]);
+                *midLine = line.continues;
             }
+            m_log->endBatch();
+            if (parsing)
+                updateStep(step, [](Step&) {});
         },
         // The job hands over its end after its last line, so the log and the step are complete here.
         [this, done](int status) {

@@ -16,6 +16,12 @@ struct OpenPanelSettings {
     std::optional<QString> directory;  // folder shown first; none: the panel's own default
 };
 
+// Where an item went when it was moved to the Trash, or why it stayed where it was.
+struct TrashResult {
+    std::optional<QString> place;  // the item's absolute path in the Trash
+    QString error;                 // without a place: the system's reason, for the log
+};
+
 // Everything that differs between a Mac, this development machine, the rehearsal and a test.
 // The model is given one when it is made; answers may be asked for from any thread.
 class Platform {
@@ -48,4 +54,10 @@ public:
     virtual void revealFile(const QString& path) = 0;
     // Modal; answers the chosen location, or none when the user cancelled.
     virtual std::optional<QString> runOpenPanel(const OpenPanelSettings& settings) = 0;
+
+    // Off the GUI thread: an item on another volume than the Trash is copied, not renamed.
+    virtual TrashResult moveToTrash(const QString& path) = 0;
+    // Says the text at once through the screen reader, if one runs: news that came while the user
+    // waited, away from the focus.
+    virtual void announce(const QString& text) = 0;
 };

@@ -125,8 +125,8 @@ qsizetype lastCharacterEnd(QByteArrayView bytes)
 
 }  // namespace
 
-LineSplitter::LineSplitter(qsizetype decodeThreshold)
-    : m_decodeThreshold(std::max<qsizetype>(1, decodeThreshold))
+LineSplitter::LineSplitter(qsizetype decodeThreshold, bool inPieces)
+    : m_decodeThreshold(std::max<qsizetype>(1, decodeThreshold)), m_inPieces(inPieces)
 {
 }
 
@@ -179,8 +179,11 @@ void LineSplitter::feed(const QByteArray& bytes, QList<OutputLine>& out)
     m_scannedBytes += std::min(i + 1, size) - m_scanned;
     m_buffer.remove(0, start);
     m_scanned = i - start;
-    if (m_scanned >= m_decodeThreshold)
+    if (m_scanned >= m_decodeThreshold) {
         decodeUnfinished();
+        if (m_inPieces && !m_text.isEmpty())
+            out.append({std::exchange(m_text, QString()), false, true});
+    }
 }
 
 void LineSplitter::finish(QList<OutputLine>& out)
@@ -203,6 +206,16 @@ Job::~Job() = default;
 QByteArray Job::mark() const
 {
     return m_state->mark;
+}
+
+bool Job::isMark(QByteArrayView text)
+{
+    const QByteArrayView name(markName);
+    if (text.size() != name.size() + 1 + 36 || !text.startsWith(name) || text[name.size()] != '=')
+        return false;
+    const QByteArrayView value = text.sliced(name.size() + 1);
+    const QUuid uuid = QUuid::fromString(QLatin1String(value.data(), value.size()));
+    return !uuid.isNull() && uuid.toByteArray(QUuid::WithoutBraces) == value;
 }
 
 void Job::run(const QString& script, const QString& folder, QObject* context, LinesHandler onLines,
@@ -247,7 +260,7 @@ void Job::run(const QString& script, const QStringList& arguments,
     m_state->pid = process.pid;
 
     std::thread([state, handoff, fd = process.readFd, pid = process.pid] {
-        LineSplitter splitter;
+        LineSplitter splitter(qsizetype(1) << 20, true);
         QByteArray chunk;
         for (;;) {
             pollfd ends[2] = {{fd, POLLIN, 0}, {state->wake[0], POLLIN, 0}};
@@ -320,18 +333,26 @@ int reap(Job::State& state, pid_t pid)
     }
 }
 
-// Runs once per job from its first Stop, off the GUI thread. Bash's group had SIGTERM at once; the
-// group is continued, and the first read of the table finds what left the group (other groups, the marked) for the same.
-// What has not ended by the kill delay is killed, each sweep from one read of the table.
+// SIGCONT to bash's group, then SIGTERM. Continued first, since bash can end the moment it has the
+// SIGTERM, and a group left with a stopped member is then sent SIGHUP by the system, which ends that
+// member without its clean-up.
+void terminateGroup(Job::State& state)
+{
+    std::lock_guard lock(state.endMutex);
+    if (!state.reaped) {
+        ::kill(-state.pid, SIGCONT);
+        ::kill(-state.pid, SIGTERM);
+    }
+}
+
+// Runs once per job from its first Stop, off the GUI thread: a signal to a large group costs the
+// sender a while. Bash's group first; then the first read of the table finds what left the group
+// (other groups, the marked) for the same. What has not ended by the kill delay is killed, each
+// sweep from one read of the table.
 void force(const std::shared_ptr<Job::State>& state)
 {
     const pid_t bash = state->pid;
-    {
-        // A stopped process takes the SIGTERM only once it is continued.
-        std::lock_guard lock(state->endMutex);
-        if (!state->reaped)
-            ::kill(-bash, SIGCONT);
-    }
+    terminateGroup(*state);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ProcessEnding::killDelayMilliseconds);
     bool first = true;
     for (;;) {
@@ -389,19 +410,11 @@ void Job::stop()
     m_state->stopped = true;
     if (!isRunning())
         return;
-    {
-        // At once and on the caller's thread: SIGTERM to the group, and SIGCONT with it, before bash
-        // can end: once bash is gone, a group left with a stopped member is sent SIGHUP by the
-        // system, which ends that member without its clean-up. The rest goes off this thread.
-        std::lock_guard lock(m_state->endMutex);
-        if (!m_state->reaped) {
-            ::kill(-m_state->pid, SIGTERM);
-            ::kill(-m_state->pid, SIGCONT);
-        }
-    }
+    // Every Stop signals the group again; only the first escalates. None of it on this thread.
     if (m_state->forcing.exchange(true))
-        return;
-    ProcessEnding::inBackground([state = m_state] { force(state); });
+        ProcessEnding::inBackground([state = m_state] { terminateGroup(*state); });
+    else
+        ProcessEnding::inBackground([state = m_state] { force(state); });
 }
 
 bool Job::stopped() const

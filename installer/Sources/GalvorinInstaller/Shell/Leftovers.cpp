@@ -1,10 +1,12 @@
 #include "Shell/Leftovers.h"
 
+#include "Shell/Job.h"
 #include "Shell/ProcessEnding.h"
 #include "Shell/ProcessTable.h"
 
 #include <QFuture>
 #include <QPromise>
+#include <QSet>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -15,54 +17,38 @@ namespace {
 constexpr std::chrono::milliseconds termTime{3000};
 constexpr std::chrono::milliseconds killTime{2000};
 
-// What of them still lives, from one read of the table: the marked, and the group's members when the
-// group is theirs.
-QList<ProcessEntry> living(qint64 group, bool wholeGroup, const QByteArray& mark)
+// Only what carries the mark is theirs. The table lists this user's own processes alone, and a group
+// number or a mark read from a file is never enough by itself: the group may hold another user's
+// processes, and a mark of any other form could name every process of the user.
+void endThem(const QByteArray& mark, const std::function<void()>& found)
 {
-    const ProcessTable table = ProcessTable::read(mark);
-    QList<ProcessEntry> found = table.marked();
-    if (!wholeGroup)
-        return found;
-    for (const ProcessEntry& entry : table.entries()) {
-        if (entry.group == group && !entry.ended && !entry.marked)
-            found.append(entry);
-    }
-    return found;
-}
-
-void endThem(qint64 group, const QByteArray& mark, const std::function<void()>& found)
-{
-    const QList<ProcessEntry> marked = ProcessTable::read(mark).marked();
-    if (marked.isEmpty())
+    if (!Job::isMark(mark))
+        return;
+    QList<ProcessEntry> left = ProcessTable::read(mark).marked();
+    if (left.isEmpty())
         return;
     found();
-    // Only a group that one of them leads or joined is theirs; known to be theirs now, it stays
-    // theirs while anything of it runs, since its number is not given out again until then.
-    bool wholeGroup = false;
-    if (group > 1 && group != ::getpgrp()) {
-        for (const ProcessEntry& entry : marked)
-            wholeGroup = wholeGroup || entry.group == group;
-    }
-    for (const ProcessEntry& entry : marked)
-        ProcessEnding::terminate(entry.pid);
-    if (wholeGroup)
-        ProcessEnding::terminateGroup(group);
-
+    QSet<qint64> asked;
     const auto start = std::chrono::steady_clock::now();
     bool killed = false;
     for (;;) {
-        const QList<ProcessEntry> left = living(group, wholeGroup, mark);
         const auto elapsed = std::chrono::steady_clock::now() - start;
         if (left.isEmpty() || elapsed >= termTime + killTime)
             return;
         if (!killed && elapsed >= termTime) {
             for (const ProcessEntry& entry : left)
                 ::kill(static_cast<pid_t>(entry.pid), SIGKILL);
-            if (wholeGroup)
-                ::kill(static_cast<pid_t>(-group), SIGKILL);
             killed = true;
         }
+        // What they start meanwhile carries the mark too, and is asked as well.
+        for (const ProcessEntry& entry : left) {
+            if (!killed && !asked.contains(entry.pid)) {
+                asked.insert(entry.pid);
+                ProcessEnding::terminate(entry.pid);
+            }
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(ProcessEnding::sweepMilliseconds));
+        left = ProcessTable::read(mark).marked();
     }
 }
 
@@ -70,18 +56,18 @@ void endThem(qint64 group, const QByteArray& mark, const std::function<void()>& 
 
 namespace Leftovers {
 
-void end(qint64 group, const QByteArray& mark, QObject* context, std::function<void()> found,
+void end(const QByteArray& mark, QObject* context, std::function<void()> found,
          std::function<void()> done)
 {
     auto seen = std::make_shared<QPromise<void>>();
     auto ended = std::make_shared<QPromise<void>>();
     seen->future().then(context, [found = std::move(found)] { found(); });
     ended->future().then(context, [done = std::move(done)] { done(); });
-    ProcessEnding::inBackground([seen, ended, group, mark] {
+    ProcessEnding::inBackground([seen, ended, mark] {
         seen->start();
         ended->start();
         // Unless they are found, `seen` is never finished: a promise dropped so cancels its continuation.
-        endThem(group, mark, [&seen] { seen->finish(); });
+        endThem(mark, [&seen] { seen->finish(); });
         ended->finish();
     });
 }

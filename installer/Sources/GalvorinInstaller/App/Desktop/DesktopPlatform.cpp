@@ -1,7 +1,9 @@
 #include "App/Desktop/DesktopPlatform.h"
 
+#include "App/Desktop/DesktopTrash.h"
 #include "Checks/Requirements.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -153,4 +155,32 @@ std::optional<QString> DesktopPlatform::runOpenPanel(const OpenPanelSettings& se
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.first();
+}
+
+QString DesktopPlatform::dataFolder() const
+{
+    return DesktopTrash::dataFolder(QProcessEnvironment::systemEnvironment());
+}
+
+TrashResult DesktopPlatform::moveToTrash(const QString& path)
+{
+    // Qt's own Trash would do here were it not for two faults: with the Trash folder read-only it
+    // tries again for ever, and an item on another volume goes to a Trash outside the data folder.
+    return DesktopTrash::move(path, dataFolder());
+}
+
+void DesktopPlatform::announce(const QString& text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Said for the window in front, at once, over what the reader was saying.
+    QObject* source = QApplication::activeWindow();
+    if (!source)
+        return;
+    QAccessibleAnnouncementEvent event(source, text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
+    // This Qt has no announcement: the window's own texts carry the news.
+    Q_UNUSED(text);
+#endif
 }

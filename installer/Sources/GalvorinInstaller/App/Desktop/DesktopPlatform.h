@@ -37,6 +37,11 @@ public:
     void openFile(const QString& path) override;
     void revealFile(const QString& path) override;
     std::optional<QString> runOpenPanel(const OpenPanelSettings& settings) override;
+    TrashResult moveToTrash(const QString& path) override;
+
+    // The user's data folder, which holds the Trash; empty when there is none to be had.
+    virtual QString dataFolder() const;
+    void announce(const QString& text) override;
 
     // Gives a file dialog the panel's settings, as far as a file dialog has them.
     static void configure(QFileDialog& dialog, const OpenPanelSettings& settings);

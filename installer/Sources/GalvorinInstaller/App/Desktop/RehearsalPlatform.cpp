@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextStream>
 
 namespace {
 
@@ -81,4 +82,15 @@ QStringList RehearsalPlatform::pythonCandidates() const
 QStringList RehearsalPlatform::brewCandidates() const
 {
     return {m_sandbox + "/bin/brew"};
+}
+
+QString RehearsalPlatform::dataFolder() const
+{
+    return homeFolder() + "/.local/share";
+}
+
+void RehearsalPlatform::announce(const QString& text)
+{
+    DesktopPlatform::announce(text);
+    QTextStream(stderr) << "rehearsal: announced: " << text << "\n";
 }

@@ -28,6 +28,10 @@ public:
     QString applicationsFolder() const override;
     QStringList pythonCandidates() const override;
     QStringList brewCandidates() const override;
+    QString dataFolder() const override;  // the sandbox home's
+    // Also printed on the standard error, so that whoever watches the rehearsal reads what a
+    // screen reader would say.
+    void announce(const QString& text) override;
 
 private:
     QString m_sandbox;

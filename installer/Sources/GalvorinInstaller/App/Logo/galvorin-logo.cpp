@@ -1,7 +1,9 @@
 // galvorin-logo OUTDIR: renders the logo, at build time, into the pictures the app carries:
-// OUTDIR/Logo.png, the image the sidebar shows, and OUTDIR/GalvorinInstaller.iconset, from which
-// iconutil makes the app icon on a Mac.
+// OUTDIR/Logo.png and OUTDIR/Logo@2x.png, the images the sidebar shows at its size on screens of
+// one and two pixels a point, and OUTDIR/GalvorinInstaller.iconset, from which iconutil makes the
+// app icon on a Mac.
 #include "Icon/Logo.h"
+#include "Icon/LogoIcon.h"
 
 #include <QDir>
 #include <QImage>
@@ -37,5 +39,8 @@ int main(int argc, char** argv)
         if (!save(Logo::image(picture.pixels), QDir(iconset).filePath(picture.fileName)))
             return 1;
     }
-    return save(Logo::image(512), out.filePath(QStringLiteral("Logo.png"))) ? 0 : 1;
+    return save(Logo::image(LogoIcon::sidebarSize), out.filePath(QStringLiteral("Logo.png"))) &&
+                   save(Logo::image(2 * LogoIcon::sidebarSize), out.filePath(QStringLiteral("Logo@2x.png")))
+               ? 0
+               : 1;
 }

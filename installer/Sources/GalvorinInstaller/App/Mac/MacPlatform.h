@@ -31,6 +31,8 @@ public:
     void openFile(const QString& path) override;
     void revealFile(const QString& path) override;
     std::optional<QString> runOpenPanel(const OpenPanelSettings& settings) override;
+    TrashResult moveToTrash(const QString& path) override;
+    void announce(const QString& text) override;
 
 private:
     struct Activities;

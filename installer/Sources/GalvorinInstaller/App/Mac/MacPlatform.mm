@@ -23,6 +23,8 @@ NSURL* fileURL(const QString& path)
 
 }  // namespace
 
+// Every answer drains its own pool: it may be asked for on a worker thread, which has none.
+
 struct MacPlatform::Activities {
     QMutex mutex;
     ActivityToken next = 1;
@@ -43,7 +45,9 @@ QString MacPlatform::machineName() const
 
 std::optional<int> MacPlatform::macOSMajorVersion() const
 {
-    return static_cast<int>(NSProcessInfo.processInfo.operatingSystemVersion.majorVersion);
+    @autoreleasepool {
+        return static_cast<int>(NSProcessInfo.processInfo.operatingSystemVersion.majorVersion);
+    }
 }
 
 std::optional<qint64> MacPlatform::freeSpace(const QString& path) const
@@ -61,17 +65,23 @@ std::optional<qint64> MacPlatform::freeSpace(const QString& path) const
 
 int MacPlatform::activeProcessorCount() const
 {
-    return static_cast<int>(NSProcessInfo.processInfo.activeProcessorCount);
+    @autoreleasepool {
+        return static_cast<int>(NSProcessInfo.processInfo.activeProcessorCount);
+    }
 }
 
 QString MacPlatform::mainBundlePath() const
 {
-    return QString::fromNSString(NSBundle.mainBundle.bundlePath);
+    @autoreleasepool {
+        return QString::fromNSString(NSBundle.mainBundle.bundlePath);
+    }
 }
 
 QString MacPlatform::homeFolder() const
 {
-    return QString::fromNSString(NSFileManager.defaultManager.homeDirectoryForCurrentUser.path);
+    @autoreleasepool {
+        return QString::fromNSString(NSFileManager.defaultManager.homeDirectoryForCurrentUser.path);
+    }
 }
 
 QString MacPlatform::applicationsFolder() const
@@ -91,62 +101,92 @@ QStringList MacPlatform::brewCandidates() const
 
 std::optional<QString> MacPlatform::defaultsString(const QString& key) const
 {
-    NSString* value = [NSUserDefaults.standardUserDefaults stringForKey:ns(key)];
-    if (value == nil)
-        return std::nullopt;
-    return QString::fromNSString(value);
+    @autoreleasepool {
+        NSString* value = [NSUserDefaults.standardUserDefaults stringForKey:ns(key)];
+        if (value == nil)
+            return std::nullopt;
+        return QString::fromNSString(value);
+    }
 }
 
 void MacPlatform::setDefaultsString(const QString& key, const QString& value)
 {
-    [NSUserDefaults.standardUserDefaults setObject:ns(value) forKey:ns(key)];
+    @autoreleasepool {
+        [NSUserDefaults.standardUserDefaults setObject:ns(value) forKey:ns(key)];
+    }
 }
 
 Platform::ActivityToken MacPlatform::beginActivity(std::uint64_t options, const QString& reason)
 {
-    id<NSObject> activity =
-        [NSProcessInfo.processInfo beginActivityWithOptions:static_cast<NSActivityOptions>(options)
-                                                     reason:ns(reason)];
-    QMutexLocker lock(&m_activities->mutex);
-    const ActivityToken token = m_activities->next++;
-    m_activities->byToken[token] = activity;
-    return token;
+    @autoreleasepool {
+        id<NSObject> activity =
+            [NSProcessInfo.processInfo beginActivityWithOptions:static_cast<NSActivityOptions>(options)
+                                                         reason:ns(reason)];
+        QMutexLocker lock(&m_activities->mutex);
+        const ActivityToken token = m_activities->next++;
+        m_activities->byToken[token] = activity;
+        return token;
+    }
 }
 
 void MacPlatform::endActivity(ActivityToken token)
 {
-    id<NSObject> activity = nil;
-    {
-        QMutexLocker lock(&m_activities->mutex);
-        auto found = m_activities->byToken.find(token);
-        if (found == m_activities->byToken.end())
-            return;
-        activity = found->second;
-        m_activities->byToken.erase(found);
+    @autoreleasepool {
+        id<NSObject> activity = nil;
+        {
+            QMutexLocker lock(&m_activities->mutex);
+            auto found = m_activities->byToken.find(token);
+            if (found == m_activities->byToken.end())
+                return;
+            activity = found->second;
+            m_activities->byToken.erase(found);
+        }
+        [NSProcessInfo.processInfo endActivity:activity];
     }
-    [NSProcessInfo.processInfo endActivity:activity];
 }
 
 void MacPlatform::requestAttention()
 {
-    [NSApp requestUserAttention:NSInformationalRequest];
+    @autoreleasepool {
+        [NSApp requestUserAttention:NSInformationalRequest];
+    }
 }
 
 void MacPlatform::setClipboardText(const QString& text)
 {
-    NSPasteboard* pasteboard = NSPasteboard.generalPasteboard;
-    [pasteboard clearContents];
-    [pasteboard setString:ns(text) forType:NSPasteboardTypeString];
+    @autoreleasepool {
+        NSPasteboard* pasteboard = NSPasteboard.generalPasteboard;
+        [pasteboard clearContents];
+        [pasteboard setString:ns(text) forType:NSPasteboardTypeString];
+    }
 }
 
 void MacPlatform::openFile(const QString& path)
 {
-    [NSWorkspace.sharedWorkspace openURL:fileURL(path)];
+    @autoreleasepool {
+        [NSWorkspace.sharedWorkspace openURL:fileURL(path)];
+    }
 }
 
 void MacPlatform::revealFile(const QString& path)
 {
-    [NSWorkspace.sharedWorkspace activateFileViewerSelectingURLs:@[ fileURL(path) ]];
+    @autoreleasepool {
+        [NSWorkspace.sharedWorkspace activateFileViewerSelectingURLs:@[ fileURL(path) ]];
+    }
+}
+
+void MacPlatform::announce(const QString& text)
+{
+    @autoreleasepool {
+        // VoiceOver speaks an announcement posted for the application or one of its windows; a high
+        // priority interrupts what it was saying.
+        NSDictionary* info = @{
+            NSAccessibilityAnnouncementKey : ns(text),
+            NSAccessibilityPriorityKey : @(NSAccessibilityPriorityHigh),
+        };
+        id element = NSApp.mainWindow != nil ? static_cast<id>(NSApp.mainWindow) : static_cast<id>(NSApp);
+        NSAccessibilityPostNotificationWithUserInfo(element, NSAccessibilityAnnouncementRequestedNotification, info);
+    }
 }
 
 std::optional<QString> MacPlatform::runOpenPanel(const OpenPanelSettings& settings)
@@ -166,5 +206,19 @@ std::optional<QString> MacPlatform::runOpenPanel(const OpenPanelSettings& settin
         if ([panel runModal] != NSModalResponseOK || panel.URL == nil)
             return std::nullopt;
         return QString::fromNSString(panel.URL.path);
+    }
+}
+
+TrashResult MacPlatform::moveToTrash(const QString& path)
+{
+    @autoreleasepool {
+        NSURL* inTrash = nil;
+        NSError* error = nil;
+        if (![NSFileManager.defaultManager trashItemAtURL:fileURL(path) resultingItemURL:&inTrash error:&error])
+            return {std::nullopt, error ? QString::fromNSString(error.localizedDescription)
+                                        : QStringLiteral("the Trash gave no reason")};
+        if (inTrash == nil)
+            return {std::nullopt, QStringLiteral("the Trash did not say where the item went")};
+        return {QString::fromNSString(inTrash.path), {}};
     }
 }

@@ -18,23 +18,30 @@ namespace {
 const char* const hiddenProperty = "galvorinAccessibleHidden";
 const char* const roleProperty = "galvorinAccessibleRole";
 const char* const expandedProperty = "galvorinAccessibleExpanded";
-const char* const titleProperty = "galvorinAccessibleTitle";
-const char* const alertProperty = "galvorinAccessibleAlert";
+const char* const headingProperty = "galvorinAccessibleHeading";
 
-QString labelText(const QWidget* widget, const char* property)
-{
-    const auto* label = qvariant_cast<QLabel*>(widget->property(property));
-    return label ? label->text() : QString();
-}
-
-// A page, or an alert: its name is the text of a label inside it, as it is now.
-class Told : public QAccessibleWidget {
+// A widget of one role. Its tool tip, the whole text of a shortened one, is no description when it
+// says the name again: a reader would read it twice.
+class Plain : public QAccessibleWidget {
 public:
-    Told(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    Plain(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const QString said = QAccessibleWidget::text(t);
+        if (t == QAccessible::Description && said == QAccessibleWidget::text(QAccessible::Name))
+            return {};
+        return said;
+    }
+};
+
+// A title, named by its text as it is now.
+class Heading : public QAccessibleWidget {
+public:
+    explicit Heading(QLabel* label) : QAccessibleWidget(label, QAccessible::Heading) {}
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return labelText(widget(), role() == QAccessible::AlertMessage ? alertProperty : titleProperty);
+            return static_cast<QLabel*>(widget())->text();
         return QAccessibleWidget::text(t);
     }
 };
@@ -118,21 +125,19 @@ QAccessibleInterface* factory(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (widget->property(hiddenProperty).toBool())
         return new Hidden(widget);
-    if (widget->property(alertProperty).isValid())
-        return new Told(widget, QAccessible::AlertMessage);
-    if (widget->property(titleProperty).isValid())
-        return new Told(widget, QAccessible::Pane);
+    if (auto* label = qobject_cast<QLabel*>(widget); label && widget->property(headingProperty).toBool())
+        return new Heading(label);
     if (auto* button = qobject_cast<QAbstractButton*>(widget); button && widget->property(expandedProperty).isValid())
         return new DisclosureButton(button);
     if (auto* bar = qobject_cast<ProgressBar*>(widget))
         return new Progress(bar);
     if (qobject_cast<IconView*>(widget) || qobject_cast<Spinner*>(widget))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+        return new Plain(widget, QAccessible::Graphic);
     if (qobject_cast<ElidedLabel*>(widget) || qobject_cast<TimeLabel*>(widget))
-        return new QAccessibleWidget(widget, QAccessible::StaticText);
+        return new Plain(widget, QAccessible::StaticText);
     const QVariant role = widget->property(roleProperty);
     if (role.isValid())
-        return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+        return new Plain(widget, static_cast<QAccessible::Role>(role.toInt()));
     return nullptr;
 }
 
@@ -171,26 +176,11 @@ void hide(QWidget* widget, bool hidden)
     forgetInterface(widget);
 }
 
-void setPage(QWidget* page, QLabel* title)
+void setHeading(QLabel* title)
 {
     install();
-    page->setProperty(titleProperty, QVariant::fromValue(title));
-    hide(title);
-    forgetInterface(page);
-}
-
-void setAlert(QWidget* box, QLabel* message)
-{
-    install();
-    box->setProperty(alertProperty, QVariant::fromValue(message));
-    hide(message);
-    forgetInterface(box);
-}
-
-void tellAlert(QWidget* box)
-{
-    QAccessibleEvent event(box, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+    title->setProperty(headingProperty, true);
+    forgetInterface(title);
 }
 
 void setRole(QWidget* widget, QAccessible::Role role)

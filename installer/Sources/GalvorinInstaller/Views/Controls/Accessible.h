@@ -19,12 +19,9 @@ void install();
 void hide(QWidget* widget, bool hidden = true);
 // The widget's role, for a plain widget that stands for one thing (a group, a text).
 void setRole(QWidget* widget, QAccessible::Role role);
-// A page of the window, named by its title as it is now, so that a reader that comes to the page
-// says which it is. The title itself is then not read a second time.
-void setPage(QWidget* page, QLabel* title);
-// A box that stands for a message the user must hear at once; the reader is told it when `tell`.
-void setAlert(QWidget* box, QLabel* message);
-void tellAlert(QWidget* box);
+// A page's title: a heading, read as its text is now. The page around it is a plain container, so
+// that the Mac's bridge, which leaves out panes and alerts, keeps the title itself.
+void setHeading(QLabel* title);
 // A button that opens and closes a section; tells a screen reader when that changes.
 void setExpanded(QAbstractButton* button, bool expanded);
 

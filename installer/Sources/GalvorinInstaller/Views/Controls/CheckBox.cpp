@@ -54,7 +54,7 @@ void CheckBox::paintEvent(QPaintEvent*)
     path.addRoundedRect(box, 3.5, 3.5);
 
     if (on) {
-        QColor fill = Style::color(Tint::accent, colours);
+        QColor fill = Style::controlAccent(colours);
         if (isDown())
             fill = fill.darker(115);
         if (!isEnabled())

@@ -1,10 +1,14 @@
 #include "Views/Controls/ModelText.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 QString ModelText::shown(const QString& english)
 {
     if (english.isEmpty())
         return english;
-    return QCoreApplication::translate("Installer", english.toUtf8().constData());
+    QStringList lines = english.split('\n');
+    for (QString& line : lines)
+        line = QCoreApplication::translate("Installer", line.toUtf8().constData());
+    return lines.join('\n');
 }

@@ -6,7 +6,8 @@
 // the code folder's problem) in English; the window shows them in the user's language.
 namespace ModelText {
 
-// `english` translated when it is one of the model's known texts, as it is otherwise.
+// `english` translated when it is one of the model's known texts, as it is otherwise; line by line, so
+// that a sentence followed by the path it names is shown translated with the path as it is.
 QString shown(const QString& english);
 
 }  // namespace ModelText

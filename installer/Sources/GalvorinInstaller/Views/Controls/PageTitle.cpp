@@ -1,5 +1,6 @@
 #include "Views/Controls/PageTitle.h"
 
+#include "Views/Controls/Accessible.h"
 #include "Views/Controls/Style.h"
 
 PageTitle::PageTitle(const QString& text, QWidget* parent) : QLabel(text, parent)
@@ -11,4 +12,5 @@ PageTitle::PageTitle(const QString& text, QWidget* parent) : QLabel(text, parent
     setWordWrap(true);
     setContentsMargins(0, 0, 0, 6);
     Style::setTint(this, Tint::primary);
+    Accessible::setHeading(this);
 }

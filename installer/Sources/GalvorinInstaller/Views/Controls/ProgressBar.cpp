@@ -46,12 +46,14 @@ void ProgressBar::paintEvent(QPaintEvent*)
     const QRectF track(0, (height() - 6) / 2.0, width(), 6);
     QPainterPath trackPath;
     trackPath.addRoundedRect(track, 3, 3);
-    painter.fillPath(trackPath, Style::controlOutline(palette()));
+    // An outline around the window's colour: the fill shows against what it has not yet covered,
+    // and the track's end against the window.
+    painter.strokePath(trackPath, QPen(Style::controlOutline(palette()), 1));
     if (m_value <= 0)
         return;
     QRectF filled = track;
     filled.setWidth(std::max(6.0, track.width() * m_value));
     QPainterPath fillPath;
     fillPath.addRoundedRect(filled, 3, 3);
-    painter.fillPath(fillPath, Style::color(Tint::accent, palette()));
+    painter.fillPath(fillPath, Style::controlAccent(palette()));
 }

@@ -123,6 +123,13 @@ QColor controlOutline(const QPalette& palette)
     return Tints::isDark(palette) ? QColor(0x7C, 0x7C, 0x7C) : QColor(0x85, 0x85, 0x85);
 }
 
+QColor controlAccent(const QPalette& palette)
+{
+    // The selection's blue is too dark for a shape on the dark window: the brighter blue of the
+    // system's dark appearance, on which the white mark still reads.
+    return Tints::isDark(palette) ? QColor(0x0A, 0x84, 0xFF) : palette.color(QPalette::Highlight);
+}
+
 QColor focusRing(const QPalette& palette)
 {
     // On a dark window the accent itself is too dark to stand out; a lighter step of it does.

@@ -41,6 +41,9 @@ QColor failureFill(const QPalette& palette);
 // The parts of a control a user must see (an unchecked box's outline, the progress bar's track): at
 // 3:1 at least against the window in both appearances.
 QColor controlOutline(const QPalette& palette);
+// The accent a control is filled with (a checked box, the progress bar's fill, the current page's
+// dot): at 3:1 against the window and the panels in both appearances, as is the mark drawn on it.
+QColor controlAccent(const QPalette& palette);
 // The keyboard focus ring: at 3:1 at least against the window in both appearances.
 QColor focusRing(const QPalette& palette);
 // `top`, which may be translucent, as it shows over the opaque `bottom`.

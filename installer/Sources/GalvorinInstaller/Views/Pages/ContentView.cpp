@@ -125,7 +125,7 @@ ContentView::ContentView(Installer& installer, QWidget* parent)
     connect(m_bottomBar, &BottomBar::defaultButtonChanged, this, &ContentView::arm);
     connect(&installer.wizard(), &Wizard::pageChanged, this, &ContentView::showPage);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && isAncestorOf(now) && now != m_page)
+        if (now && isAncestorOf(now) && now != m_page && now != pageFocus())
             m_lastFocus = now;
         // Lost while the window is in front: given a place once the change that lost it is over.
         if (!now && isActiveWindow())
@@ -149,29 +149,39 @@ QWidget* ContentView::makePage(Installer& installer)
 
 void ContentView::showPage()
 {
-    // A new page each time, so that its own flags start afresh. The old one goes on the next turn:
-    // the change may come from inside one of its own handlers.
+    // A new page each time, so that its own flags start afresh.
     m_changingPage = true;
-    if (m_page) {
-        m_page->hide();
-        m_pageLayout->removeWidget(m_page);
-        m_page->setParent(nullptr);
-        m_page->deleteLater();
-    }
+    QPointer<QWidget> old = m_page;
+    if (old)
+        m_pageLayout->removeWidget(old);
     m_page = makePage(m_installer);
     m_pageLayout->addWidget(m_page);
     // At once, so that it can take the focus now.
     m_page->show();
-    if (auto* title = m_page->findChild<PageTitle*>())
-        Accessible::setPage(m_page, title);
     m_scroll->verticalScrollBar()->setValue(0);
     m_parkedDefault = nullptr;
     m_lastFocus = nullptr;
-    // The focus comes to the page itself, not to a control a second key press would act on; a
-    // reader says the page's title, and Tab starts at the page's first control.
+    // The focus comes to the page's title, not to a control a second key press would act on; a
+    // reader says the title, and Tab starts at the page's first control.
     m_changingPage = false;
     focusPage();
+    // Hidden only once the focus has left it, so that a reader hears nothing from it; gone on the
+    // next turn, since the change may come from inside one of its own handlers.
+    if (old) {
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
     arm();
+}
+
+QWidget* ContentView::pageFocus() const
+{
+    if (!m_page)
+        return nullptr;
+    if (auto* title = m_page->findChild<PageTitle*>())
+        return title;
+    return m_page;
 }
 
 void ContentView::setClock(Clock clock)
@@ -187,8 +197,8 @@ void ContentView::arm()
 
 void ContentView::focusPage()
 {
-    if (m_page)
-        m_page->setFocus(Qt::OtherFocusReason);
+    if (QWidget* focus = pageFocus())
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 QPushButton* ContentView::shownDefaultButton() const
@@ -230,7 +240,7 @@ void ContentView::handOver(QWidget* departing)
         return;
     // Another button of the bar: the one that takes its place is shown in the same refresh, after it.
     QTimer::singleShot(0, this, [this, page = QPointer<QWidget>(m_page)] {
-        if (page && page == m_page && QApplication::focusWidget() == m_page)
+        if (page && page == m_page && QApplication::focusWidget() == pageFocus())
             if (QPushButton* next = shownDefaultButton())
                 next->setFocus(Qt::OtherFocusReason);
     });
@@ -242,7 +252,7 @@ void ContentView::focusDefaultIfParked()
         return;
     QPushButton* button = m_parkedDefault;
     m_parkedDefault = nullptr;
-    if (QApplication::focusWidget() == m_page)
+    if (QApplication::focusWidget() == pageFocus())
         button->setFocus(Qt::OtherFocusReason);
 }
 
@@ -320,9 +330,24 @@ bool ContentView::focusNextPrevChild(bool next)
         return false;
     const qsizetype current = stops.indexOf(QApplication::focusWidget());
     qsizetype target = 0;
-    if (current < 0)
+    if (current < 0) {
         target = next ? 0 : stops.size() - 1;
-    else
+        // From a text that holds the focus (a page's title, the game's verdict): on from where it stands.
+        if (focus && m_pageHost->isAncestorOf(focus)) {
+            const QPoint at = focus->mapTo(m_pageHost, QPoint());
+            const auto after = [&](const QWidget* stop) {
+                if (!m_pageHost->isAncestorOf(stop))
+                    return true;
+                const QPoint there = stop->mapTo(m_pageHost, QPoint());
+                return there.y() > at.y() || (there.y() == at.y() && there.x() > at.x());
+            };
+            const auto first = std::find_if(stops.cbegin(), stops.cend(), after);
+            if (next && first != stops.cend())
+                target = first - stops.cbegin();
+            else if (!next && first != stops.cbegin())
+                target = (first - stops.cbegin()) - 1;
+        }
+    } else
         target = (current + (next ? 1 : -1) + stops.size()) % stops.size();
     QWidget* stop = stops[target];
     stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -339,6 +364,8 @@ void ContentView::pressDefaultButton()
     const auto buttons = findChildren<QPushButton*>();
     for (QPushButton* button : buttons) {
         if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+            // A page that stays, as Finish does after Play, is guarded from the second press too.
+            arm();
             button->click();
             return;
         }

@@ -38,6 +38,8 @@ public:
     FocusRing* focusRing() const { return m_focusRing; }
 
     QWidget* page() const { return m_page; }
+    // Where a page that is entered has the focus: its title.
+    QWidget* pageFocus() const;
     Sidebar* sidebar() const { return m_sidebar; }
     BottomBar* bottomBar() const { return m_bottomBar; }
 

@@ -9,6 +9,7 @@
 #include "Views/Controls/PageTitle.h"
 #include "Views/Controls/Style.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 using Style::TextStyle;
@@ -63,7 +64,8 @@ FinishPage::FinishPage(Installer& installer, QWidget* parent)
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(16);
     stack->addWidget(seal, 0, Qt::AlignLeft);
-    stack->addWidget(new PageTitle(tr("All done!")));
+    auto* title = new PageTitle(tr("All done!"));
+    stack->addWidget(title);
     stack->addWidget(m_where);
     stack->addWidget(play, 0, Qt::AlignLeft);
     stack->addLayout(tips);
@@ -72,6 +74,10 @@ FinishPage::FinishPage(Installer& installer, QWidget* parent)
 
     connect(&installer, &Installer::installedAppChanged, m_refresh, &Coalescer::request);
     refresh();
+    // The run's end, said once the focus has come to the page, so that the move does not cut it off.
+    QTimer::singleShot(0, this, [this, title] {
+        m_installer.platform().announce(title->text() + QLatin1Char(' ') + m_where->text());
+    });
 }
 
 void FinishPage::refresh()

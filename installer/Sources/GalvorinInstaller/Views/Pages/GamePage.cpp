@@ -8,6 +8,7 @@
 #include "Views/Controls/Spinner.h"
 #include "Views/Controls/Style.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -64,6 +65,8 @@ void GamePage::refresh()
     if (m_built && status == m_shownStatus && m_installer.gameApp() == m_shownApp &&
         m_installer.game() == m_shownGame)
         return;
+    // A new verdict that came while the page was there: on the game the user chose or dropped.
+    const bool verdict = m_built && status == Status::result;
     m_built = true;
     m_shownStatus = status;
     m_shownApp = m_installer.gameApp();
@@ -86,4 +89,15 @@ void GamePage::refresh()
         m_statusLayout->addWidget(new GameResult(*m_installer.gameApp(), *m_installer.game()));
     }
     m_status->setVisible(status != Status::none);
+    if (verdict) {
+        // Said, and the focus on the page (on Choose…, say) goes to it: it is what the user waited for,
+        // and the next Tab goes on from it. A focus the window gave elsewhere stays there.
+        const GameReport& game = *m_installer.game();
+        const QString explanation = GameResult::explanation(game);
+        m_installer.platform().announce(explanation.isEmpty() ? GameResult::headline(game)
+                                                              : GameResult::headline(game) + QLatin1Char(' ') + explanation);
+        auto* headline = m_status->findChild<QWidget*>("headline");
+        if (headline && isAncestorOf(QApplication::focusWidget()))
+            headline->setFocus(Qt::OtherFocusReason);
+    }
 }

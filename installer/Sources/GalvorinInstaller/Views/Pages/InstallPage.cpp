@@ -50,10 +50,11 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     failure->setSpacing(8);
     auto* warning = new IconView(Icon("exclamationmark.triangle.fill", Tint::orange), Style::pointSize(TextStyle::body));
     warning->setMeaning(InstallPage::tr("Warning"));
+    // The sentence beside it says it, and is the first a reader meets on the page after the title.
+    Accessible::hide(warning);
     failure->addWidget(warning, 0, Qt::AlignTop);
     failure->addWidget(m_failureText, 1);
-    // One alert that says the sentence, which is then not read again as a text inside it.
-    Accessible::setAlert(m_failureBox, m_failureText);
+    // The sentence is a text of its own: the Mac's bridge leaves an alert out. Its coming is announced.
 
     m_progressBlock->setObjectName("progressBlock");
     m_progressBar->setObjectName("overallProgress");
@@ -147,7 +148,7 @@ void InstallPage::refresh()
     m_failureText->setText(ModelText::shown(failure.value_or(QString())));
     // A failure that comes while the page is shown is told at once, each time it comes.
     if (failure && failure != m_toldFailure && m_built)
-        Accessible::tellAlert(m_failureBox);
+        m_installer.platform().announce(m_failureText->text());
     m_toldFailure = failure;
     m_progressBlock->setVisible(!failure);
     const double overall = m_installer.overallProgress();

@@ -38,7 +38,9 @@ OptionsPage::OptionsPage(Installer& installer, QWidget* parent)
                                tr("Adds FFmpeg with Homebrew. Without it, the videos stay black and silent."))),
       m_convert(new CheckOption(tr("Convert the game again, even if it was converted before"), {})),
       m_codeDir(new ElidedLabel(installer.codeDir(), Style::font(TextStyle::body), Tint::primary, Qt::ElideMiddle)),
-      m_problem(Style::label({}, TextStyle::callout, Tint::red))
+      m_problem(Style::label({}, TextStyle::callout, Tint::red)),
+      m_alternative(new QWidget),
+      m_alternativeText(Style::label({}, TextStyle::callout))
 {
     setObjectName("optionsPage");
     m_copy->box()->setObjectName("copyToApplicationsCheck");
@@ -46,6 +48,7 @@ OptionsPage::OptionsPage(Installer& installer, QWidget* parent)
     m_convert->box()->setObjectName("convertAgainCheck");
     m_codeDir->setObjectName("codeDirPath");
     m_problem->setObjectName("codeDirProblem");
+    m_alternativeText->setObjectName("codeDirAlternative");
 
     bind(m_copy, &Installer::copyToApplications, &Installer::setCopyToApplications,
          &Installer::copyToApplicationsChanged, installer, m_refresh);
@@ -83,6 +86,19 @@ OptionsPage::OptionsPage(Installer& installer, QWidget* parent)
     advanced->setSpacing(10);
     advanced->addLayout(folder);
     advanced->addWidget(m_problem);
+    // One click away from a folder that builds, for a home folder whose name has a space.
+    auto* alternative = new QHBoxLayout(m_alternative);
+    alternative->setContentsMargins(0, 0, 0, 0);
+    alternative->setSpacing(8);
+    alternative->addWidget(m_alternativeText, 1, Qt::AlignVCenter);
+    auto* useIt = new Button(tr("Use This Folder"), Button::Look::plain, Button::Size::regular);
+    useIt->setObjectName("useCodeFolderAlternativeButton");
+    connect(useIt, &QPushButton::clicked, &installer, [&installer] {
+        if (const std::optional<QString> folder = installer.codeDirWithoutSpaces())
+            installer.setCodeDir(*folder);
+    });
+    alternative->addWidget(useIt, 0, Qt::AlignVCenter);
+    advanced->addWidget(m_alternative);
     advanced->addWidget(m_convert);
     m_advanced = new Disclosure(tr("Advanced"), advancedContent, Style::font(TextStyle::body));
     m_advanced->toggle()->setObjectName("advancedToggle");
@@ -123,6 +139,10 @@ void OptionsPage::refresh()
     m_codeDir->setWrapped(problem.has_value());
     m_problem->setText(ModelText::shown(problem.value_or(QString())));
     m_problem->setVisible(problem.has_value());
+    const std::optional<QString> alternative = problem ? m_installer.codeDirWithoutSpaces() : std::nullopt;
+    if (alternative)
+        m_alternativeText->setText(tr("It can go in %1 instead, whose path has no spaces.").arg(*alternative));
+    m_alternative->setVisible(alternative.has_value() && !m_installer.embeddedCheckout());
 }
 
 void OptionsPage::changeEvent(QEvent* event)

@@ -32,5 +32,7 @@ private:
     CheckOption* m_convert;
     ElidedLabel* m_codeDir;
     QLabel* m_problem;
+    QWidget* m_alternative;  // a folder without spaces, when spaces are the problem
+    QLabel* m_alternativeText;
     Disclosure* m_advanced;
 };

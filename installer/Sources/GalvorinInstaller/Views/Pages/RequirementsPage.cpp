@@ -22,6 +22,7 @@ Icon stateIcon(Requirement::State state)
     case Requirement::State::ok: return Icon("checkmark.circle.fill", Tint::green);
     case Requirement::State::warning: return Icon("exclamationmark.triangle.fill", Tint::orange);
     case Requirement::State::missing: return Icon("xmark.circle.fill", Tint::red);
+    case Requirement::State::unknown: return Icon("exclamationmark.triangle.fill", Tint::secondary);
     }
     return {};
 }
@@ -32,11 +33,17 @@ QString meaning(Requirement::State state)
     case Requirement::State::ok: return RequirementsPage::tr("Ready");
     case Requirement::State::warning: return RequirementsPage::tr("Warning");
     case Requirement::State::missing: return RequirementsPage::tr("Missing");
+    case Requirement::State::unknown: return RequirementsPage::tr("Not known yet");
     }
     return {};
 }
 
 }  // namespace
+
+QString RequirementsPage::readyText()
+{
+    return tr("Your Mac is ready. Click Continue.");
+}
 
 RequirementsPage::RequirementsPage(Installer& installer, QWidget* parent)
     : QWidget(parent),
@@ -73,8 +80,7 @@ RequirementsPage::RequirementsPage(Installer& installer, QWidget* parent)
     // The text beside it says it.
     Accessible::hide(thumbsUp);
     ready->addWidget(thumbsUp, 0, Qt::AlignVCenter);
-    ready->addWidget(Style::label(tr("Your Mac is ready. Click Continue."), TextStyle::body, Tint::green), 1,
-                     Qt::AlignVCenter);
+    ready->addWidget(Style::label(readyText(), TextStyle::body, Tint::green), 1, Qt::AlignVCenter);
     m_ready->setObjectName("readyLabel");
 
     auto* stack = new QVBoxLayout(this);
@@ -119,8 +125,24 @@ void RequirementsPage::refresh()
     m_checkingRow->setVisible(list.isEmpty());
     m_ready->setVisible(m_installer.requirementsMet());
     // A re-check that finds the same keeps the rows as they are.
+    const bool found = m_built && list != m_shown && !list.isEmpty();
     if (!m_built || list != m_shown || m_askedForTools != m_shownAsked)
         rebuildRows();
+    // A result that came while the user waited is said: ready, or what is not.
+    if (found)
+        m_installer.platform().announce(resultText());
+}
+
+QString RequirementsPage::resultText() const
+{
+    if (m_installer.requirementsMet())
+        return readyText();
+    QStringList said;
+    for (const Requirement& requirement : m_installer.requirements()) {
+        if (requirement.state == Requirement::State::missing)
+            said << meaning(requirement.state) + ": " + requirement.title + ". " + requirement.detail;
+    }
+    return said.join(' ');
 }
 
 void RequirementsPage::rebuildRows()

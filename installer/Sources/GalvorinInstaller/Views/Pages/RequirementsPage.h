@@ -31,6 +31,9 @@ protected:
 
 private:
     void refresh();
+    static QString readyText();
+    // What a reader is told when a check ends.
+    QString resultText() const;
     void rebuildRows();
     void askForTools();
     QWidget* row(const Requirement& requirement);

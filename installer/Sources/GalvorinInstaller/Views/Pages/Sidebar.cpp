@@ -16,24 +16,28 @@ SidebarDot::SidebarDot(QWidget* parent) : QWidget(parent)
     Accessible::hide(this);
 }
 
-void SidebarDot::setTint(Tint tint, qreal opacity)
+void SidebarDot::setLook(Tint tint, bool hollow)
 {
     m_tint = tint;
-    m_opacity = opacity;
+    m_hollow = hollow;
     update();
 }
 
 QColor SidebarDot::color() const
 {
-    QColor result = Style::color(m_tint, palette());
-    result.setAlphaF(result.alphaF() * m_opacity);
-    return result;
+    return m_tint == Tint::accent ? Style::controlAccent(palette()) : Style::color(m_tint, palette());
 }
 
 void SidebarDot::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (m_hollow) {
+        painter.setPen(QPen(color(), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
+        return;
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(color());
     painter.drawEllipse(QRectF(rect()));
@@ -62,7 +66,7 @@ Sidebar::Sidebar(Installer& installer, QWidget* parent)
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(24, 24, 24, 24);
     stack->setSpacing(0);
-    stack->addWidget(new LogoIcon(84), 0, Qt::AlignLeft);
+    stack->addWidget(new LogoIcon(LogoIcon::sidebarSize), 0, Qt::AlignLeft);
     stack->addSpacing(16);
     for (Wizard::Page page : Wizard::allPages()) {
         Row row;
@@ -98,7 +102,7 @@ void Sidebar::refresh()
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
         const int position = static_cast<int>(it.key());
         const bool isCurrent = position == current;
-        it->dot->setTint(isCurrent ? Tint::accent : Tint::secondary, position > current ? 0.3 : 1.0);
+        it->dot->setLook(isCurrent ? Tint::accent : Tint::secondary, position > current);
         it->label->setFont(Style::font(Style::TextStyle::body, isCurrent ? QFont::DemiBold : QFont::Normal));
         Style::setTint(it->label, isCurrent ? Tint::primary : Tint::secondary);
     }

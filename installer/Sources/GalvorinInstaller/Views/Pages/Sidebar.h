@@ -16,15 +16,17 @@ class SidebarDot : public QWidget {
 public:
     explicit SidebarDot(QWidget* parent = nullptr);
 
-    void setTint(Tint tint, qreal opacity);
+    // A page to come is a ring, a page done a dot: told apart by shape, each at 3:1.
+    void setLook(Tint tint, bool hollow);
     QColor color() const;  // as this widget's palette gives it
+    bool hollow() const { return m_hollow; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Tint m_tint = Tint::secondary;
-    qreal m_opacity = 1;
+    bool m_hollow = false;
 };
 
 // Where the user is: the logo and one row per page, the current one stressed. Not a control.

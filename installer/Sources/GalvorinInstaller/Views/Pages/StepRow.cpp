@@ -26,6 +26,7 @@ Icon stateIcon(Step::State state)
     case Step::State::done:
     case Step::State::skipped: return Icon("checkmark.circle.fill", Tint::green);
     case Step::State::failed: return Icon("xmark.circle.fill", Tint::red);
+    case Step::State::stopped: return Icon("stop.circle.fill", Tint::secondary);
     case Step::State::running: return {};
     }
     return {};
@@ -39,6 +40,8 @@ QString meaning(Step::State state)
     case Step::State::done:
     case Step::State::skipped: return StepRow::tr("Done");
     case Step::State::failed: return StepRow::tr("Failed");
+    //: A step the user's Stop ended, as a screen reader says it.
+    case Step::State::stopped: return StepRow::tr("Stopped");
     }
     return {};
 }

@@ -2,7 +2,8 @@
 
 #include "Installer/Steps/InstallStep.h"
 
-// Runs the port's bundling script, which makes the finished app in the code folder.
+// Runs the port's bundling script, which makes the finished app in the code folder; on a Mac it then
+// signs the app ad hoc and checks the signature.
 class AppStep : public InstallStep {
 public:
     static constexpr StepFacts facts{
@@ -19,4 +20,5 @@ public:
     void perform(const StepContext& context, StepContext::Completion done) const override;
 
     static StepScript script();
+    static StepScript signingScript();
 };

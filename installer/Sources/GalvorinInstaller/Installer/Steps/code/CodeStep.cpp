@@ -46,7 +46,7 @@ QString yesOrNo(bool on)
 
 QString CodeStep::title(const StepContext& context) const
 {
-    return englishText(isCheckout(context.codeDir()) ? QT_TRANSLATE_NOOP("Installer", "Download the rest of the port")
+    return englishText(isPortCheckout(context.codeDir(), context.settings().portURL) ? QT_TRANSLATE_NOOP("Installer", "Download the rest of the port")
                                                        : QT_TRANSLATE_NOOP("Installer", "Download the port"));
 }
 
@@ -106,6 +106,9 @@ StepScript CodeStep::script(const Plan& plan)
         {"DOWNLOAD_DIR", downloadFolder(cloneInto)},
         {"GIT_HTTP_LOW_SPEED_LIMIT", QString::number(plan.lowSpeedLimit)},
         {"GIT_HTTP_LOW_SPEED_TIME", QString::number(plan.lowSpeedTime)},
+        // Set and empty, git asks no password program, not even one the user's settings name
+        // (core.askPass); with terminal prompts off, a password asked for is a failure at once.
+        {"GIT_ASKPASS", QString()},
         {"NOT_A_HISTORY", noHistorySentence()},
         {"UNREADABLE_HISTORY", unreadableHistorySentence()},
         {"ANOTHER_PROJECT", anotherProjectSentence()},
@@ -116,7 +119,7 @@ StepScript CodeStep::script(const Plan& plan)
 void CodeStep::perform(const StepContext& context, StepContext::Completion done) const
 {
     const QString codeDir = context.codeDir();
-    const bool checkout = isCheckout(codeDir);
+    const bool checkout = isPortCheckout(codeDir, context.settings().portURL);
     // Asked of a checkout too: a colon or a disk that is gone stops any build.
     if (const std::optional<QString> problem = context.codeDirProblem()) {
         context.setFailure(problem);

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Brings the code folder to a whole checkout of the port.
 # Expects, in the environment: CODE_DIR (the code folder), CHECKOUT (yes when it already holds the
-# port), UPDATE (yes: put back deleted files and fast-forward from origin main), FRAMEWORK (yes when
+# port), UPDATE (yes: put back deleted files and fast-forward from origin main, or follow it when
+# upstream rewrote it and every commit here was upstream's own), FRAMEWORK (yes when
 # framework/.git is there); for a fresh clone PORT_URL, CLONE_INTO (the folder the clone ends up in,
 # CODE_DIR or where its link points) and DOWNLOAD_DIR (the folder beside it the clone is made in);
 # NOT_A_HISTORY, UNREADABLE_HISTORY and ANOTHER_PROJECT, the sentences of its refusals.
@@ -12,11 +13,13 @@ set -e
 
 if [ "$CHECKOUT" != yes ]; then
   # Cloned whole beside the code folder and moved in when complete, so that a download cut short
-  # never leaves a half checkout that the folder check would refuse for ever.
+  # never leaves a half checkout that the folder check would refuse for ever. Only the files of the
+  # commits checked out are downloaded, not those of the whole history; a server that cannot leave
+  # them out sends everything, and git says so in a warning.
   rm -rf -- "$DOWNLOAD_DIR"
-  git clone --progress -- "$PORT_URL" "$DOWNLOAD_DIR"
+  git clone --progress --filter=blob:none -- "$PORT_URL" "$DOWNLOAD_DIR"
   cd "$DOWNLOAD_DIR"
-  git -c advice.detachedHead=false submodule update --init --progress framework
+  git -c advice.detachedHead=false submodule update --init --progress --filter=blob:none framework
   cd /
   if [ -d "$CLONE_INTO" ]; then rm -f -- "$CLONE_INTO/.DS_Store"; rmdir -- "$CLONE_INTO"; fi
   mv -- "$DOWNLOAD_DIR" "$CLONE_INTO"
@@ -68,7 +71,7 @@ if [ "$UPDATE" = yes ]; then
         fi
       done < <(git -C framework diff -z --name-only --no-renames --diff-filter=A HEAD "$recorded")
     fi
-    git -c advice.detachedHead=false submodule update --init --progress framework
+    git -c advice.detachedHead=false submodule update --init --progress --filter=blob:none framework
   }
 
   # Puts back tracked files that were deleted, in the port and in the framework, and nothing else:
@@ -94,10 +97,27 @@ if [ "$UPDATE" = yes ]; then
     fi
   fi
 
-  # Fast-forwards from origin main only when nothing of the user's own could be lost, not even an
+  # Whether every commit HEAD has was on the port's own main once (the remote-tracking branch now or
+  # in its reflog, from before a fetch): then none of them is the user's, and a main that upstream
+  # rewrote can be followed without losing anything.
+  upstream_had() {
+    local log was now sha
+    if [ -n "$1" ] && git merge-base --is-ancestor HEAD "$1" 2>/dev/null; then return 0; fi
+    # Each line of the reflog holds the value before and after one change.
+    log=$(git rev-parse --git-path logs/refs/remotes/origin/main)
+    [ -f "$log" ] || return 1
+    while read -r was now _; do
+      for sha in "$was" "$now"; do
+        if git merge-base --is-ancestor HEAD "$sha" 2>/dev/null; then return 0; fi
+      done
+    done < "$log"
+    return 1
+  }
+
+  # Fast-forwards from origin main (or follows its rewritten history) only when nothing of the user's own could be lost, not even an
   # untracked file in the way; says why not otherwise, and never fails for it.
   update_code() {
-    local branch old new path
+    local branch old new path rewritten=no upstream
     branch=$(git symbolic-ref -q --short HEAD || true)
     if [ "$branch" != main ]; then
       echo "Not updating the code: it's on ${branch:-a detached commit}, not main."; return 0
@@ -105,31 +125,42 @@ if [ "$UPDATE" = yes ]; then
     if [ -n "$(git status --porcelain --untracked-files=no --ignore-submodules=none)" ]; then
       echo "Not updating the code: it has changes of its own."; return 0
     fi
+    upstream=$(git rev-parse -q --verify refs/remotes/origin/main 2>/dev/null || true)
     if ! git fetch --quiet origin main; then
       echo "Couldn't check for a newer version of the code: building the one that's here."; return 0
     fi
     old=$(git rev-parse --short HEAD); new=$(git rev-parse --short FETCH_HEAD)
     if [ "$old" = "$new" ]; then echo "The code is up to date ($old)."; return 0; fi
     if ! git merge-base --is-ancestor HEAD FETCH_HEAD; then
-      echo "Not updating the code: it has commits of its own."; return 0
+      if ! upstream_had "$upstream"; then
+        echo "Not updating the code: it has commits of its own."; return 0
+      fi
+      rewritten=yes
     fi
     while IFS= read -r -d '' path; do
       if [ -e "$path" ] || [ -L "$path" ]; then
         echo "Not updating the code: it would replace a file of your own ($path)."; return 0
       fi
     done < <(git diff -z --name-only --no-renames --diff-filter=A HEAD FETCH_HEAD)
-    if ! git merge --ff-only --quiet FETCH_HEAD; then
+    if [ "$rewritten" = yes ]; then
+      # The tree is clean and nothing untracked is in the way: --keep refuses anything else.
+      if ! git reset --quiet --keep FETCH_HEAD; then
+        echo "Couldn't update the code: building the one that's here."; return 0
+      fi
+      echo "The port's history was rewritten upstream: following it, from $old to $new."
+    elif ! git merge --ff-only --quiet FETCH_HEAD; then
       echo "Couldn't update the code: building the one that's here."; return 0
+    else
+      echo "Updated the code from $old to $new."
     fi
-    echo "Updated the code from $old to $new."
     if [ -e framework/.git ]; then
-      git -c advice.detachedHead=false submodule update --init --progress framework
+      git -c advice.detachedHead=false submodule update --init --progress --filter=blob:none framework
     fi
   }
   update_code
 fi
 
 if [ "$FRAMEWORK" != yes ]; then
-  git -c advice.detachedHead=false submodule update --init --progress framework
+  git -c advice.detachedHead=false submodule update --init --progress --filter=blob:none framework
 fi
 echo 'The code is in place.'

@@ -18,33 +18,24 @@ StepScript CopyStep::script(const QString& source, const QString& destinationFol
     return {QStringLiteral("copy/copy.sh"), {source, destinationFolder, copyingPlace(target)}, {}};
 }
 
-// The older app goes to the Trash, where the user can take back what they kept inside it, and the
-// new copy takes its place in one rename. Answers the failure, if any.
-std::optional<QString> CopyStep::putInPlace(const StepContext& context, const QString& copy, const QString& target)
+// The new copy takes the app's place in one rename; the older app, if any, is in the Trash by now,
+// where the user can take back what they kept inside it.
+void CopyStep::putInPlace(const StepContext& context, const QString& destination, const QString& target,
+                          const std::optional<QString>& inTrash, const StepContext::Completion& done)
 {
-    QString inTrash;
-    const QFileInfo older(target);
-    if (older.exists() || older.isSymLink()) {
-        if (!QFile::moveToTrash(target, &inTrash)) {
-            QDir(copy).removeRecursively();
-            // One whole sentence with no path in it, so that the window can show it translated; the
-            // log names the folder.
-            context.append(QStringLiteral("Couldn't move %1 to the Trash.").arg(target));
-            return englishText(QT_TRANSLATE_NOOP("Installer", "The older copy of the app couldn't be moved to the "
-                                                              "Trash. Move it to the Trash yourself, then click "
-                                                              "Try Again."));
-        }
-        context.append(QStringLiteral("The older copy of the app is in the Trash: %1").arg(inTrash));
-    }
+    const QString copy = copyingPlace(target);
     if (!QDir().rename(copy, target)) {
         // Where it was before, as far as the Trash gives it back.
-        if (!inTrash.isEmpty())
-            QDir().rename(inTrash, target);
+        if (inTrash)
+            QDir().rename(*inTrash, target);
         QDir(copy).removeRecursively();
-        return std::nullopt;
+        done(false);
+        return;
     }
     context.append("Copied to " + target);
-    return std::nullopt;
+    context.setAppInApplications(target);
+    context.updateStep([&destination](Step& step) { step.note = destination; });
+    done(true);
 }
 
 void CopyStep::perform(const StepContext& context, StepContext::Completion done) const
@@ -66,17 +57,27 @@ void CopyStep::perform(const StepContext& context, StepContext::Completion done)
                          done(false);
                          return;
                      }
-                     if (const std::optional<QString> failure = putInPlace(context, copyingPlace(target), target)) {
-                         context.setFailure(failure);
-                         done(false);
+                     const QFileInfo older(target);
+                     if (!older.exists() && !older.isSymLink()) {
+                         putInPlace(context, destination, target, std::nullopt, done);
                          return;
                      }
-                     if (!QFileInfo::exists(target)) {
-                         done(false);
-                         return;
-                     }
-                     context.setAppInApplications(target);
-                     context.updateStep([&destination](Step& step) { step.note = destination; });
-                     done(true);
+                     context.moveToTrashInBackground(target, [context, done, destination,
+                                                              target](const TrashResult& trashed) {
+                         if (!trashed.place) {
+                             QDir(copyingPlace(target)).removeRecursively();
+                             // One whole sentence with no path in it, so that the window can show it
+                             // translated; the log names the folder and the reason.
+                             context.append(
+                                 QStringLiteral("Couldn't move %1 to the Trash: %2").arg(target, trashed.error));
+                             context.setFailure(englishText(QT_TRANSLATE_NOOP(
+                                 "Installer", "The older copy of the app couldn't be moved to the Trash. Move it to "
+                                              "the Trash yourself, then click Try Again.")));
+                             done(false);
+                             return;
+                         }
+                         context.append("The older copy of the app is in the Trash: " + *trashed.place);
+                         putInPlace(context, destination, target, trashed.place, done);
+                     });
                  });
 }

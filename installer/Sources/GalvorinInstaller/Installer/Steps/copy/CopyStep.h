@@ -25,5 +25,6 @@ public:
     static QString copyingPlace(const QString& target);
 
 private:
-    static std::optional<QString> putInPlace(const StepContext& context, const QString& copy, const QString& target);
+    static void putInPlace(const StepContext& context, const QString& destination, const QString& target,
+                           const std::optional<QString>& inTrash, const StepContext::Completion& done);
 };

@@ -32,7 +32,7 @@ void FfmpegStep::perform(const StepContext& context, StepContext::Completion don
                 done(true);
                 return;
             }
-            context.sh(script(brew), std::nullopt, StepParsers::homebrewNote,
+            context.sh(script(brew), std::nullopt, StepParsers::HomebrewProgress(),
                          [context, done](bool ok) {
                              context.updateStep([](Step& step) { step.note.clear(); });
                              done(ok);
@@ -42,17 +42,19 @@ void FfmpegStep::perform(const StepContext& context, StepContext::Completion don
 
 namespace StepParsers {
 
-void homebrewNote(const QString& line, Step& step)
+void HomebrewProgress::operator()(const QString& line, Step& step)
 {
-    constexpr qsizetype longest = 60;
-    if (!line.startsWith(QLatin1String("==> Pouring ")) && !line.startsWith(QLatin1String("==> Fetching ")))
+    // Each bottle Homebrew unpacks is one package in place.
+    if (line.startsWith(QLatin1String("==> Pouring "))) {
+        ++m_poured;
+        //: The FFmpeg step's note: how many packages Homebrew has put in place so far.
+        step.note = QCoreApplication::translate("Installer", "Homebrew packages installed: %1").arg(m_poured);
         return;
-    const QStringView note = QStringView(line).sliced(4);
-    qsizetype length = std::min(note.size(), longest);
-    // A character outside the BMP is two units: it is kept whole or left out, never halved.
-    if (length < note.size() && note[length - 1].isHighSurrogate() && note[length].isLowSurrogate())
-        --length;
-    step.note = note.first(length).toString();
+    }
+    if (m_poured == 0 &&
+        (line.startsWith(QLatin1String("==> Fetching ")) || line.startsWith(QLatin1String("==> Downloading "))))
+        //: The FFmpeg step's note while Homebrew downloads what it will install.
+        step.note = QCoreApplication::translate("Installer", "Downloading Homebrew packages…");
 }
 
 }  // namespace StepParsers

@@ -25,7 +25,15 @@ public:
 
 namespace StepParsers {
 
-// Homebrew's fetching and pouring lines, shown as they are.
-void homebrewNote(const QString& line, Step& step);
+// Homebrew's progress in the installer's own words, in the window's language: downloading, then how
+// many packages it has put in place. Its own lines, in English, stay in the log.
+class HomebrewProgress {
+public:
+    void operator()(const QString& line, Step& step);
+    int poured() const { return m_poured; }
+
+private:
+    int m_poured = 0;
+};
 
 }  // namespace StepParsers
