@@ -8,7 +8,7 @@
         <translation>Installation abbrechen?</translation>
     </message>
     <message>
-        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <source>The install isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
         <translation>Die Installation ist noch nicht abgeschlossen. Wenn du das Installationsprogramm jetzt beendest, öffne es später wieder – es macht dort weiter, wo es aufgehört hat.</translation>
     </message>
     <message>
@@ -171,8 +171,8 @@
         <translation>Du hast keine Berechtigung, diese Kopie des Spiels zu lesen.</translation>
     </message>
     <message>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Das Programm Galvorin3 ist darin, aber dein Benutzeraccount darf es nicht lesen. Wähle Galvorin3.app im Finder aus und wähle „Ablage“ &gt; „Informationen“. Klicke unten rechts auf das Schloss und gib dein Passwort ein. Setze dann unter „Teilen &amp; Zugriffsrechte“ deine Rechte auf „Lesen &amp; Schreiben“ (oder „Nur lesen“) und wähle im Menü unten „Auf alle Unterobjekte anwenden“. Wähle danach das Spiel erneut aus.</translation>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Das Programm Galvorin3 ist darin, aber dein Benutzeraccount darf es nicht lesen. Wähle Galvorin3.app im Finder aus und wähle „Ablage“ &gt; „Informationen“. Klicke unten rechts auf das Schloss und gib den Namen und das Passwort eines Administrators ein. Setze dann unter „Teilen &amp; Zugriffsrechte“ deine Rechte auf „Lesen &amp; Schreiben“ (oder „Nur lesen“) und wähle im Menü unten „Auf alle Unterobjekte anwenden“. Wähle danach das Spiel erneut aus.</translation>
     </message>
 </context>
 <context>
@@ -306,8 +306,8 @@
         <translation>Das Laufwerk mit diesem Ordner ist nicht angeschlossen. Schließ es an oder wähle einen anderen Ordner.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>In einem Ordner, dessen Pfad einen Doppelpunkt enthält, lässt sich das Spiel nicht bauen.</translation>
+        <source>The build can&apos;t work in a folder whose path has a colon in it. Choose another folder.</source>
+        <translation>In einem Ordner, dessen Pfad einen Doppelpunkt enthält, lässt sich das Spiel nicht bauen. Wähle einen anderen Ordner.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -318,8 +318,8 @@
         <translation>In diesem Ordner liegen schon andere Dinge. Wähle einen leeren oder einen neuen Ordner.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>In einem Ordner, dessen Pfad Leerzeichen enthält, lässt sich das Spiel nicht bauen.</translation>
+        <source>The build can&apos;t work in a folder whose path has spaces in it. Choose another folder.</source>
+        <translation>In einem Ordner, dessen Pfad Leerzeichen enthält, lässt sich das Spiel nicht bauen. Wähle einen anderen Ordner.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
@@ -361,7 +361,7 @@
         <translation>Beim Schritt „Build-Tools einrichten“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;install FFmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Beim Schritt „FFmpeg für die Videos installieren“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
     </message>
     <message>
@@ -381,7 +381,7 @@
         <translation>Beim Schritt „App erstellen“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;put it in your Applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Beim Schritt „In den Ordner ‚Programme‘ legen“ ist etwas schiefgegangen. Klicke auf „Erneut versuchen“. Wenn es wieder nicht klappt, klicke auf „Details kopieren“ und schick sie an die Person, die dir hilft, oder poste sie in einem Issue auf der GitHub-Seite des Projekts.</translation>
     </message>
     <message>
@@ -543,8 +543,8 @@
         <translation>Dieser Pfad ist länger, als dein Mac erlaubt. Wähle einen Ordner mit einem kürzeren Pfad.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
-        <translation>In einem Ordner, dessen Pfad einen Tabulator oder einen Zeilenumbruch enthält, lässt sich das Spiel nicht bauen.</translation>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it. Choose another folder.</source>
+        <translation>In einem Ordner, dessen Pfad einen Tabulator oder einen Zeilenumbruch enthält, lässt sich das Spiel nicht bauen. Wähle einen anderen Ordner.</translation>
     </message>
     <message>
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
@@ -569,11 +569,11 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <source>Galvorin Everline for Apple silicon (rehearsal)</source>
         <translation>Galvorin Everline für Apple Silicon (Probelauf)</translation>
     </message>
     <message>
-        <source>Galvorin Everline for Apple Silicon</source>
+        <source>Galvorin Everline for Apple silicon</source>
         <translation>Galvorin Everline für Apple Silicon</translation>
     </message>
 </context>
@@ -826,7 +826,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>Spiele Galvorin Everline auf deinem Mac mit Apple Silicon</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>¿Detener la instalación?</translation>
     </message>
     <message>
-        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <source>The install isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
         <translation>La instalación aún no ha terminado. Si sales ahora, vuelve a abrir el instalador más tarde y continuará donde lo dejó.</translation>
     </message>
     <message>
@@ -171,8 +171,8 @@
         <translation>No tienes permiso para leer esta copia del juego.</translation>
     </message>
     <message>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>El programa Galvorin3 está dentro, pero tu cuenta no tiene permiso para leerlo. En el Finder, selecciona Galvorin3.app y elige Archivo &gt; Obtener información. Abajo a la derecha, haz clic en el candado e introduce tu contraseña; después, en «Compartir y permisos», cambia tu privilegio a «Leer y escribir» (o «Solo lectura») y elige «Aplicar a los ítems incluidos» en el menú de la parte inferior. Luego, vuelve a elegir el juego.</translation>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>El programa Galvorin3 está dentro, pero tu cuenta no tiene permiso para leerlo. En el Finder, selecciona Galvorin3.app y elige Archivo &gt; Obtener información. Abajo a la derecha, haz clic en el candado e introduce el nombre y la contraseña de un administrador; después, en «Compartir y permisos», cambia tu privilegio a «Leer y escribir» (o «Solo lectura») y elige «Aplicar a los ítems incluidos» en el menú de la parte inferior. Luego, vuelve a elegir el juego.</translation>
     </message>
 </context>
 <context>
@@ -306,8 +306,8 @@
         <translation>El disco donde está esta carpeta no está conectado. Conéctalo o elige otra carpeta.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>No se puede compilar en una carpeta cuya ruta contenga dos puntos.</translation>
+        <source>The build can&apos;t work in a folder whose path has a colon in it. Choose another folder.</source>
+        <translation>No se puede compilar en una carpeta cuya ruta contenga dos puntos. Elige otra carpeta.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -318,8 +318,8 @@
         <translation>Esta carpeta ya contiene otras cosas. Elige una carpeta vacía o una nueva.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>No se puede compilar en una carpeta cuya ruta contenga espacios.</translation>
+        <source>The build can&apos;t work in a folder whose path has spaces in it. Choose another folder.</source>
+        <translation>No se puede compilar en una carpeta cuya ruta contenga espacios. Elige otra carpeta.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
@@ -361,7 +361,7 @@
         <translation>Algo ha fallado en el paso «Preparar las herramientas de compilación». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;install FFmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Algo ha fallado en el paso «Instalar FFmpeg, para los vídeos». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
     </message>
     <message>
@@ -381,7 +381,7 @@
         <translation>Algo ha fallado en el paso «Crear la app». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;put it in your Applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Algo ha fallado en el paso «Poner la app en tu carpeta Aplicaciones». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
     </message>
     <message>
@@ -543,8 +543,8 @@
         <translation>Esta ruta es más larga de lo que permite tu Mac. Elige una carpeta con una ruta más corta.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
-        <translation>La compilación no puede funcionar en una carpeta cuya ruta tenga un tabulador o un salto de línea.</translation>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it. Choose another folder.</source>
+        <translation>La compilación no puede funcionar en una carpeta cuya ruta tenga un tabulador o un salto de línea. Elige otra carpeta.</translation>
     </message>
     <message>
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
@@ -569,11 +569,11 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <source>Galvorin Everline for Apple silicon (rehearsal)</source>
         <translation>Galvorin Everline para Apple silicon (ensayo)</translation>
     </message>
     <message>
-        <source>Galvorin Everline for Apple Silicon</source>
+        <source>Galvorin Everline for Apple silicon</source>
         <translation>Galvorin Everline para Apple silicon</translation>
     </message>
 </context>
@@ -826,7 +826,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>Juega a Galvorin Everline en tu Mac con Apple silicon</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>Arrêter l’installation&#xa0;?</translation>
     </message>
     <message>
-        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <source>The install isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
         <translation>L’installation n’est pas encore terminée. Si vous quittez maintenant, rouvrez le programme d’installation plus tard&#xa0;: il reprendra là où il s’est arrêté.</translation>
     </message>
     <message>
@@ -171,8 +171,8 @@
         <translation>Vous n’avez pas l’autorisation de lire cette copie du jeu.</translation>
     </message>
     <message>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Le programme Galvorin3 s’y trouve, mais votre compte n’a pas le droit de le lire. Dans le Finder, sélectionnez Galvorin3.app et choisissez Fichier &gt; Lire les informations. En bas à droite, cliquez sur le cadenas et saisissez votre mot de passe, puis, sous Partage et permissions, réglez votre privilège sur «&#xa0;Lecture et écriture&#xa0;» (ou «&#xa0;Lecture seule&#xa0;») et choisissez «&#xa0;Appliquer aux éléments inclus&#xa0;» dans le menu en bas. Choisissez ensuite à nouveau le jeu.</translation>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Le programme Galvorin3 s’y trouve, mais votre compte n’a pas le droit de le lire. Dans le Finder, sélectionnez Galvorin3.app et choisissez Fichier &gt; Lire les informations. En bas à droite, cliquez sur le cadenas et saisissez le nom et le mot de passe d’un administrateur, puis, sous Partage et permissions, réglez votre privilège sur «&#xa0;Lecture et écriture&#xa0;» (ou «&#xa0;Lecture seule&#xa0;») et choisissez «&#xa0;Appliquer aux éléments inclus&#xa0;» dans le menu en bas. Choisissez ensuite à nouveau le jeu.</translation>
     </message>
 </context>
 <context>
@@ -306,8 +306,8 @@
         <translation>Le disque où se trouve ce dossier n’est pas connecté. Connectez-le, ou choisissez un autre dossier.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>La compilation ne peut pas se faire dans un dossier dont le chemin contient un deux-points.</translation>
+        <source>The build can&apos;t work in a folder whose path has a colon in it. Choose another folder.</source>
+        <translation>La compilation ne peut pas se faire dans un dossier dont le chemin contient un deux-points. Choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -318,8 +318,8 @@
         <translation>Ce dossier contient déjà d’autres éléments. Choisissez un dossier vide, ou un nouveau dossier.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>La compilation ne peut pas se faire dans un dossier dont le chemin contient des espaces.</translation>
+        <source>The build can&apos;t work in a folder whose path has spaces in it. Choose another folder.</source>
+        <translation>La compilation ne peut pas se faire dans un dossier dont le chemin contient des espaces. Choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
@@ -361,7 +361,7 @@
         <translation>Un problème est survenu pendant l’étape «&#xa0;Configurer les outils de compilation&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;install FFmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Un problème est survenu pendant l’étape «&#xa0;Installer FFmpeg, pour les vidéos&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
     <message>
@@ -381,7 +381,7 @@
         <translation>Un problème est survenu pendant l’étape «&#xa0;Créer l’app&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;put it in your Applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Un problème est survenu pendant l’étape «&#xa0;Placer l’app dans votre dossier Applications&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
     <message>
@@ -555,8 +555,8 @@
         <translation>Ce chemin est plus long que ce que votre Mac autorise. Choisissez un dossier dont le chemin est plus court.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
-        <translation>La compilation ne peut pas se faire dans un dossier dont le chemin contient une tabulation ou un saut de ligne.</translation>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it. Choose another folder.</source>
+        <translation>La compilation ne peut pas se faire dans un dossier dont le chemin contient une tabulation ou un saut de ligne. Choisissez un autre dossier.</translation>
     </message>
 </context>
 <context>
@@ -569,11 +569,11 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <source>Galvorin Everline for Apple silicon (rehearsal)</source>
         <translation>Galvorin Everline pour Apple silicon (répétition)</translation>
     </message>
     <message>
-        <source>Galvorin Everline for Apple Silicon</source>
+        <source>Galvorin Everline for Apple silicon</source>
         <translation>Galvorin Everline pour Apple silicon</translation>
     </message>
 </context>
@@ -826,7 +826,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>Jouez à Galvorin Everline sur votre Mac avec Apple silicon</translation>
     </message>
     <message>

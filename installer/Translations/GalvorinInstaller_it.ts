@@ -8,7 +8,7 @@
         <translation>Interrompere l&apos;installazione?</translation>
     </message>
     <message>
-        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <source>The install isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
         <translation>L&apos;installazione non è ancora terminata. Se esci ora, riapri il programma di installazione più tardi: riprenderà da dove si era fermato.</translation>
     </message>
     <message>
@@ -171,8 +171,8 @@
         <translation>Non hai il permesso di leggere questa copia del gioco.</translation>
     </message>
     <message>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Il programma Galvorin3 è al suo interno, ma il tuo account non ha il permesso di leggerlo. Nel Finder, seleziona Galvorin3.app e scegli Archivio &gt; Ottieni informazioni. In basso a destra, fai clic sul lucchetto e inserisci la tua password, poi in “Condivisione e permessi” imposta il tuo privilegio su “Lettura e scrittura” (o “Sola lettura”) e scegli “Applica agli elementi inclusi” dal menu in basso. Quindi scegli di nuovo il gioco.</translation>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Il programma Galvorin3 è al suo interno, ma il tuo account non ha il permesso di leggerlo. Nel Finder, seleziona Galvorin3.app e scegli Archivio &gt; Ottieni informazioni. In basso a destra, fai clic sul lucchetto e inserisci il nome e la password di un amministratore, poi in “Condivisione e permessi” imposta il tuo privilegio su “Lettura e scrittura” (o “Sola lettura”) e scegli “Applica agli elementi inclusi” dal menu in basso. Quindi scegli di nuovo il gioco.</translation>
     </message>
 </context>
 <context>
@@ -306,8 +306,8 @@
         <translation>Il disco su cui si trova questa cartella non è collegato. Collegalo o scegli un&apos;altra cartella.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>Non è possibile compilare in una cartella il cui percorso contenga i due punti.</translation>
+        <source>The build can&apos;t work in a folder whose path has a colon in it. Choose another folder.</source>
+        <translation>Non è possibile compilare in una cartella il cui percorso contenga i due punti. Scegli un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -318,8 +318,8 @@
         <translation>Questa cartella contiene già altri elementi. Scegli una cartella vuota o una nuova.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>Non è possibile compilare in una cartella il cui percorso contenga spazi.</translation>
+        <source>The build can&apos;t work in a folder whose path has spaces in it. Choose another folder.</source>
+        <translation>Non è possibile compilare in una cartella il cui percorso contenga spazi. Scegli un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
@@ -361,7 +361,7 @@
         <translation>Qualcosa è andato storto durante il passaggio “Preparazione degli strumenti di compilazione”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;install FFmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Qualcosa è andato storto durante il passaggio “Installazione di FFmpeg, per i video”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
@@ -381,7 +381,7 @@
         <translation>Qualcosa è andato storto durante il passaggio “Creazione dell&apos;app”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;put it in your Applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Qualcosa è andato storto durante il passaggio “Aggiunta alla cartella Applicazioni”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
@@ -543,8 +543,8 @@
         <translation>Questo percorso è più lungo di quanto il Mac consenta. Scegli una cartella con un percorso più breve.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
-        <translation>La compilazione non può funzionare in una cartella il cui percorso contiene una tabulazione o un a capo.</translation>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it. Choose another folder.</source>
+        <translation>La compilazione non può funzionare in una cartella il cui percorso contiene una tabulazione o un a capo. Scegli un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
@@ -569,11 +569,11 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <source>Galvorin Everline for Apple silicon (rehearsal)</source>
         <translation>Galvorin Everline per Apple silicon (prova)</translation>
     </message>
     <message>
-        <source>Galvorin Everline for Apple Silicon</source>
+        <source>Galvorin Everline for Apple silicon</source>
         <translation>Galvorin Everline per Apple silicon</translation>
     </message>
 </context>
@@ -826,7 +826,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>Gioca a Galvorin Everline sul tuo Mac con Apple silicon</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>インストールを中止しますか？</translation>
     </message>
     <message>
-        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <source>The install isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
         <translation>インストールはまだ終わっていません。いま終了しても、あとでインストーラをもう一度開けば、中断したところから再開します。</translation>
     </message>
     <message>
@@ -171,8 +171,8 @@
         <translation>このゲームのコピーを読み込むためのアクセス権がありません。</translation>
     </message>
     <message>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>中にGalvorin3プログラムはありますが、お使いのアカウントには読み出しが許可されていません。FinderでGalvorin3.appを選択し、「ファイル」&gt;「情報を見る」を選択します。右下のカギをクリックしてパスワードを入力し、「共有とアクセス権」で自分のアクセス権を「読み/書き」（または「読み出しのみ」）にしてから、下部のメニューから「内包している項目に適用」を選択してください。そのあと、もう一度ゲームを選んでください。</translation>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>中にGalvorin3プログラムはありますが、お使いのアカウントには読み出しが許可されていません。FinderでGalvorin3.appを選択し、「ファイル」&gt;「情報を見る」を選択します。右下のカギをクリックして管理者の名前とパスワードを入力し、「共有とアクセス権」で自分のアクセス権を「読み/書き」（または「読み出しのみ」）にしてから、下部のメニューから「内包している項目に適用」を選択してください。そのあと、もう一度ゲームを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -306,8 +306,8 @@
         <translation>このフォルダがあるディスクが接続されていません。接続するか、別のフォルダを選んでください。</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>パスにコロンが含まれるフォルダではビルドできません。</translation>
+        <source>The build can&apos;t work in a folder whose path has a colon in it. Choose another folder.</source>
+        <translation>パスにコロンが含まれるフォルダではビルドできません。別のフォルダを選んでください。</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -318,8 +318,8 @@
         <translation>このフォルダにはほかのものが入っています。空のフォルダか、新しいフォルダを選んでください。</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>パスにスペースが含まれるフォルダではビルドできません。</translation>
+        <source>The build can&apos;t work in a folder whose path has spaces in it. Choose another folder.</source>
+        <translation>パスにスペースが含まれるフォルダではビルドできません。別のフォルダを選んでください。</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
@@ -360,7 +360,7 @@
         <translation>「ビルドツールの準備」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;install FFmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>「ビデオ用FFmpegのインストール」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
@@ -380,7 +380,7 @@
         <translation>「アプリの作成」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;put it in your Applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>「『アプリケーション』フォルダへのコピー」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
@@ -554,8 +554,8 @@
         <translation>このパスはMacで使える長さを超えています。パスの短いフォルダを選んでください。</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
-        <translation>パスにタブや改行が含まれているフォルダではビルドできません。</translation>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it. Choose another folder.</source>
+        <translation>パスにタブや改行が含まれているフォルダではビルドできません。別のフォルダを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -568,11 +568,11 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <source>Galvorin Everline for Apple silicon (rehearsal)</source>
         <translation>Appleシリコン版Galvorin Everline（リハーサル）</translation>
     </message>
     <message>
-        <source>Galvorin Everline for Apple Silicon</source>
+        <source>Galvorin Everline for Apple silicon</source>
         <translation>Appleシリコン版Galvorin Everline</translation>
     </message>
 </context>
@@ -825,7 +825,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>Galvorin EverlineをAppleシリコンのMacで</translation>
     </message>
     <message>

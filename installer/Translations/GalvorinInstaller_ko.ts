@@ -8,7 +8,7 @@
         <translation>설치를 중단하겠습니까?</translation>
     </message>
     <message>
-        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <source>The install isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
         <translation>설치가 아직 끝나지 않았습니다. 지금 종료해도 나중에 설치 프로그램을 다시 열면 멈춘 곳부터 이어서 진행합니다.</translation>
     </message>
     <message>
@@ -171,8 +171,8 @@
         <translation>이 게임 사본을 읽을 권한이 없습니다.</translation>
     </message>
     <message>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Galvorin3 프로그램이 안에 있지만 사용자 계정에 읽기 권한이 없습니다. Finder에서 Galvorin3.app을 선택하고 파일 &gt; 정보 가져오기를 선택하십시오. 오른쪽 아래의 자물쇠를 클릭하고 암호를 입력한 다음, 공유 및 권한에서 자신의 권한을 ‘읽기 및 쓰기’(또는 ‘읽기 전용’)로 설정하고 아래쪽 메뉴에서 ‘포함된 항목에 적용’을 선택하십시오. 그런 다음 게임을 다시 선택하십시오.</translation>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Galvorin3 프로그램이 안에 있지만 사용자 계정에 읽기 권한이 없습니다. Finder에서 Galvorin3.app을 선택하고 파일 &gt; 정보 가져오기를 선택하십시오. 오른쪽 아래의 자물쇠를 클릭하고 관리자 이름과 암호를 입력한 다음, 공유 및 권한에서 자신의 권한을 ‘읽기 및 쓰기’(또는 ‘읽기 전용’)로 설정하고 아래쪽 메뉴에서 ‘포함된 항목에 적용’을 선택하십시오. 그런 다음 게임을 다시 선택하십시오.</translation>
     </message>
 </context>
 <context>
@@ -306,8 +306,8 @@
         <translation>이 폴더가 있는 디스크가 연결되어 있지 않습니다. 디스크를 연결하거나 다른 폴더를 선택하십시오.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>경로에 콜론이 있는 폴더에서는 빌드할 수 없습니다.</translation>
+        <source>The build can&apos;t work in a folder whose path has a colon in it. Choose another folder.</source>
+        <translation>경로에 콜론이 있는 폴더에서는 빌드할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -318,8 +318,8 @@
         <translation>이 폴더에 다른 항목이 들어 있습니다. 빈 폴더나 새 폴더를 선택하십시오.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>경로에 공백이 있는 폴더에서는 빌드할 수 없습니다.</translation>
+        <source>The build can&apos;t work in a folder whose path has spaces in it. Choose another folder.</source>
+        <translation>경로에 공백이 있는 폴더에서는 빌드할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
@@ -360,7 +360,7 @@
         <translation>‘빌드 도구 준비’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;install FFmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>‘비디오용 FFmpeg 설치’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
     </message>
     <message>
@@ -380,7 +380,7 @@
         <translation>‘앱 만들기’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;put it in your Applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>‘응용 프로그램 폴더에 넣기’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
     </message>
     <message>
@@ -542,8 +542,8 @@
         <translation>이 경로는 Mac에서 허용하는 길이보다 깁니다. 경로가 더 짧은 폴더를 선택하세요.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
-        <translation>경로에 탭이나 줄 바꿈이 있는 폴더에서는 빌드할 수 없습니다.</translation>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it. Choose another folder.</source>
+        <translation>경로에 탭이나 줄 바꿈이 있는 폴더에서는 빌드할 수 없습니다. 다른 폴더를 선택하십시오.</translation>
     </message>
     <message>
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
@@ -568,11 +568,11 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <source>Galvorin Everline for Apple silicon (rehearsal)</source>
         <translation>Apple 실리콘용 Galvorin Everline(리허설)</translation>
     </message>
     <message>
-        <source>Galvorin Everline for Apple Silicon</source>
+        <source>Galvorin Everline for Apple silicon</source>
         <translation>Apple 실리콘용 Galvorin Everline</translation>
     </message>
 </context>
@@ -825,7 +825,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>Apple 실리콘 Mac에서 Galvorin Everline 플레이하기</translation>
     </message>
     <message>

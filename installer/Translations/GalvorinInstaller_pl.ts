@@ -8,7 +8,7 @@
         <translation>Zatrzymać instalację?</translation>
     </message>
     <message>
-        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <source>The install isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
         <translation>Instalacja nie jest jeszcze ukończona. Jeśli teraz zakończysz, wystarczy później ponownie otworzyć instalator, a wznowi on pracę od miejsca, w którym ją przerwał.</translation>
     </message>
     <message>
@@ -171,8 +171,8 @@
         <translation>Nie masz uprawnień do odczytu tej kopii gry.</translation>
     </message>
     <message>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Program Galvorin3 jest w środku, ale twoje konto nie ma prawa go odczytać. W Finderze zaznacz Galvorin3.app i wybierz Plik &gt; Pokaż info. Kliknij w kłódkę na dole i wprowadź hasło, a następnie w sekcji „Udostępnianie i uprawnienia” ustaw dla siebie „Odczyt i zapis” (lub „Tylko odczyt”) i wybierz „Zastosuj do elementów zawartych” z menu na dole. Potem wybierz grę ponownie.</translation>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Program Galvorin3 jest w środku, ale twoje konto nie ma prawa go odczytać. W Finderze zaznacz Galvorin3.app i wybierz Plik &gt; Pokaż info. Kliknij w kłódkę w prawym dolnym rogu i wprowadź nazwę i hasło administratora, a następnie w sekcji „Udostępnianie i uprawnienia” ustaw dla siebie „Odczyt i zapis” (lub „Tylko odczyt”) i wybierz „Zastosuj do elementów zawartych” z menu na dole. Potem wybierz grę ponownie.</translation>
     </message>
 </context>
 <context>
@@ -306,8 +306,8 @@
         <translation>Dysk, na którym jest ten folder, nie jest podłączony. Podłącz go albo wybierz inny folder.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>Nie można budować w folderze, którego ścieżka zawiera dwukropek.</translation>
+        <source>The build can&apos;t work in a folder whose path has a colon in it. Choose another folder.</source>
+        <translation>Nie można budować w folderze, którego ścieżka zawiera dwukropek. Wybierz inny folder.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -318,8 +318,8 @@
         <translation>W tym folderze są już inne rzeczy. Wybierz pusty lub nowy folder.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>Nie można budować w folderze, którego ścieżka zawiera spacje.</translation>
+        <source>The build can&apos;t work in a folder whose path has spaces in it. Choose another folder.</source>
+        <translation>Nie można budować w folderze, którego ścieżka zawiera spacje. Wybierz inny folder.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
@@ -362,7 +362,7 @@
         <translation>Coś poszło nie tak podczas kroku „Przygotowanie narzędzi do budowania”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;install FFmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Coś poszło nie tak podczas kroku „Instalowanie FFmpeg do filmów”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
@@ -382,7 +382,7 @@
         <translation>Coś poszło nie tak podczas kroku „Tworzenie aplikacji”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;put it in your Applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Coś poszło nie tak podczas kroku „Kopiowanie do folderu Aplikacje”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
@@ -544,8 +544,8 @@
         <translation>Ta ścieżka jest dłuższa, niż pozwala Twój Mac. Wybierz folder o krótszej ścieżce.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
-        <translation>Kompilacja nie może działać w folderze, którego ścieżka zawiera tabulator lub podział wiersza.</translation>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it. Choose another folder.</source>
+        <translation>Kompilacja nie może działać w folderze, którego ścieżka zawiera tabulator lub podział wiersza. Wybierz inny folder.</translation>
     </message>
     <message>
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
@@ -570,11 +570,11 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <source>Galvorin Everline for Apple silicon (rehearsal)</source>
         <translation>Galvorin Everline na Maca z czipem Apple (tryb próbny)</translation>
     </message>
     <message>
-        <source>Galvorin Everline for Apple Silicon</source>
+        <source>Galvorin Everline for Apple silicon</source>
         <translation>Galvorin Everline na Maca z czipem Apple</translation>
     </message>
 </context>
@@ -827,7 +827,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>Graj w Galvorin Everline na Macu z&#xa0;czipem Apple</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>Parar a instalação?</translation>
     </message>
     <message>
-        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <source>The install isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
         <translation>A instalação ainda não terminou. Se você sair agora, abra o instalador de novo mais tarde e ele continua de onde parou.</translation>
     </message>
     <message>
@@ -171,8 +171,8 @@
         <translation>Você não tem permissão para ler esta cópia do jogo.</translation>
     </message>
     <message>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>O programa Galvorin3 está dentro dele, mas sua conta não tem permissão para lê-lo. No Finder, selecione Galvorin3.app e escolha Arquivo &gt; Obter Informações. No canto inferior direito, clique no cadeado e digite sua senha; depois, em Compartilhamento e Permissões, mude o seu privilégio para “Ler e Gravar” (ou “Somente Leitura”) e escolha “Aplicar aos itens inclusos” no menu da parte de baixo. Em seguida, escolha o jogo de novo.</translation>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>O programa Galvorin3 está dentro dele, mas sua conta não tem permissão para lê-lo. No Finder, selecione Galvorin3.app e escolha Arquivo &gt; Obter Informações. No canto inferior direito, clique no cadeado e digite o nome e a senha de um administrador; depois, em Compartilhamento e Permissões, mude o seu privilégio para “Ler e Gravar” (ou “Somente Leitura”) e escolha “Aplicar aos itens inclusos” no menu da parte de baixo. Em seguida, escolha o jogo de novo.</translation>
     </message>
 </context>
 <context>
@@ -306,8 +306,8 @@
         <translation>O disco em que esta pasta está não está conectado. Conecte-o ou escolha outra pasta.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>Não é possível compilar em uma pasta cujo caminho tenha dois-pontos.</translation>
+        <source>The build can&apos;t work in a folder whose path has a colon in it. Choose another folder.</source>
+        <translation>Não é possível compilar em uma pasta cujo caminho tenha dois-pontos. Escolha outra pasta.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -318,8 +318,8 @@
         <translation>Esta pasta já tem outras coisas dentro. Escolha uma pasta vazia ou uma nova.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>Não é possível compilar em uma pasta cujo caminho tenha espaços.</translation>
+        <source>The build can&apos;t work in a folder whose path has spaces in it. Choose another folder.</source>
+        <translation>Não é possível compilar em uma pasta cujo caminho tenha espaços. Escolha outra pasta.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
@@ -361,7 +361,7 @@
         <translation>Algo deu errado na etapa “Preparar as ferramentas de compilação”. Clique em “Tentar de novo”. Se falhar de novo, clique em “Copiar detalhes” e envie para quem está ajudando você, ou publique em uma issue na página do projeto no GitHub.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;install FFmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Algo deu errado na etapa “Instalar o FFmpeg, para os vídeos”. Clique em “Tentar de novo”. Se falhar de novo, clique em “Copiar detalhes” e envie para quem está ajudando você, ou publique em uma issue na página do projeto no GitHub.</translation>
     </message>
     <message>
@@ -381,7 +381,7 @@
         <translation>Algo deu errado na etapa “Criar o app”. Clique em “Tentar de novo”. Se falhar de novo, clique em “Copiar detalhes” e envie para quem está ajudando você, ou publique em uma issue na página do projeto no GitHub.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;put it in your Applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Algo deu errado na etapa “Colocar na pasta Aplicativos”. Clique em “Tentar de novo”. Se falhar de novo, clique em “Copiar detalhes” e envie para quem está ajudando você, ou publique em uma issue na página do projeto no GitHub.</translation>
     </message>
     <message>
@@ -543,8 +543,8 @@
         <translation>Este caminho é mais longo do que o seu Mac permite. Escolha uma pasta com um caminho mais curto.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
-        <translation>A compilação não funciona em uma pasta cujo caminho tenha uma tabulação ou uma quebra de linha.</translation>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it. Choose another folder.</source>
+        <translation>A compilação não funciona em uma pasta cujo caminho tenha uma tabulação ou uma quebra de linha. Escolha outra pasta.</translation>
     </message>
     <message>
         <source>The port can&apos;t be found at its address: it may have moved or been made private. Look for news on the project&apos;s GitHub page, or ask whoever is helping you, then click Try Again.</source>
@@ -569,11 +569,11 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <source>Galvorin Everline for Apple silicon (rehearsal)</source>
         <translation>Galvorin Everline para Apple silicon (ensaio)</translation>
     </message>
     <message>
-        <source>Galvorin Everline for Apple Silicon</source>
+        <source>Galvorin Everline for Apple silicon</source>
         <translation>Galvorin Everline para Apple silicon</translation>
     </message>
 </context>
@@ -826,7 +826,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>Jogue Galvorin Everline no seu Mac com Apple silicon</translation>
     </message>
     <message>

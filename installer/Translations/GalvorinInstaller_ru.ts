@@ -8,7 +8,7 @@
         <translation>Остановить установку?</translation>
     </message>
     <message>
-        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <source>The install isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
         <translation>Установка ещё не завершена. Если вы завершите работу сейчас, позже снова откройте установщик — он продолжит с того места, где остановился.</translation>
     </message>
     <message>
@@ -171,8 +171,8 @@
         <translation>У вас нет прав на чтение этой копии игры.</translation>
     </message>
     <message>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Программа Galvorin3 внутри есть, но у вашей учётной записи нет права на её чтение. В Finder выделите Galvorin3.app и выберите «Файл» &gt; «Свойства». Нажмите на замок внизу и введите пароль, затем в разделе «Общий доступ и права доступа» установите для себя «Чтение и запись» (или «Только чтение») и в меню внизу выберите «Применить к вложенным объектам». После этого снова выберите игру.</translation>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Программа Galvorin3 внутри есть, но у вашей учётной записи нет права на её чтение. В Finder выделите Galvorin3.app и выберите «Файл» &gt; «Свойства». Нажмите на замок в правом нижнем углу и введите имя и пароль администратора, затем в разделе «Общий доступ и права доступа» установите для себя «Чтение и запись» (или «Только чтение») и в меню внизу выберите «Применить к вложенным объектам». После этого снова выберите игру.</translation>
     </message>
 </context>
 <context>
@@ -306,8 +306,8 @@
         <translation>Диск, на котором находится эта папка, не подключён. Подключите его или выберите другую папку.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>Сборка невозможна в папке, путь к которой содержит двоеточие.</translation>
+        <source>The build can&apos;t work in a folder whose path has a colon in it. Choose another folder.</source>
+        <translation>Сборка невозможна в папке, путь к которой содержит двоеточие. Выберите другую папку.</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -318,8 +318,8 @@
         <translation>В этой папке уже что-то есть. Выберите пустую или новую папку.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>Сборка невозможна в папке, путь к которой содержит пробелы.</translation>
+        <source>The build can&apos;t work in a folder whose path has spaces in it. Choose another folder.</source>
+        <translation>Сборка невозможна в папке, путь к которой содержит пробелы. Выберите другую папку.</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
@@ -362,7 +362,7 @@
         <translation>На шаге «Подготовка инструментов сборки» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;install FFmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>На шаге «Установка FFmpeg для видео» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
     <message>
@@ -382,7 +382,7 @@
         <translation>На шаге «Создание приложения» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;put it in your Applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>На шаге «Копирование в папку „Программы“» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
     <message>
@@ -556,8 +556,8 @@
         <translation>Этот путь длиннее, чем допускает ваш Mac. Выберите папку с более коротким путём.</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
-        <translation>Сборка невозможна в папке, в пути к которой есть табуляция или перевод строки.</translation>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it. Choose another folder.</source>
+        <translation>Сборка невозможна в папке, в пути к которой есть табуляция или перевод строки. Выберите другую папку.</translation>
     </message>
 </context>
 <context>
@@ -570,11 +570,11 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <source>Galvorin Everline for Apple silicon (rehearsal)</source>
         <translation>Galvorin Everline для Mac с чипом Apple (пробный запуск)</translation>
     </message>
     <message>
-        <source>Galvorin Everline for Apple Silicon</source>
+        <source>Galvorin Everline for Apple silicon</source>
         <translation>Galvorin Everline для Mac с чипом Apple</translation>
     </message>
 </context>
@@ -827,7 +827,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>Играйте в Galvorin Everline на Mac с&#xa0;чипом Apple</translation>
     </message>
     <message>

@@ -8,7 +8,7 @@
         <translation>要停止安装吗？</translation>
     </message>
     <message>
-        <source>The game isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
+        <source>The install isn&apos;t finished yet. If you quit now, open the installer again later and it picks up where it left off.</source>
         <translation>安装尚未完成。如果现在退出，稍后再次打开安装器，它会从中断的地方继续。</translation>
     </message>
     <message>
@@ -171,8 +171,8 @@
         <translation>你没有读取这份游戏副本的权限。</translation>
     </message>
     <message>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. Under Sharing &amp; Permissions, give yourself Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Galvorin3 程序就在里面，但你的账户无权读取它。在访达中选择 Galvorin3.app，然后选取“文件”&gt;“显示简介”。点按右下角的锁并输入密码，然后在“共享与权限”下将你的权限设为“读与写”（或“只读”），再从底部的菜单中选取“应用到包含的项目”。之后请重新选取游戏。</translation>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Galvorin3 程序就在里面，但你的账户无权读取它。在访达中选择 Galvorin3.app，然后选取“文件”&gt;“显示简介”。点按右下角的锁并输入管理员名称和密码，然后在“共享与权限”下将你的权限设为“读与写”（或“只读”），再从底部的菜单中选取“应用到包含的项目”。之后请重新选取游戏。</translation>
     </message>
 </context>
 <context>
@@ -306,8 +306,8 @@
         <translation>此文件夹所在的磁盘未连接。请连接磁盘，或选取其他文件夹。</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a colon in it.</source>
-        <translation>无法在路径中含有冒号的文件夹中构建。</translation>
+        <source>The build can&apos;t work in a folder whose path has a colon in it. Choose another folder.</source>
+        <translation>无法在路径中含有冒号的文件夹中构建。请选取另一个文件夹。</translation>
     </message>
     <message>
         <source>There is a file with that name.</source>
@@ -318,8 +318,8 @@
         <translation>此文件夹中已有其他内容。请选取一个空文件夹或新文件夹。</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has spaces in it.</source>
-        <translation>无法在路径中含有空格的文件夹中构建。</translation>
+        <source>The build can&apos;t work in a folder whose path has spaces in it. Choose another folder.</source>
+        <translation>无法在路径中含有空格的文件夹中构建。请选取另一个文件夹。</translation>
     </message>
     <message>
         <source>Apple&apos;s developer tools are missing. Go back to Requirements and install them.</source>
@@ -360,7 +360,7 @@
         <translation>在“设置构建工具”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;install ffmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;install FFmpeg, for the videos&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>在“安装 FFmpeg 以播放视频”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
     </message>
     <message>
@@ -380,7 +380,7 @@
         <translation>在“制作 App”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
     </message>
     <message>
-        <source>Something went wrong while doing &quot;put it in your applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
+        <source>Something went wrong while doing &quot;put it in your Applications folder&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>在“放入‘应用程序’文件夹”时出了问题。请点按“重试”。如果再次失败，请点按“拷贝详细信息”，然后发给正在帮助你的人，或在项目的 GitHub 页面上发布一个 issue。</translation>
     </message>
     <message>
@@ -554,8 +554,8 @@
         <translation>此路径超过了 Mac 允许的长度。请选择路径较短的文件夹。</translation>
     </message>
     <message>
-        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it.</source>
-        <translation>如果文件夹的路径中含有制表符或换行符，则无法在其中构建。</translation>
+        <source>The build can&apos;t work in a folder whose path has a tab or a line break in it. Choose another folder.</source>
+        <translation>如果文件夹的路径中含有制表符或换行符，则无法在其中构建。请选取另一个文件夹。</translation>
     </message>
 </context>
 <context>
@@ -568,11 +568,11 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Galvorin Everline for Apple Silicon (rehearsal)</source>
+        <source>Galvorin Everline for Apple silicon (rehearsal)</source>
         <translation>适用于 Apple 芯片的 Galvorin Everline（排练）</translation>
     </message>
     <message>
-        <source>Galvorin Everline for Apple Silicon</source>
+        <source>Galvorin Everline for Apple silicon</source>
         <translation>适用于 Apple 芯片的 Galvorin Everline</translation>
     </message>
 </context>
@@ -825,7 +825,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <source>Play Galvorin Everline on your Apple Silicon Mac</source>
+        <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>在配备 Apple 芯片的 Mac 上玩 Galvorin Everline</translation>
     </message>
     <message>

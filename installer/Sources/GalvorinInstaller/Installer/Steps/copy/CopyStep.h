@@ -10,7 +10,7 @@ public:
         .kind = Step::Kind::copy,
         .title = QT_TRANSLATE_NOOP("Installer", "Put it in your Applications folder"),
         .weight = 1,
-        .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"put it in your applications folder\". Click Try Again. "
+        .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"put it in your Applications folder\". Click Try Again. "
                                                    "If it fails again, click Copy Details and send them to "
                                                    "whoever is helping you, or post them in an issue on the "
                                                    "project's GitHub page."),
