@@ -47,6 +47,7 @@ bool AppDelegate::applicationShouldTerminate()
         return true;
     const int pressed = m_alert(
         tr("Stop installing?"),
+        //: The installer is still building the game's app; the game itself is complete.
         tr("The install isn't finished yet. If you quit now, open the installer again later and it "
            "picks up where it left off."),
         {tr("Keep Installing"), tr("Quit")});

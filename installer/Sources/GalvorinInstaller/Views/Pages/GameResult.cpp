@@ -56,7 +56,11 @@ GameResult::GameResult(const QString& app, const GameReport& game, QWidget* pare
                                           : Icon("xmark.circle.fill", Tint::red),
                               Style::pointSize(TextStyle::title2));
     icon->setObjectName("verdictIcon");
-    icon->setMeaning(right(game) ? tr("Ready") : tr("Failed"));
+    //: The icon beside a copy of the game the port can use, as a screen reader says it.
+    const QString usable = tr("Ready");
+    //: The icon beside a copy of the game the port can't use, as a screen reader says it.
+    const QString unusable = tr("Failed");
+    icon->setMeaning(right(game) ? usable : unusable);
     row->addWidget(icon, 0, Qt::AlignTop);
 
     auto* text = new QVBoxLayout;

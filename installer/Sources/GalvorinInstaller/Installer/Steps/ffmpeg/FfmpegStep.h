@@ -7,6 +7,8 @@ class FfmpegStep : public InstallStep {
 public:
     static constexpr StepFacts facts{
         .kind = Step::Kind::ffmpeg,
+        //: A step the installer performs, shown in its progress list: name the action (a noun or an
+        //: infinitive, as the language's progress lists do), not an order to the user.
         .title = QT_TRANSLATE_NOOP("Installer", "Install FFmpeg, for the videos"),
         .weight = 10,
         .touchesTheNetwork = true,
