@@ -27,7 +27,7 @@ struct AlertCall {
 
 const QString stopTitle = QStringLiteral("Stop installing?");
 const QString stopText = QStringLiteral(
-    "The game isn't finished yet. If you quit now, open the installer again later and it picks up "
+    "The install isn't finished yet. If you quit now, open the installer again later and it picks up "
     "where it left off.");
 const QStringList stopButtons = {QStringLiteral("Keep Installing"), QStringLiteral("Quit")};
 
@@ -389,9 +389,9 @@ void AppTest::title()
 {
     AppDelegate delegate(*m_platform, alert());
     MainWindow window(*m_installer, delegate);
-    QCOMPARE(window.windowTitle(), QStringLiteral("Galvorin Everline for Apple Silicon"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Galvorin Everline for Apple silicon"));
     MainWindow rehearsal(*m_installer, delegate, true);
-    QCOMPARE(rehearsal.windowTitle(), QStringLiteral("Galvorin Everline for Apple Silicon (rehearsal)"));
+    QCOMPARE(rehearsal.windowTitle(), QStringLiteral("Galvorin Everline for Apple silicon (rehearsal)"));
 }
 
 void AppTest::noMenuItemMakesANewWindow()

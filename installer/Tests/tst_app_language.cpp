@@ -244,7 +244,7 @@ private slots:
         row("de options", "de", State::options,
             {"Bereit zur Installation", "Spiel in meinen Ordner „Programme“ legen", "Code-Ordner", "Installieren"});
         row("de code folder problem", "de", State::codeFolderProblem,
-            {"In einem Ordner, dessen Pfad Leerzeichen enthält, lässt sich das Spiel nicht bauen."});
+            {"In einem Ordner, dessen Pfad Leerzeichen enthält, lässt sich das Spiel nicht bauen. Wähle einen anderen Ordner."});
         row("de installing", "de", State::installing,
             {"Wird installiert …", "Port herunterladen", "Spiel bauen (der längste Schritt)",
              "In den Ordner „Programme“ legen", "Details ausblenden", "Stoppen"});
@@ -328,7 +328,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("rehearsal");
         QTest::addColumn<QString>("title");
-        QTest::newRow("en") << "en" << true << "Galvorin Everline for Apple Silicon (rehearsal)";
+        QTest::newRow("en") << "en" << true << "Galvorin Everline for Apple silicon (rehearsal)";
         QTest::newRow("de") << "de" << true << "Galvorin Everline für Apple Silicon (Probelauf)";
         QTest::newRow("ja") << "ja" << true << "Appleシリコン版Galvorin Everline（リハーサル）";
         QTest::newRow("ja, the app") << "ja" << false << "Appleシリコン版Galvorin Everline";

@@ -24,7 +24,7 @@ private slots:
     void englishFirstKeepsEnglish()
     {
         QCOMPARE(Language::useTheUsersLanguage({"en-US", "de-DE"}), QString());
-        QCOMPARE(MainWindow::title(false), QString("Galvorin Everline for Apple Silicon"));
+        QCOMPARE(MainWindow::title(false), QString("Galvorin Everline for Apple silicon"));
         QCOMPARE(QLocale().decimalPoint(), QString("."));
     }
 };

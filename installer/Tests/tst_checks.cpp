@@ -795,7 +795,7 @@ private slots:
 
         const QString file = "There is a file with that name.";
         const QString other = "This folder has other things in it. Choose an empty folder, or a new one.";
-        const QString spaces = "The build can't work in a folder whose path has spaces in it.";
+        const QString spaces = "The build can't work in a folder whose path has spaces in it. Choose another folder.";
         const QStringList checkout{"Makefile", "game/game32.c", "build_app.sh"};
 
         QTest::newRow("not made yet") << "Users/A/galvorin-everline-recomp" << QStringList{} << "";

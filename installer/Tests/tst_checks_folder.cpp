@@ -29,9 +29,9 @@ void ChecksFolderTest::refusedUpFront_data()
     QTest::addColumn<QString>("problem");    // empty: none
 
     const QString gone = "The disk this folder is on isn't connected. Connect it, or choose another folder.";
-    const QString colon = "The build can't work in a folder whose path has a colon in it.";
+    const QString colon = "The build can't work in a folder whose path has a colon in it. Choose another folder.";
     const QString other = "This folder has other things in it. Choose an empty folder, or a new one.";
-    const QString spaces = "The build can't work in a folder whose path has spaces in it.";
+    const QString spaces = "The build can't work in a folder whose path has spaces in it. Choose another folder.";
     const QStringList checkout{"Makefile", "game/game32.c", "build_app.sh"};
     const QString code = "galvorin-everline-recomp";
 
@@ -141,7 +141,8 @@ void ChecksFolderTest::pathsTheDownloadWouldTripOver_data()
     QTest::newRow("a folder, then ..") << QStringList{"dir:Games"} << "<root>/Games/../" + code << "";
     QTest::newRow("a NUL") << QStringList{} << "<root>/a" + QString(QChar(0)) + "b/" + code
                            << "This path has a character that no file name can hold. Choose the folder again.";
-    const QString blank = "The build can't work in a folder whose path has a tab or a line break in it.";
+    const QString blank =
+        "The build can't work in a folder whose path has a tab or a line break in it. Choose another folder.";
     QTest::newRow("a tab") << QStringList{} << "<root>/a\tb/" + code << blank;
     QTest::newRow("a line break") << QStringList{} << "<root>/a\nb/" + code << blank;
 }

@@ -38,7 +38,8 @@ const QString unreadable = QStringLiteral(
     "or a new one.");
 const QString otherThings =
     QStringLiteral("This folder has other things in it. Choose an empty folder, or a new one.");
-const QString colon = QStringLiteral("The build can't work in a folder whose path has a colon in it.");
+const QString colon =
+    QStringLiteral("The build can't work in a folder whose path has a colon in it. Choose another folder.");
 const QString portGone = QStringLiteral(
     "The port can't be found at its address: it may have moved or been made private. Look for news on "
     "the project's GitHub page, or ask whoever is helping you, then click Try Again.");

@@ -99,7 +99,7 @@ void ViewsPagesTest::welcomeListsTheNeeds()
 {
     WelcomePage page;
     const QStringList shownTexts = texts(page);
-    QVERIFY(shownTexts.contains("Play Galvorin Everline on your Apple Silicon Mac"));
+    QVERIFY(shownTexts.contains("Play Galvorin Everline on your Apple silicon Mac"));
     QVERIFY(shownTexts.contains("You'll need:"));
     QVERIFY(shownTexts.contains("An internet connection"));
     QStringList icons;
@@ -301,8 +301,9 @@ void ViewsPagesTest::gameStatus_data()
         << true << G(GameReport{"/games/Galvorin3.app/Contents/MacOS/Galvorin3", false, false, true}) << false
         << "result" << "Failed" << "You don't have permission to read this copy of the game."
         << "The Galvorin3 program is inside it, but your account isn't allowed to read it. In the Finder, select "
-           "Galvorin3.app and choose File > Get Info. Under Sharing & Permissions, give yourself Read access, then "
-           "choose Apply to enclosed items from the menu at the bottom. Then choose the game again.";
+           "Galvorin3.app and choose File > Get Info. At the bottom right, click the lock and enter an administrator's "
+           "name and password. Under Sharing & Permissions, set your privilege to Read & Write (or Read only), then "
+           "choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.";
     QTest::newRow("no game inside") << true << G(report(false, false)) << false << "result" << "Failed"
                                     << "That isn't the Mac version of Galvorin Everline."
                                     << "There's no Galvorin3 program inside it. Choose Galvorin3.app, or the folder "

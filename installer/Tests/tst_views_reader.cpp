@@ -461,7 +461,7 @@ void ViewsReaderTest::eachPageReadsOnceTopToBottom_data()
     const QStringList lastSteps = {"image: Waiting", "text: Make the app", "image: Waiting",
                                    "text: Put it in your Applications folder", "button: Show details"};
     QTest::newRow("welcome") << int(Page::welcome) << false
-                             << QStringList{"heading: Play Galvorin Everline on your Apple Silicon Mac",
+                             << QStringList{"heading: Play Galvorin Everline on your Apple silicon Mac",
                                             "text: The Mac version of Galvorin Everline from 2013", "text: You'll need:",
                                             "text: Galvorin Everline for Mac, installed through Steam",
                                             "text: An internet connection", "text: About 4 GB of free storage space",

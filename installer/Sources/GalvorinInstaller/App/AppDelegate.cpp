@@ -47,7 +47,8 @@ bool AppDelegate::applicationShouldTerminate()
         return true;
     const int pressed = m_alert(
         tr("Stop installing?"),
-        tr("The game isn't finished yet. If you quit now, open the installer again later and it "
+        //: The installer is still building the game's app; the game itself is complete.
+        tr("The install isn't finished yet. If you quit now, open the installer again later and it "
            "picks up where it left off."),
         {tr("Keep Installing"), tr("Quit")});
     // Only "Quit" quits: an alert dismissed in any other way keeps the install going.

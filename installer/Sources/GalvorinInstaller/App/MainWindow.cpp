@@ -23,8 +23,8 @@ MainWindow::MainWindow(Installer& installer, AppDelegate& delegate, bool rehears
 QString MainWindow::title(bool rehearsal)
 {
     // Whole titles: a language may not put the rehearsal's mark at the end.
-    return rehearsal ? tr("Galvorin Everline for Apple Silicon (rehearsal)")
-                     : tr("Galvorin Everline for Apple Silicon");
+    return rehearsal ? tr("Galvorin Everline for Apple silicon (rehearsal)")
+                     : tr("Galvorin Everline for Apple silicon");
 }
 
 QString MainWindow::frameText(const QRect& frame)

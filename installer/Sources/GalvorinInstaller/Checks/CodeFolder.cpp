@@ -84,7 +84,8 @@ constexpr qsizetype longestPath = PATH_MAX;
 QString spacesSentence()
 {
     return englishText(
-        QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has spaces in it."));
+        QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has spaces in it. "
+                                       "Choose another folder."));
 }
 
 // A ".." after a part that is there and is no folder (a file, or a link to one).
@@ -175,7 +176,8 @@ std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& 
     // The tools split their search paths at colons, so even a checkout cannot build there.
     if (codeDir.contains(':'))
         return englishText(
-            QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has a colon in it."));
+            QT_TRANSLATE_NOOP("Installer", "The build can't work in a folder whose path has a colon in it. "
+                                           "Choose another folder."));
     if (isPortCheckout(path, portURL))
         return std::nullopt;
     if (const std::optional<QString> problem = pathProblem(path))
@@ -196,7 +198,8 @@ std::optional<QString> codeFolderProblem(const QString& codeDir, const QString& 
     // The port's tools split words at tabs and line ends as they do at spaces.
     if (codeDir.contains('\t') || codeDir.contains('\n') || codeDir.contains('\r'))
         return englishText(QT_TRANSLATE_NOOP(
-            "Installer", "The build can't work in a folder whose path has a tab or a line break in it."));
+            "Installer",
+            "The build can't work in a folder whose path has a tab or a line break in it. Choose another folder."));
     return std::nullopt;
 }
 

@@ -141,6 +141,7 @@ void Installer::chooseGame()
     panel.canChooseFiles = true;
     panel.treatsFilePackagesAsDirectories = false;  // the bundle is one item
     panel.message = tr("Choose Galvorin3.app, the game Steam installed (or the folder it is in).");
+    //: The button of the Finder's open panel that takes the selected item.
     panel.prompt = tr("Choose");
     if (m_gameApp)
         panel.directory = FileLocation::removingLastComponent(*m_gameApp);
@@ -167,6 +168,7 @@ void Installer::chooseCodeFolder()
     panel.canCreateDirectories = true;
     panel.message =
         tr("Choose where the port's code goes. A folder named galvorin-everline-recomp is made in it.");
+    //: The button of the Finder's open panel that takes the selected item.
     panel.prompt = tr("Choose");
 
     const std::optional<QString> chosen = m_platform.runOpenPanel(panel);

@@ -45,6 +45,7 @@ BottomBar::BottomBar(Installer& installer, QWidget* parent)
     connect(m_stop, &QPushButton::clicked, this, &BottomBar::stop);
     connect(m_copyDetails, &QPushButton::clicked, this, &BottomBar::copyDetails);
     // Wide enough for either label, so that the bar does not move when it changes.
+    //: The Copy Details button's label for a moment after the details went to the clipboard.
     m_copyDetails->setText(tr("Copied"));
     const int copiedWidth = m_copyDetails->sizeHint().width();
     m_copyDetails->setText(tr("Copy Details"));
@@ -115,6 +116,7 @@ void BottomBar::copyDetails()
 {
     m_installer.copyDetails();
     // The button's new name is what a screen reader hears, too.
+    //: The Copy Details button's label for a moment after the details went to the clipboard.
     m_copyDetails->setText(tr("Copied"));
     m_copied.start();
 }

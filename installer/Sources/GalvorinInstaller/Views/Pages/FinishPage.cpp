@@ -35,6 +35,7 @@ FinishPage::FinishPage(Installer& installer, QWidget* parent)
 
     auto* seal = new IconView(Icon("checkmark.seal.fill", Tint::green), 48);
     seal->setObjectName("doneIcon");
+    //: The name a screen reader says for the seal above "All done!".
     seal->setMeaning(tr("Done"));
     // A badge above the title that says the same.
     Accessible::hide(seal);

@@ -33,9 +33,10 @@ QString GameResult::explanation(const GameReport& game)
 {
     if (game.unreadable)
         return tr("The Galvorin3 program is inside it, but your account isn't allowed to read it. In the Finder, "
-                  "select Galvorin3.app and choose File > Get Info. Under Sharing & Permissions, give yourself "
-                  "Read access, then choose Apply to enclosed items from the menu at the bottom. Then choose the "
-                  "game again.");
+                  "select Galvorin3.app and choose File > Get Info. At the bottom right, click the lock and enter an "
+                  "administrator's name and password. Under Sharing & Permissions, set your privilege to Read & "
+                  "Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then "
+                  "choose the game again.");
     if (!game.found)
         return tr("There's no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.");
     if (!game.matches)
@@ -55,7 +56,11 @@ GameResult::GameResult(const QString& app, const GameReport& game, QWidget* pare
                                           : Icon("xmark.circle.fill", Tint::red),
                               Style::pointSize(TextStyle::title2));
     icon->setObjectName("verdictIcon");
-    icon->setMeaning(right(game) ? tr("Ready") : tr("Failed"));
+    //: The icon beside a copy of the game the port can use, as a screen reader says it.
+    const QString usable = tr("Ready");
+    //: The icon beside a copy of the game the port can't use, as a screen reader says it.
+    const QString unusable = tr("Failed");
+    icon->setMeaning(right(game) ? usable : unusable);
     row->addWidget(icon, 0, Qt::AlignTop);
 
     auto* text = new QVBoxLayout;

@@ -49,6 +49,7 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     failure->setContentsMargins(12, 12, 12, 12);
     failure->setSpacing(8);
     auto* warning = new IconView(Icon("exclamationmark.triangle.fill", Tint::orange), Style::pointSize(TextStyle::body));
+    //: The name of the warning sign beside the sentence that says why a step failed.
     warning->setMeaning(InstallPage::tr("Warning"));
     // The sentence beside it says it, and is the first a reader meets on the page after the title.
     Accessible::hide(warning);

@@ -30,8 +30,13 @@ Icon stateIcon(Requirement::State state)
 QString meaning(Requirement::State state)
 {
     switch (state) {
+    //: The status icon of a requirement the Mac meets, as a screen reader says it.
     case Requirement::State::ok: return RequirementsPage::tr("Ready");
+    //: The status icon of a requirement that does not stop the install but needs a look (FFmpeg not
+    //: installed, little storage space), as a screen reader says it.
     case Requirement::State::warning: return RequirementsPage::tr("Warning");
+    //: The status icon of a requirement the Mac does not meet, which stops the install, as a screen reader
+    //: says it.
     case Requirement::State::missing: return RequirementsPage::tr("Missing");
     case Requirement::State::unknown: return RequirementsPage::tr("Not known yet");
     }

@@ -46,11 +46,17 @@ void SidebarDot::paintEvent(QPaintEvent*)
 QString Sidebar::label(Wizard::Page page)
 {
     switch (page) {
+    //: The sidebar's name for the first page, which says what the installer does.
     case Wizard::Page::welcome: return tr("Introduction");
+    //: The sidebar's name for the page that checks the Mac has what the install needs.
     case Wizard::Page::requirements: return tr("Requirements");
+    //: The sidebar's name for the page where the user chooses their copy of the game.
     case Wizard::Page::game: return tr("Your Game");
+    //: The sidebar's name for the page of the install's choices.
     case Wizard::Page::options: return tr("Options");
+    //: The sidebar's name for the page where the installer builds the game.
     case Wizard::Page::install: return tr("Build");
+    //: The sidebar's name for the last page, shown once the game is installed.
     case Wizard::Page::finish: return tr("Done");
     }
     return {};

@@ -35,10 +35,14 @@ Icon stateIcon(Step::State state)
 QString meaning(Step::State state)
 {
     switch (state) {
+    //: A step in the progress list that has not started yet, as a screen reader says it.
     case Step::State::waiting: return StepRow::tr("Waiting");
+    //: A step in the progress list that is under way, as a screen reader says it.
     case Step::State::running: return StepRow::tr("Running");
     case Step::State::done:
+    //: A step in the progress list that is finished (or had nothing to do), as a screen reader says it.
     case Step::State::skipped: return StepRow::tr("Done");
+    //: A step in the progress list that went wrong, as a screen reader says it.
     case Step::State::failed: return StepRow::tr("Failed");
     //: A step the user's Stop ended, as a screen reader says it.
     case Step::State::stopped: return StepRow::tr("Stopped");

@@ -41,7 +41,7 @@ WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent)
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(16);
-    stack->addWidget(new PageTitle(tr("Play Galvorin Everline on your Apple Silicon Mac")));
+    stack->addWidget(new PageTitle(tr("Play Galvorin Everline on your Apple silicon Mac")));
     stack->addWidget(Style::label(
         tr("The Mac version of Galvorin Everline from 2013 is a 32-bit Intel app, and today's macOS can't "
            "open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. "

@@ -8,6 +8,8 @@ class AppStep : public InstallStep {
 public:
     static constexpr StepFacts facts{
         .kind = Step::Kind::app,
+        //: A step the installer performs, shown in its progress list: name the action (a noun or an
+        //: infinitive, as the language's progress lists do), not an order to the user.
         .title = QT_TRANSLATE_NOOP("Installer", "Make the app"),
         .weight = 4,
         .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"make the app\". Click Try Again. "

@@ -46,8 +46,10 @@ QString yesOrNo(bool on)
 
 QString CodeStep::title(const StepContext& context) const
 {
-    return englishText(isPortCheckout(context.codeDir(), context.settings().portURL) ? QT_TRANSLATE_NOOP("Installer", "Download the rest of the port")
-                                                       : QT_TRANSLATE_NOOP("Installer", "Download the port"));
+    if (isPortCheckout(context.codeDir(), context.settings().portURL))
+        //: The download step's title, in the progress list, when the folder already holds part of the port.
+        return englishText(QT_TRANSLATE_NOOP("Installer", "Download the rest of the port"));
+    return englishText(facts.title);
 }
 
 QString CodeStep::generalFailure(const Step& step) const

@@ -8,6 +8,8 @@ class CodeStep : public InstallStep {
 public:
     static constexpr StepFacts facts{
         .kind = Step::Kind::code,
+        //: A step the installer performs, shown in its progress list: name the action (a noun or an
+        //: infinitive, as the language's progress lists do), not an order to the user.
         .title = QT_TRANSLATE_NOOP("Installer", "Download the port"),
         .weight = 5,
         .touchesTheNetwork = true,

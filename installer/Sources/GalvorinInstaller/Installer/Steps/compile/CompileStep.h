@@ -10,6 +10,8 @@ class CompileStep : public InstallStep {
 public:
     static constexpr StepFacts facts{
         .kind = Step::Kind::compile,
+        //: A step the installer performs, shown in its progress list: name the action (a noun or an
+        //: infinitive, as the language's progress lists do), not an order to the user.
         .title = QT_TRANSLATE_NOOP("Installer", "Build the game (the longest step)"),
         .weight = 60,
         .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"build the game (the longest step)\". Click Try Again. "

@@ -8,6 +8,8 @@ class ConfigStep : public InstallStep {
 public:
     static constexpr StepFacts facts{
         .kind = Step::Kind::config,
+        //: A step the installer performs, shown in its progress list: name the action (a noun or an
+        //: infinitive, as the language's progress lists do), not an order to the user.
         .title = QT_TRANSLATE_NOOP("Installer", "Connect to your game"),
         .weight = 1,
         .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"connect to your game\". Click Try Again. "

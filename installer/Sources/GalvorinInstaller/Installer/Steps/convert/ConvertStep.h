@@ -8,6 +8,8 @@ class ConvertStep : public InstallStep {
 public:
     static constexpr StepFacts facts{
         .kind = Step::Kind::convert,
+        //: A step the installer performs, shown in its progress list: name the action (a noun or an
+        //: infinitive, as the language's progress lists do), not an order to the user.
         .title = QT_TRANSLATE_NOOP("Installer", "Convert the game"),
         .weight = 15,
         .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"convert the game\". Click Try Again. "

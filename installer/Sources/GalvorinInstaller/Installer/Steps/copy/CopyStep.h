@@ -8,9 +8,12 @@ class CopyStep : public InstallStep {
 public:
     static constexpr StepFacts facts{
         .kind = Step::Kind::copy,
+        //: A step the installer performs, shown in its progress list: name the action (a noun or an
+        //: infinitive, as the language's progress lists do), not an order to the user.
+        //: Here "it" is the game's app the installer made.
         .title = QT_TRANSLATE_NOOP("Installer", "Put it in your Applications folder"),
         .weight = 1,
-        .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"put it in your applications folder\". Click Try Again. "
+        .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"put it in your Applications folder\". Click Try Again. "
                                                    "If it fails again, click Copy Details and send them to "
                                                    "whoever is helping you, or post them in an issue on the "
                                                    "project's GitHub page."),

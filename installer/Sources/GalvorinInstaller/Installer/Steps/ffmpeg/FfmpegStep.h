@@ -7,10 +7,12 @@ class FfmpegStep : public InstallStep {
 public:
     static constexpr StepFacts facts{
         .kind = Step::Kind::ffmpeg,
+        //: A step the installer performs, shown in its progress list: name the action (a noun or an
+        //: infinitive, as the language's progress lists do), not an order to the user.
         .title = QT_TRANSLATE_NOOP("Installer", "Install FFmpeg, for the videos"),
         .weight = 10,
         .touchesTheNetwork = true,
-        .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"install ffmpeg, for the videos\". Click Try Again. "
+        .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"install FFmpeg, for the videos\". Click Try Again. "
                                                    "If it fails again, click Copy Details and send them to "
                                                    "whoever is helping you, or post them in an issue on the "
                                                    "project's GitHub page."),
