@@ -943,7 +943,13 @@
         <translation>Dein Mac wird geprüft</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+56"/>
+        <source>Missing: %1. %2</source>
+        <extracomment>Said by a screen reader when the check ends: a requirement the Mac does not meet (%1, its title) and what to know or do about it (%2, a sentence).</extracomment>
+        <translation>Fehlt: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Install Developer Tools</source>
         <translation>Entwicklertools installieren</translation>
     </message>
@@ -958,7 +964,7 @@
         <translation>Warten auf die Entwicklertools …</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-183"/>
         <source>Not known yet</source>
         <translation>Noch unbekannt</translation>
     </message>

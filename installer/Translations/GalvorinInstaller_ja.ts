@@ -942,7 +942,13 @@
         <translation>Macを確認しています</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+56"/>
+        <source>Missing: %1. %2</source>
+        <extracomment>Said by a screen reader when the check ends: a requirement the Mac does not meet (%1, its title) and what to know or do about it (%2, a sentence).</extracomment>
+        <translation>未対応：%1。%2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Install Developer Tools</source>
         <translation>デベロッパツールをインストール</translation>
     </message>
@@ -957,7 +963,7 @@
         <translation>デベロッパツールを待っています…</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-183"/>
         <source>Not known yet</source>
         <translation>まだ不明</translation>
     </message>

@@ -942,7 +942,13 @@
         <translation>Mac 확인 중</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+56"/>
+        <source>Missing: %1. %2</source>
+        <extracomment>Said by a screen reader when the check ends: a requirement the Mac does not meet (%1, its title) and what to know or do about it (%2, a sentence).</extracomment>
+        <translation>없음: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Install Developer Tools</source>
         <translation>개발자 도구 설치</translation>
     </message>
@@ -957,7 +963,7 @@
         <translation>개발자 도구를 기다리는 중…</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-183"/>
         <source>Not known yet</source>
         <translation>아직 알 수 없음</translation>
     </message>

@@ -944,7 +944,13 @@
         <translation>Sprawdzanie twojego Maca</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+56"/>
+        <source>Missing: %1. %2</source>
+        <extracomment>Said by a screen reader when the check ends: a requirement the Mac does not meet (%1, its title) and what to know or do about it (%2, a sentence).</extracomment>
+        <translation>Niespełnione: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Install Developer Tools</source>
         <translation>Zainstaluj narzędzia</translation>
     </message>
@@ -959,7 +965,7 @@
         <translation>Oczekiwanie na narzędzia dla deweloperów…</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-183"/>
         <source>Not known yet</source>
         <translation>Jeszcze nie wiadomo</translation>
     </message>

@@ -943,7 +943,13 @@
         <translation>Verificando o seu Mac</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+56"/>
+        <source>Missing: %1. %2</source>
+        <extracomment>Said by a screen reader when the check ends: a requirement the Mac does not meet (%1, its title) and what to know or do about it (%2, a sentence).</extracomment>
+        <translation>Faltando: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Install Developer Tools</source>
         <translation>Instalar ferramentas de desenvolvedor</translation>
     </message>
@@ -958,7 +964,7 @@
         <translation>Aguardando as ferramentas de desenvolvedor…</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-183"/>
         <source>Not known yet</source>
         <translation>Ainda não se sabe</translation>
     </message>

@@ -944,7 +944,13 @@
         <translation>Проверка вашего Mac</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+56"/>
+        <source>Missing: %1. %2</source>
+        <extracomment>Said by a screen reader when the check ends: a requirement the Mac does not meet (%1, its title) and what to know or do about it (%2, a sentence).</extracomment>
+        <translation>Не выполнено: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Install Developer Tools</source>
         <translation>Установить инструменты</translation>
     </message>
@@ -959,7 +965,7 @@
         <translation>Ожидание инструментов разработчика…</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-183"/>
         <source>Not known yet</source>
         <translation>Пока неизвестно</translation>
     </message>

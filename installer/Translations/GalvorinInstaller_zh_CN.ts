@@ -942,7 +942,13 @@
         <translation>正在检查你的 Mac</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+56"/>
+        <source>Missing: %1. %2</source>
+        <extracomment>Said by a screen reader when the check ends: a requirement the Mac does not meet (%1, its title) and what to know or do about it (%2, a sentence).</extracomment>
+        <translation>未满足：%1。%2</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>Install Developer Tools</source>
         <translation>安装开发者工具</translation>
     </message>
@@ -957,7 +963,7 @@
         <translation>正在等待开发者工具…</translation>
     </message>
     <message>
-        <location line="-181"/>
+        <location line="-183"/>
         <source>Not known yet</source>
         <translation>尚不清楚</translation>
     </message>

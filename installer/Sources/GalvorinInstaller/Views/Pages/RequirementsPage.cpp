@@ -145,7 +145,9 @@ QString RequirementsPage::resultText() const
     QStringList said;
     for (const Requirement& requirement : m_installer.requirements()) {
         if (requirement.state == Requirement::State::missing)
-            said << meaning(requirement.state) + ": " + requirement.title + ". " + requirement.detail;
+            //: Said by a screen reader when the check ends: a requirement the Mac does not meet (%1,
+            //: its title) and what to know or do about it (%2, a sentence).
+            said << tr("Missing: %1. %2").arg(requirement.title, requirement.detail);
     }
     return said.join(' ');
 }
