@@ -438,12 +438,12 @@
         <translation>Alrededor de un minuto</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.cpp" line="+62"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="+16"/>
         <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Algo ha fallado en el paso «Descargar el port». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.cpp" line="+58"/>
         <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Algo ha fallado en el paso «Descargar el resto del port». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>Descomprimiendo el motor del juego: %1&#xa0;%</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+41"/>
         <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
         <translation>Esta carpeta está dentro de otro proyecto git, así que el instalador no la modificará. Elige una carpeta vacía o una nueva.</translation>
     </message>
@@ -538,13 +538,13 @@
         <translation>No se puede leer el historial de git de esta carpeta, así que el instalador no puede actualizarla. Elige una carpeta vacía o una nueva.</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-30"/>
         <source>Download the rest of the port</source>
         <extracomment>The download step&apos;s title, in the progress list, when the folder already holds part of the port.</extracomment>
         <translation>Descargar el resto del port</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="+13"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="-3"/>
         <source>Download the port</source>
         <extracomment>A step the installer performs, shown in its progress list: name the action (a noun or an infinitive, as the language&apos;s progress lists do), not an order to the user.</extracomment>
         <translation>Descargar el port</translation>

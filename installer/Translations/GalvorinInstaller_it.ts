@@ -438,12 +438,12 @@
         <translation>Circa un minuto</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.cpp" line="+62"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="+16"/>
         <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Qualcosa è andato storto durante il passaggio “Download del port”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.cpp" line="+58"/>
         <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Qualcosa è andato storto durante il passaggio “Download del resto del port”. Fai clic su “Riprova”. Se l&apos;errore si ripete, fai clic su “Copia dettagli” e inviali a chi ti sta aiutando, oppure pubblicali in una issue sulla pagina GitHub del progetto.</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>Estrazione del motore di gioco: %1%</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+41"/>
         <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
         <translation>Questa cartella si trova dentro un altro progetto git, quindi il programma di installazione non la modificherà. Scegli una cartella vuota o una nuova.</translation>
     </message>
@@ -538,13 +538,13 @@
         <translation>Non è possibile leggere la cronologia git di questa cartella, quindi il programma di installazione non può aggiornarla. Scegli una cartella vuota o una nuova.</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-30"/>
         <source>Download the rest of the port</source>
         <extracomment>The download step&apos;s title, in the progress list, when the folder already holds part of the port.</extracomment>
         <translation>Download del resto del port</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="+13"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="-3"/>
         <source>Download the port</source>
         <extracomment>A step the installer performs, shown in its progress list: name the action (a noun or an infinitive, as the language&apos;s progress lists do), not an order to the user.</extracomment>
         <translation>Download del port</translation>

@@ -437,12 +437,12 @@
         <translation>約1分</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.cpp" line="+62"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="+16"/>
         <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>「移植版のダウンロード」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.cpp" line="+58"/>
         <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>「移植版の残りのダウンロード」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
@@ -522,7 +522,7 @@
         <translation>ゲームエンジンを展開中：%1%</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+41"/>
         <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
         <translation>このフォルダは別のgitプロジェクトの中にあるため、インストーラは変更しません。空のフォルダか、新しいフォルダを選んでください。</translation>
     </message>
@@ -537,13 +537,13 @@
         <translation>このフォルダのgit履歴を読み取れないため、インストーラは更新できません。空のフォルダか、新しいフォルダを選んでください。</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-30"/>
         <source>Download the rest of the port</source>
         <extracomment>The download step&apos;s title, in the progress list, when the folder already holds part of the port.</extracomment>
         <translation>移植版の残りのダウンロード</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="+13"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="-3"/>
         <source>Download the port</source>
         <extracomment>A step the installer performs, shown in its progress list: name the action (a noun or an infinitive, as the language&apos;s progress lists do), not an order to the user.</extracomment>
         <translation>移植版のダウンロード</translation>

@@ -439,12 +439,12 @@
         <translation>Około minuty</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.cpp" line="+62"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="+16"/>
         <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Coś poszło nie tak podczas kroku „Pobieranie portu”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.cpp" line="+58"/>
         <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Coś poszło nie tak podczas kroku „Pobieranie reszty portu”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
@@ -524,7 +524,7 @@
         <translation>Rozpakowywanie silnika gry: %1%</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+41"/>
         <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
         <translation>Ten folder jest wewnątrz innego projektu git, więc instalator go nie zmieni. Wybierz pusty lub nowy folder.</translation>
     </message>
@@ -539,13 +539,13 @@
         <translation>Nie można odczytać historii git tego folderu, więc instalator nie może go uaktualnić. Wybierz pusty lub nowy folder.</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-30"/>
         <source>Download the rest of the port</source>
         <extracomment>The download step&apos;s title, in the progress list, when the folder already holds part of the port.</extracomment>
         <translation>Pobieranie reszty portu</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="+13"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="-3"/>
         <source>Download the port</source>
         <extracomment>A step the installer performs, shown in its progress list: name the action (a noun or an infinitive, as the language&apos;s progress lists do), not an order to the user.</extracomment>
         <translation>Pobieranie portu</translation>

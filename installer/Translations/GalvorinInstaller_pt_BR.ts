@@ -438,12 +438,12 @@
         <translation>Cerca de um minuto</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.cpp" line="+62"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="+16"/>
         <source>Something went wrong while doing &quot;download the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Algo deu errado na etapa “Baixar o port”. Clique em “Tentar de novo”. Se falhar de novo, clique em “Copiar detalhes” e envie para quem está ajudando você, ou publique em uma issue na página do projeto no GitHub.</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.cpp" line="+58"/>
         <source>Something went wrong while doing &quot;download the rest of the port&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Algo deu errado na etapa “Baixar o resto do port”. Clique em “Tentar de novo”. Se falhar de novo, clique em “Copiar detalhes” e envie para quem está ajudando você, ou publique em uma issue na página do projeto no GitHub.</translation>
     </message>
@@ -523,7 +523,7 @@
         <translation>Descompactando o motor do jogo: %1%</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+41"/>
         <source>This folder is inside another git project, so the installer won&apos;t change it. Choose an empty folder, or a new one.</source>
         <translation>Esta pasta está dentro de outro projeto git, então o instalador não vai alterá-la. Escolha uma pasta vazia ou uma nova.</translation>
     </message>
@@ -538,13 +538,13 @@
         <translation>Não é possível ler o histórico git desta pasta, então o instalador não consegue atualizá-la. Escolha uma pasta vazia ou uma nova.</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-30"/>
         <source>Download the rest of the port</source>
         <extracomment>The download step&apos;s title, in the progress list, when the folder already holds part of the port.</extracomment>
         <translation>Baixar o resto do port</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="+13"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/code/CodeStep.h" line="-3"/>
         <source>Download the port</source>
         <extracomment>A step the installer performs, shown in its progress list: name the action (a noun or an infinitive, as the language&apos;s progress lists do), not an order to the user.</extracomment>
         <translation>Baixar o port</translation>

@@ -15,7 +15,7 @@ struct StepFacts {
     // Whether a lost connection can be why it failed.
     bool touchesTheNetwork = false;
     // The answer when nothing in the log says more: one whole sentence a step, so that each
-    // language can put the step's name where its grammar wants it. None: a sentence of the title.
+    // language can put the step's name where its grammar wants it. Every step has one.
     const char* generalFailure = nullptr;
     // Whether the user's choices put it in the list; none: it always is.
     bool (*wanted)(const StepContext& context) = nullptr;

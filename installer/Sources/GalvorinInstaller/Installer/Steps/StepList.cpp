@@ -20,6 +20,8 @@ template <class... Steps>
 struct StepsInOrder {
     static_assert((Steps::facts.weight + ...) == 100, "the weights of the steps must add up to 100");
     static_assert(((Steps::facts.weight > 0) && ...), "every step has a share of the progress");
+    static_assert(((Steps::facts.generalFailure != nullptr) && ...),
+                  "every step has a failure sentence of its own, one whole sentence each language can translate");
 
     static const QList<const InstallStep*>& list()
     {

@@ -59,10 +59,7 @@ QString CodeStep::generalFailure(const Step& step) const
                                        "If it fails again, click Copy Details and send them to "
                                        "whoever is helping you, or post them in an issue on the "
                                        "project's GitHub page."));
-    return englishText(QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"download the port\". Click Try Again. "
-                                       "If it fails again, click Copy Details and send them to "
-                                       "whoever is helping you, or post them in an issue on the "
-                                       "project's GitHub page."));
+    return InstallStep::generalFailure(step);
 }
 
 QString CodeStep::anotherProjectSentence()

@@ -13,6 +13,10 @@ public:
         .title = QT_TRANSLATE_NOOP("Installer", "Download the port"),
         .weight = 5,
         .touchesTheNetwork = true,
+        .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"download the port\". Click Try Again. "
+                                                   "If it fails again, click Copy Details and send them to "
+                                                   "whoever is helping you, or post them in an issue on the "
+                                                   "project's GitHub page."),
     };
     constexpr CodeStep() : InstallStep(facts) {}
 
