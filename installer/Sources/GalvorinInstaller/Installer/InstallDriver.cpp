@@ -122,7 +122,7 @@ void Installer::runStep(int index, int count)
     });
     append("==> " + m_steps[index].title);
 
-    perform(index, [this, index, count](bool ok) {
+    m_stepEnd = [this, index, count](bool ok) {
         updateStep(index, [](Step& step) { step.finished = QDateTime::currentDateTime(); });
         if (m_stopping || (m_job && m_job->stopped())) {
             updateStep(index, [](Step& step) { step.state = Step::State::stopped; });
@@ -142,12 +142,14 @@ void Installer::runStep(int index, int count)
         if (!m_failure)
             setFailure(m_log->diagnose(m_steps[index], m_codeDir));
         finishRun();
-    });
+    };
+    perform(index, m_stepEnd);
 }
 
 void Installer::finishRun()
 {
     m_job.reset();
+    m_stepEnd = nullptr;
     if (m_runLock)
         m_runLock->release();
     setRunning(false);
