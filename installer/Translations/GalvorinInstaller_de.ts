@@ -298,6 +298,10 @@
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
+    <message>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>Das Installationsprogramm konnte seine Protokolldatei nicht schreiben; die Installation läuft ohne sie weiter.</translation>
+    </message>
 </context>
 <context>
     <name>Installer</name>

@@ -298,6 +298,10 @@
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>El instalador no ha podido escribir su archivo de registro; la instalación continúa sin él.</translation>
+    </message>
 </context>
 <context>
     <name>Installer</name>

@@ -298,6 +298,10 @@
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
+    <message>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>Le programme d’installation n’a pas pu écrire son fichier journal&#xa0;; l’installation continue sans lui.</translation>
+    </message>
 </context>
 <context>
     <name>Installer</name>

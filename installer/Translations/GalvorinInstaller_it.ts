@@ -298,6 +298,10 @@
         <source>Warning</source>
         <translation>Avviso</translation>
     </message>
+    <message>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>Il programma di installazione non è riuscito a scrivere il file di log; l&apos;installazione prosegue senza.</translation>
+    </message>
 </context>
 <context>
     <name>Installer</name>

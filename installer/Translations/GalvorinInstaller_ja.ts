@@ -298,6 +298,10 @@
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>インストーラはログファイルを書き込めませんでした。インストールはログなしで続きます。</translation>
+    </message>
 </context>
 <context>
     <name>Installer</name>

@@ -298,6 +298,10 @@
         <source>Warning</source>
         <translation>경고</translation>
     </message>
+    <message>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>설치 프로그램이 로그 파일을 쓸 수 없었습니다. 설치는 로그 없이 계속됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>Installer</name>

@@ -298,6 +298,10 @@
         <source>Warning</source>
         <translation>Ostrzeżenie</translation>
     </message>
+    <message>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>Instalator nie mógł zapisać pliku dziennika; instalacja trwa dalej bez niego.</translation>
+    </message>
 </context>
 <context>
     <name>Installer</name>

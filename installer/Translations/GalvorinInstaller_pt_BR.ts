@@ -298,6 +298,10 @@
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>O instalador não conseguiu gravar o arquivo de registro; a instalação continua sem ele.</translation>
+    </message>
 </context>
 <context>
     <name>Installer</name>

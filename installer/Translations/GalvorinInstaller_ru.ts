@@ -298,6 +298,10 @@
         <source>Warning</source>
         <translation>Предупреждение</translation>
     </message>
+    <message>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>Установщику не удалось записать файл журнала; установка продолжается без него.</translation>
+    </message>
 </context>
 <context>
     <name>Installer</name>

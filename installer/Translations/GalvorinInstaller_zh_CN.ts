@@ -298,6 +298,10 @@
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>安装器无法写入日志文件；安装将在没有日志的情况下继续。</translation>
+    </message>
 </context>
 <context>
     <name>Installer</name>
