@@ -193,12 +193,14 @@ double Installer::progressOfTheSteps() const
     double total = 0;
     double done = 0;
     for (const Step& step : m_steps) {
-        const int w = installStep(step.kind).weight();
+        const InstallStep& kind = installStep(step.kind);
+        const int w = kind.weight();
         total += w;
         switch (step.state) {
         case Step::State::done:
         case Step::State::skipped: done += w; break;
-        case Step::State::running: done += w * step.progress.value_or(0.3); break;
+        // A guess for a step that counts its own would hold the bar until its count passed it.
+        case Step::State::running: done += w * step.progress.value_or(kind.countsItsProgress() ? 0 : 0.3); break;
         case Step::State::waiting:
         case Step::State::failed:
         case Step::State::stopped: break;
