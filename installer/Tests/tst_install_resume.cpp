@@ -141,6 +141,7 @@ private slots:
     void compileStartsFromWhatIsDone_data();
     void compileStartsFromWhatIsDone();
     void compileLineCountsOnceAcrossAttempts();
+    void overallProgressMovesFromTheCompilesFirstFile();
 
 private:
     void useBuiltCodeFolder();
@@ -813,3 +814,40 @@ void InstallResumeTest::compileLineCountsOnceAcrossAttempts()
 
 QTEST_GUILESS_MAIN(InstallResumeTest)
 #include "tst_install_resume.moc"
+
+void InstallResumeTest::overallProgressMovesFromTheCompilesFirstFile()
+{
+    // A step before it and ten files to compile, whose make says each compile line in turn.
+    QString lines;
+    for (int i = 0; i < 10; ++i) {
+        TestFolders::writeFile(m_codeDir + QStringLiteral("/gen2/u%1.c").arg(i), "int x;\n");
+        lines += QStringLiteral("\t@echo 'cc -O2 -c gen2/u%1.c -o build/gen2/u%1.o'\n").arg(i);
+    }
+    TestFolders::writeFile(m_codeDir + "/Makefile", ("app:\n" + lines).toUtf8());
+    TestFolders::writeFile(m_codeDir + "/scripts/bundle.sh", "mkdir -p build/GalvorinEverlineRecomp.app\n");
+    m_platform->processors = 1;
+
+    auto installer = makeInstaller();
+    setSteps(*installer, {Step::Kind::compile, Step::Kind::app});
+    // The overall progress at each count of files the compile has shown, from its start (0).
+    QList<std::pair<int, double>> shown;
+    connect(installer.get(), &Installer::stepsChanged, installer.get(), [&] {
+        const Step& compile = installer->steps()[0];
+        if (compile.state != Step::State::running)
+            return;
+        const int files = compile.note.section(' ', 0, 0).toInt();
+        if (shown.isEmpty() || shown.last().first != files)
+            shown.append({files, installer->overallProgress()});
+    });
+    installer->run();
+    QVERIFY(waitForTheRun(*installer));
+    QCOMPARE(installer->failure(), std::nullopt);
+
+    QStringList seen;
+    for (const auto& [files, progress] : shown)
+        seen.append(QStringLiteral("%1 files: %2").arg(files).arg(progress));
+    QVERIFY2(shown.size() > 2 && shown.first().first == 0 && shown.last().first == 10, qPrintable(seen.join(", ")));
+    // Each file moves the bar, the first as much as the last (the lines come in batches).
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        QVERIFY2(shown[i].second > shown[i - 1].second, qPrintable(seen.join(", ")));
+}

@@ -506,7 +506,11 @@ void ViewsReaderTest::eachPageReadsOnceTopToBottom()
     if (failed)
         f.installer.setFailure(QStringLiteral("It broke."));
     else
-        f.installer.updateStep(5, [](Step& s) { s.state = Step::State::running; s.note = "412 of 1,024 files"; });
+        f.installer.updateStep(5, [](Step& s) {
+            s.state = Step::State::running;
+            s.note = "412 of 1,024 files";
+            s.progress = 0.3;  // a running compile always counts its own
+        });
     f.installer.setAppInApplications(f.path("Applications/GalvorinEverlineRecomp.app"));
     f.installer.wizard().setPage(static_cast<Page>(page));
     ContentView view(f.installer);

@@ -4,7 +4,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+49"/>
+        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+51"/>
         <source>Stop installing?</source>
         <translation>¿Detener la instalación?</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>%1&#xa0;% completado</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Hide details</source>
         <translation>Ocultar detalles</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+84"/>
+        <location line="-89"/>
+        <location line="+89"/>
         <source>Show details</source>
         <translation>Mostrar detalles</translation>
     </message>
@@ -371,10 +371,15 @@
         <translation>Deteniendo…</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-109"/>
         <source>Warning</source>
         <extracomment>The name of the warning sign beside the sentence that says why a step failed.</extracomment>
         <translation>Aviso</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>El instalador no ha podido escribir su archivo de registro; la instalación continúa sin él.</translation>
     </message>
 </context>
 <context>
@@ -468,7 +473,7 @@
         <translation>Algo ha fallado en el paso «Convertir el juego». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="+17"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="+18"/>
         <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Algo ha fallado en el paso «Compilar el juego (el paso más largo)». Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
     </message>
@@ -574,7 +579,7 @@
         <translation>Convertir el juego</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="-2"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="-3"/>
         <source>Build the game (the longest step)</source>
         <extracomment>A step the installer performs, shown in its progress list: name the action (a noun or an infinitive, as the language&apos;s progress lists do), not an order to the user.</extracomment>
         <translation>Compilar el juego (el paso más largo)</translation>
@@ -595,11 +600,6 @@
         <location filename="../Sources/GalvorinInstaller/Installer/RunLock.cpp" line="+83"/>
         <source>Another installer is working in this folder.</source>
         <translation>Ya hay otro instalador trabajando en esta carpeta.</translation>
-    </message>
-    <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallDriver.cpp" line="+69"/>
-        <source>Ending what an earlier install left running</source>
-        <translation>Cerrando lo que dejó en marcha una instalación anterior</translation>
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
@@ -665,7 +665,7 @@
         <translation>La licencia de Apple para las herramientas para desarrolladores aún no está aceptada. Abre Xcode una vez y acéptala, o ejecuta «sudo xcodebuild -license accept» en Terminal. Después, haz clic en «Reintentar».</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/app/AppStep.cpp" line="+35"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/app/AppStep.cpp" line="+30"/>
         <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>La app se ha creado, pero macOS no acepta su firma, así que no se abriría. Haz clic en «Reintentar». Si vuelve a fallar, haz clic en «Copiar detalles» y envíaselos a quien te esté ayudando, o publícalos en una issue en la página de GitHub del proyecto.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+49"/>
+        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+51"/>
         <source>Stop installing?</source>
         <translation>Arrêter l’installation&#xa0;?</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>%1&#xa0;% effectués</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Hide details</source>
         <translation>Masquer les détails</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+84"/>
+        <location line="-89"/>
+        <location line="+89"/>
         <source>Show details</source>
         <translation>Afficher les détails</translation>
     </message>
@@ -371,10 +371,15 @@
         <translation>Arrêt en cours…</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-109"/>
         <source>Warning</source>
         <extracomment>The name of the warning sign beside the sentence that says why a step failed.</extracomment>
         <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>Le programme d’installation n’a pas pu écrire son fichier journal&#xa0;; l’installation continue sans lui.</translation>
     </message>
 </context>
 <context>
@@ -468,7 +473,7 @@
         <translation>Un problème est survenu pendant l’étape «&#xa0;Convertir le jeu&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="+17"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="+18"/>
         <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Un problème est survenu pendant l’étape «&#xa0;Compiler le jeu (l’étape la plus longue)&#xa0;». Cliquez sur «&#xa0;Réessayer&#xa0;». Si l’échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>
@@ -574,7 +579,7 @@
         <translation>Convertir le jeu</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="-2"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="-3"/>
         <source>Build the game (the longest step)</source>
         <extracomment>A step the installer performs, shown in its progress list: name the action (a noun or an infinitive, as the language&apos;s progress lists do), not an order to the user.</extracomment>
         <translation>Compiler le jeu (l’étape la plus longue)</translation>
@@ -595,11 +600,6 @@
         <location filename="../Sources/GalvorinInstaller/Installer/RunLock.cpp" line="+83"/>
         <source>Another installer is working in this folder.</source>
         <translation>Un autre programme d’installation travaille déjà dans ce dossier.</translation>
-    </message>
-    <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallDriver.cpp" line="+69"/>
-        <source>Ending what an earlier install left running</source>
-        <translation>Arrêt de ce qu’une installation précédente a laissé en cours</translation>
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
@@ -665,7 +665,7 @@
         <translation>La licence d&apos;Apple pour les outils de développement n&apos;est pas encore acceptée. Ouvrez Xcode une fois et acceptez-la, ou exécutez «&#xa0;sudo xcodebuild -license accept&#xa0;» dans Terminal, puis cliquez sur «&#xa0;Réessayer&#xa0;».</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/app/AppStep.cpp" line="+35"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/app/AppStep.cpp" line="+30"/>
         <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>L&apos;app a été créée, mais macOS refuse sa signature&#xa0;: elle ne s&apos;ouvrirait pas. Cliquez sur «&#xa0;Réessayer&#xa0;». Si l&apos;échec se répète, cliquez sur «&#xa0;Copier les détails&#xa0;» et envoyez-les à la personne qui vous aide, ou publiez-les dans une issue sur la page GitHub du projet.</translation>
     </message>

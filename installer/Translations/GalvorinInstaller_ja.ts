@@ -4,7 +4,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+49"/>
+        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+51"/>
         <source>Stop installing?</source>
         <translation>インストールを中止しますか？</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>%1%完了</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Hide details</source>
         <translation>詳細を隠す</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+84"/>
+        <location line="-89"/>
+        <location line="+89"/>
         <source>Show details</source>
         <translation>詳細を表示</translation>
     </message>
@@ -371,10 +371,15 @@
         <translation>停止中…</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-109"/>
         <source>Warning</source>
         <extracomment>The name of the warning sign beside the sentence that says why a step failed.</extracomment>
         <translation>警告</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>インストーラはログファイルを書き込めませんでした。インストールはログなしで続きます。</translation>
     </message>
 </context>
 <context>
@@ -467,7 +472,7 @@
         <translation>「ゲームの変換」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="+17"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="+18"/>
         <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>「ゲームのビルド（いちばん長いステップ）」の途中で問題が発生しました。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>
@@ -573,7 +578,7 @@
         <translation>ゲームの変換</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="-2"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="-3"/>
         <source>Build the game (the longest step)</source>
         <extracomment>A step the installer performs, shown in its progress list: name the action (a noun or an infinitive, as the language&apos;s progress lists do), not an order to the user.</extracomment>
         <translation>ゲームのビルド（いちばん長いステップ）</translation>
@@ -594,11 +599,6 @@
         <location filename="../Sources/GalvorinInstaller/Installer/RunLock.cpp" line="+83"/>
         <source>Another installer is working in this folder.</source>
         <translation>別のインストーラがこのフォルダで作業中です。</translation>
-    </message>
-    <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallDriver.cpp" line="+69"/>
-        <source>Ending what an earlier install left running</source>
-        <translation>以前のインストールで実行されたままのプロセスを終了しています</translation>
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
@@ -664,7 +664,7 @@
         <translation>Appleのデベロッパツールの使用許諾契約にまだ同意していません。Xcodeを一度開いて同意するか、ターミナルで「sudo xcodebuild -license accept」を実行してから、「再試行」をクリックしてください。</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/app/AppStep.cpp" line="+35"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/app/AppStep.cpp" line="+30"/>
         <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>アプリは作成されましたが、macOSがその署名を受け入れないため、開くことができません。「再試行」をクリックしてください。それでも失敗する場合は、「詳細をコピー」をクリックして、手伝ってくれている人に送るか、プロジェクトのGitHubページでIssueとして投稿してください。</translation>
     </message>

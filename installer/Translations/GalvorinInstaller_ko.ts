@@ -4,7 +4,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+49"/>
+        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+51"/>
         <source>Stop installing?</source>
         <translation>설치를 중단하겠습니까?</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>%1% 완료</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Hide details</source>
         <translation>세부사항 가리기</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+84"/>
+        <location line="-89"/>
+        <location line="+89"/>
         <source>Show details</source>
         <translation>세부사항 보기</translation>
     </message>
@@ -371,10 +371,15 @@
         <translation>중단하는 중…</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-109"/>
         <source>Warning</source>
         <extracomment>The name of the warning sign beside the sentence that says why a step failed.</extracomment>
         <translation>경고</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>설치 프로그램이 로그 파일을 쓸 수 없었습니다. 설치는 로그 없이 계속됩니다.</translation>
     </message>
 </context>
 <context>
@@ -467,7 +472,7 @@
         <translation>‘게임 변환’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="+17"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="+18"/>
         <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>‘게임 빌드(가장 긴 단계)’ 단계에서 문제가 발생했습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
     </message>
@@ -573,7 +578,7 @@
         <translation>게임 변환</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="-2"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="-3"/>
         <source>Build the game (the longest step)</source>
         <extracomment>A step the installer performs, shown in its progress list: name the action (a noun or an infinitive, as the language&apos;s progress lists do), not an order to the user.</extracomment>
         <translation>게임 빌드(가장 긴 단계)</translation>
@@ -594,11 +599,6 @@
         <location filename="../Sources/GalvorinInstaller/Installer/RunLock.cpp" line="+83"/>
         <source>Another installer is working in this folder.</source>
         <translation>다른 설치 프로그램이 이 폴더에서 작업 중입니다.</translation>
-    </message>
-    <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallDriver.cpp" line="+69"/>
-        <source>Ending what an earlier install left running</source>
-        <translation>이전 설치가 실행 중으로 남겨 둔 작업을 끝내는 중</translation>
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
@@ -664,7 +664,7 @@
         <translation>Apple 개발자 도구의 사용권 계약에 아직 동의하지 않았습니다. Xcode를 한 번 열어 동의하거나, 터미널에서 ‘sudo xcodebuild -license accept’를 실행한 다음 ‘다시 시도’를 클릭하십시오.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/app/AppStep.cpp" line="+35"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/app/AppStep.cpp" line="+30"/>
         <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>앱은 만들어졌지만 macOS가 앱의 서명을 받아들이지 않아 열리지 않습니다. ‘다시 시도’를 클릭하십시오. 다시 실패하면 ‘세부사항 복사’를 클릭해서 도와주는 사람에게 보내거나, 프로젝트의 GitHub 페이지에 이슈로 올려 주십시오.</translation>
     </message>

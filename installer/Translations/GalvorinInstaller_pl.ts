@@ -4,7 +4,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+49"/>
+        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+51"/>
         <source>Stop installing?</source>
         <translation>Zatrzymać instalację?</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>Ukończono %1%</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Hide details</source>
         <translation>Ukryj szczegóły</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+84"/>
+        <location line="-89"/>
+        <location line="+89"/>
         <source>Show details</source>
         <translation>Pokaż szczegóły</translation>
     </message>
@@ -371,10 +371,15 @@
         <translation>Zatrzymywanie…</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-109"/>
         <source>Warning</source>
         <extracomment>The name of the warning sign beside the sentence that says why a step failed.</extracomment>
         <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>Instalator nie mógł zapisać pliku dziennika; instalacja trwa dalej bez niego.</translation>
     </message>
 </context>
 <context>
@@ -469,7 +474,7 @@
         <translation>Coś poszło nie tak podczas kroku „Konwertowanie gry”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="+17"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="+18"/>
         <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Coś poszło nie tak podczas kroku „Budowanie gry (najdłuższy krok)”. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>
@@ -575,7 +580,7 @@
         <translation>Konwertowanie gry</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="-2"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="-3"/>
         <source>Build the game (the longest step)</source>
         <extracomment>A step the installer performs, shown in its progress list: name the action (a noun or an infinitive, as the language&apos;s progress lists do), not an order to the user.</extracomment>
         <translation>Budowanie gry (najdłuższy krok)</translation>
@@ -596,11 +601,6 @@
         <location filename="../Sources/GalvorinInstaller/Installer/RunLock.cpp" line="+83"/>
         <source>Another installer is working in this folder.</source>
         <translation>W tym folderze pracuje już inny instalator.</translation>
-    </message>
-    <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallDriver.cpp" line="+69"/>
-        <source>Ending what an earlier install left running</source>
-        <translation>Kończenie procesów pozostawionych przez wcześniejszą instalację</translation>
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
@@ -666,7 +666,7 @@
         <translation>Licencja Apple na narzędzia dla deweloperów nie została jeszcze zaakceptowana. Otwórz raz Xcode i zaakceptuj ją albo uruchom w Terminalu „sudo xcodebuild -license accept”, a potem kliknij „Spróbuj ponownie”.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/app/AppStep.cpp" line="+35"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/app/AppStep.cpp" line="+30"/>
         <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Aplikacja została utworzona, ale macOS nie akceptuje jej podpisu, więc się nie otworzy. Kliknij „Spróbuj ponownie”. Jeśli znowu się nie uda, kliknij „Kopiuj szczegóły” i wyślij je osobie, która ci pomaga, albo opublikuj je w zgłoszeniu (issue) na stronie projektu w GitHubie.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+49"/>
+        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+51"/>
         <source>Stop installing?</source>
         <translation>Остановить установку?</translation>
     </message>
@@ -345,13 +345,13 @@
         <translation>Выполнено %1&#xa0;%</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+108"/>
         <source>Hide details</source>
         <translation>Скрыть подробности</translation>
     </message>
     <message>
-        <location line="-84"/>
-        <location line="+84"/>
+        <location line="-89"/>
+        <location line="+89"/>
         <source>Show details</source>
         <translation>Показать подробности</translation>
     </message>
@@ -371,10 +371,15 @@
         <translation>Остановка…</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-109"/>
         <source>Warning</source>
         <extracomment>The name of the warning sign beside the sentence that says why a step failed.</extracomment>
         <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The installer couldn&apos;t write its log file; the install goes on without it.</source>
+        <translation>Установщику не удалось записать файл журнала; установка продолжается без него.</translation>
     </message>
 </context>
 <context>
@@ -469,7 +474,7 @@
         <translation>На шаге «Преобразование игры» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="+17"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="+18"/>
         <source>Something went wrong while doing &quot;build the game (the longest step)&quot;. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>На шаге «Сборка игры (самый долгий шаг)» что-то пошло не так. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в разделе Issues проекта на GitHub.</translation>
     </message>
@@ -575,7 +580,7 @@
         <translation>Преобразование игры</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="-2"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/compile/CompileStep.h" line="-3"/>
         <source>Build the game (the longest step)</source>
         <extracomment>A step the installer performs, shown in its progress list: name the action (a noun or an infinitive, as the language&apos;s progress lists do), not an order to the user.</extracomment>
         <translation>Сборка игры (самый долгий шаг)</translation>
@@ -596,11 +601,6 @@
         <location filename="../Sources/GalvorinInstaller/Installer/RunLock.cpp" line="+83"/>
         <source>Another installer is working in this folder.</source>
         <translation>В этой папке уже работает другой установщик.</translation>
-    </message>
-    <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallDriver.cpp" line="+69"/>
-        <source>Ending what an earlier install left running</source>
-        <translation>Завершение процессов, оставшихся от прежней установки</translation>
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
@@ -666,7 +666,7 @@
         <translation>Лицензия Apple на инструменты разработчика ещё не принята. Откройте Xcode один раз и примите её или выполните в Терминале «sudo xcodebuild -license accept», затем нажмите «Повторить».</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Steps/app/AppStep.cpp" line="+35"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Steps/app/AppStep.cpp" line="+30"/>
         <source>The app was made, but macOS wouldn&apos;t accept its signature, so it wouldn&apos;t open. Click Try Again. If it fails again, click Copy Details and send them to whoever is helping you, or post them in an issue on the project&apos;s GitHub page.</source>
         <translation>Приложение создано, но macOS не принимает его подпись, поэтому оно не откроется. Нажмите «Повторить». Если снова не получится, нажмите «Скопировать подробности» и отправьте их тому, кто вам помогает, или опубликуйте их в issue на странице проекта на GitHub.</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "App/AppDelegate.h"
 
+#include "App/TerminationSignal.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -83,4 +85,18 @@ int AppDelegate::askWithMessageBox(const QString& message, const QString& inform
     }
     box.exec();
     return static_cast<int>(added.indexOf(box.clickedButton()));
+}
+
+void AppDelegate::endOnTermination(std::function<void()> quit)
+{
+    delete m_termination;
+    m_termination = new TerminationSignal(this);
+    connect(m_termination, &TerminationSignal::received, this, [this, quit = std::move(quit)] {
+        if (m_installer && m_installer->running()) {
+            // In English, as the log file is.
+            m_installer->append(QStringLiteral("The system asked the installer to quit (SIGTERM): stopping the install."));
+            m_installer->stopForQuit();
+        }
+        quit();
+    });
 }

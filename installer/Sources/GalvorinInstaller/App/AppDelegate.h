@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 
+class TerminationSignal;
+
 // The application's life-cycle decisions: whether this is the first launch, the window's size on
 // that launch, and whether a request to quit may go ahead while an install runs.
 class AppDelegate : public QObject {
@@ -31,6 +33,10 @@ public:
     // The quit guard: true to quit now, false to cancel the quit.
     bool applicationShouldTerminate();
 
+    // From now on a SIGTERM (a logout, a `kill`) ends the program as the quit guard's Quit does,
+    // without asking: the install stops, the log says why and how the run ended, then `quit`.
+    void endOnTermination(std::function<void()> quit);
+
     // The model, once the window's content has been shown; the delegate never keeps it alive.
     void contentShown(Installer& installer);
     Installer* installer() const { return m_installer; }
@@ -43,5 +49,6 @@ private:
     Platform& m_platform;
     Alert m_alert;
     QPointer<Installer> m_installer;
+    TerminationSignal* m_termination = nullptr;
     bool m_firstLaunch = false;
 };

@@ -35,6 +35,8 @@ int main(int argc, char* argv[])
     delegate.applicationWillFinishLaunching();
     MainWindow window(*installer, delegate, launch->rehearsal);
     window.show();
+    // exit(), not quit(): quit() would close the window through the quit guard's alert.
+    delegate.endOnTermination([] { QApplication::exit(0); });
     delegate.applicationDidFinishLaunching();
     return QApplication::exec();
 }

@@ -66,7 +66,8 @@ void Installer::run()
     if (leftover) {
         Leftovers::end(
             leftover->mark, this,
-            [this] { append(englishText(QT_TRANSLATE_NOOP("Installer", "Ending what an earlier install left running"))); },
+            // Only the log says it, and the log stays English: no text for translators.
+            [this] { append(QStringLiteral("Ending what an earlier install left running")); },
             [this] { startSteps(); });
         return;
     }
@@ -122,7 +123,7 @@ void Installer::runStep(int index, int count)
     });
     append("==> " + m_steps[index].title);
 
-    perform(index, [this, index, count](bool ok) {
+    m_stepEnd = [this, index, count](bool ok) {
         updateStep(index, [](Step& step) { step.finished = QDateTime::currentDateTime(); });
         if (m_stopping || (m_job && m_job->stopped())) {
             updateStep(index, [](Step& step) { step.state = Step::State::stopped; });
@@ -142,12 +143,14 @@ void Installer::runStep(int index, int count)
         if (!m_failure)
             setFailure(m_log->diagnose(m_steps[index], m_codeDir));
         finishRun();
-    });
+    };
+    perform(index, m_stepEnd);
 }
 
 void Installer::finishRun()
 {
     m_job.reset();
+    m_stepEnd = nullptr;
     if (m_runLock)
         m_runLock->release();
     setRunning(false);
@@ -191,12 +194,14 @@ double Installer::progressOfTheSteps() const
     double total = 0;
     double done = 0;
     for (const Step& step : m_steps) {
-        const int w = installStep(step.kind).weight();
+        const InstallStep& kind = installStep(step.kind);
+        const int w = kind.weight();
         total += w;
         switch (step.state) {
         case Step::State::done:
         case Step::State::skipped: done += w; break;
-        case Step::State::running: done += w * step.progress.value_or(0.3); break;
+        // A guess for a step that counts its own would hold the bar until its count passed it.
+        case Step::State::running: done += w * step.progress.value_or(kind.countsItsProgress() ? 0 : 0.3); break;
         case Step::State::waiting:
         case Step::State::failed:
         case Step::State::stopped: break;

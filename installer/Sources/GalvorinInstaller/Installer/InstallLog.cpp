@@ -99,13 +99,32 @@ void InstallLog::openFile()
     // flushed at once, the lines of one hand-off from the script once they are all in.
     if (!file->open(QIODevice::WriteOnly | QIODevice::Append)) {
         m_file.reset();
+        setFileFailed(true);
         return;
     }
     m_file = std::move(file);
+    setFileFailed(false);
     const QString now =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + " +0000";
     m_bytesThisRun += m_file->write(QStringLiteral("\n---- %1 ----\n").arg(now).toUtf8());
     m_file->flush();
+    checkFile();
+}
+
+void InstallLog::checkFile()
+{
+    if (!m_file || m_file->error() == QFileDevice::NoError)
+        return;
+    m_file.reset();
+    setFileFailed(true);
+}
+
+void InstallLog::setFileFailed(bool failed)
+{
+    if (failed == m_fileFailed)
+        return;
+    m_fileFailed = failed;
+    emit fileFailedChanged();
 }
 
 // Where a line's bytes go: the file while the run has written less than its share, else nowhere,
@@ -151,6 +170,7 @@ void InstallLog::append(const QString& line, bool progress, bool continues)
         m_bytesThisRun = m_settings.logBytesPerRun - budget;
         if (!m_inBatch)
             m_file->flush();
+        checkFile();
     }
     if (cut)
         ++m_linesLeftOut;
@@ -208,6 +228,7 @@ void InstallLog::writeEnd(const QString& line)
                        m_file.get(), true);
     }
     m_file->flush();
+    checkFile();
 }
 
 void InstallLog::endBatch()
@@ -215,6 +236,7 @@ void InstallLog::endBatch()
     m_inBatch = false;
     if (m_file)
         m_file->flush();
+    checkFile();
 }
 
 void InstallLog::closeFile(const QString& ending)
@@ -222,7 +244,10 @@ void InstallLog::closeFile(const QString& ending)
     if (!m_file)
         return;
     writeEnd(ending);
+    if (!m_file)
+        return;
     m_file->close();
+    checkFile();
     m_file.reset();
 }
 

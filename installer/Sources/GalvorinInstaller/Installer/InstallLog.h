@@ -31,6 +31,9 @@ public:
     quint64 firstSerial() const { return m_firstSerial; }
     quint64 lastLineRevision() const { return m_lastLineRevision; }
     QString fileURL() const { return m_fileURL; }
+    // This run's file could not be opened or written (a folder in its place, no permission, a full
+    // disk): the lines are kept on screen only, and the run goes on.
+    bool fileFailed() const { return m_fileFailed; }
 
     // A progress line replaces itself with the next line and never reaches the file. `continues`:
     // a piece of a long line whose next piece comes next (the job's OutputLine).
@@ -57,11 +60,15 @@ public:
 
 signals:
     void changed();
+    void fileFailedChanged();
 
 private:
     friend struct InstallLogProbe;
 
     QFile* fileFor(bool progress);
+    // After a write reached the disk, or failed to: a file that failed is given up for the run.
+    void checkFile();
+    void setFileFailed(bool failed);
 
     Platform& m_platform;
     const Settings& m_settings;
@@ -74,6 +81,7 @@ private:
     QString m_windowLanguage;
 
     std::unique_ptr<QFile> m_file;
+    bool m_fileFailed = false;
     bool m_endWritten = false;   // the file has this run's last line already
     qint64 m_bytesThisRun = 0;   // written to the file since the run's header
     qint64 m_linesLeftOut = 0;   // not written, this run having written its share

@@ -117,7 +117,8 @@ public:
 
     // The install's own work; public so that the step work and the tests can reach it.
     void perform(int index, Completion done);
-    // A step's script file, with its values as arguments and environment.
+    // A step's script file, with its values as arguments and environment. The one way a step's script
+    // starts: once Stop was pressed it starts none, and the step ends stopped without `done`.
     void sh(const StepScript& script, const std::optional<QString>& folder, int step, ParseCallback parse,
             Completion done);
     // `continues`: a piece of a long line whose next piece comes next (the job's OutputLine).
@@ -197,6 +198,7 @@ private:
     std::optional<QString> m_builtApp;
     std::optional<QString> m_appInApplications;
     std::shared_ptr<Job> m_job;
+    Completion m_stepEnd;  // the driver's end of the step that runs
     std::optional<Platform::ActivityToken> m_activity;
     std::unique_ptr<RunLock> m_runLock;
     // Each step's own state for this list (StepContext::ownState).

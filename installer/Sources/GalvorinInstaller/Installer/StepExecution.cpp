@@ -12,6 +12,13 @@ void Installer::perform(int index, Completion done)
 void Installer::sh(const StepScript& script, const std::optional<QString>& folder, int step,
                    ParseCallback parse, Completion done)
 {
+    // A Stop that came while the step did something else (a check, a script it had run): the step's
+    // own continuation is not asked, since it might start more or name another failure.
+    if (m_stopping) {
+        Completion end = m_stepEnd ? m_stepEnd : done;
+        QMetaObject::invokeMethod(this, [end = std::move(end)] { end(false); }, Qt::QueuedConnection);
+        return;
+    }
     emit scriptStarting(script, folder.value_or(m_codeDir));
     // $0 is the script's own name, as when it is run by hand.
     runScript(script.text(), QStringList{script.file.section('/', -1)} + script.arguments, script.environment,

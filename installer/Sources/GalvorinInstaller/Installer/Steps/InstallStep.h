@@ -14,6 +14,8 @@ struct StepFacts {
     int weight;
     // Whether a lost connection can be why it failed.
     bool touchesTheNetwork = false;
+    // Whether it counts its own progress from its start; the others count a guess while they run.
+    bool countsItsProgress = false;
     // The answer when nothing in the log says more: one whole sentence a step, so that each
     // language can put the step's name where its grammar wants it. Every step has one.
     const char* generalFailure = nullptr;
@@ -32,6 +34,7 @@ public:
     Step::Kind kind() const { return m_facts.kind; }
     int weight() const { return m_facts.weight; }
     bool touchesTheNetwork() const { return m_facts.touchesTheNetwork; }
+    bool countsItsProgress() const { return m_facts.countsItsProgress; }
     bool isWanted(const StepContext& context) const { return !m_facts.wanted || m_facts.wanted(context); }
     // In English, as the log names it; the window shows it translated.
     virtual QString title(const StepContext&) const { return englishText(m_facts.title); }

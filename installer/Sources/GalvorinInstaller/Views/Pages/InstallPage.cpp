@@ -34,6 +34,9 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
       m_progressBlock(new QWidget),
       m_progressBar(new ProgressBar),
       m_progressText(Style::label({}, TextStyle::callout, Tint::secondary)),
+      m_logFileProblem(Style::label(InstallPage::tr("The installer couldn't write its log file; the install goes on "
+                                                    "without it."),
+                                    TextStyle::callout, Tint::secondary)),
       m_stepList(new QWidget),
       m_stepLayout(new QVBoxLayout(m_stepList)),
       m_detailsToggle(new Button(InstallPage::tr("Show details"), Button::Look::borderless, Button::Size::regular)),
@@ -65,6 +68,9 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     progress->setSpacing(6);
     progress->addWidget(m_progressBar);
     progress->addWidget(m_progressText);
+
+    m_logFileProblem->setObjectName("logFileProblem");
+    m_logFileProblem->setWordWrap(true);
 
     // The rows live in a widget of their own made here, so that a reader meets them where they
     // stand on the page: after the progress, before the details switch.
@@ -101,6 +107,7 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     stack->addWidget(m_title);
     stack->addWidget(m_failureBox);
     stack->addWidget(m_progressBlock);
+    stack->addWidget(m_logFileProblem);
     stack->addWidget(m_stepList);
     stack->addWidget(m_detailsToggle, 0, Qt::AlignLeft);
     stack->addWidget(m_logPanel, 1);
@@ -111,6 +118,7 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
     for (auto signal : {&Installer::stepsChanged, &Installer::failureChanged, &Installer::runningChanged,
                         &Installer::stoppingChanged})
         connect(&installer, signal, m_refresh, &Coalescer::request);
+    connect(&installer.log(), &InstallLog::fileFailedChanged, m_refresh, &Coalescer::request);
     refresh();
     m_built = true;
 }
@@ -157,6 +165,12 @@ void InstallPage::refresh()
     m_progressText->setText(m_installer.stopping() ? tr("Stopping…") : progressText(overall));
     // The bar says the percentage; the line under it is read only when it says something else.
     Accessible::hide(m_progressText, !m_installer.stopping());
+    // Said once a run, however many writes fail.
+    const bool logFileFailed = m_installer.log().fileFailed();
+    m_logFileProblem->setVisible(logFileFailed);
+    if (logFileFailed && !m_toldLogFileProblem && m_built)
+        m_installer.platform().announce(m_logFileProblem->text());
+    m_toldLogFileProblem = logFileFailed;
     refreshSteps();
 }
 

@@ -45,6 +45,8 @@ private:
     QWidget* m_progressBlock;
     ProgressBar* m_progressBar;
     QLabel* m_progressText;
+    QLabel* m_logFileProblem;
+    bool m_toldLogFileProblem = false;
     QWidget* m_stepList;
     QVBoxLayout* m_stepLayout;
     QList<StepRow*> m_rows;

@@ -25,11 +25,6 @@ void AppStep::perform(const StepContext& context, StepContext::Completion done) 
             done(made);
             return;
         }
-        // A Stop while the bundling ended: the driver reports it, and nothing more is started.
-        if (context.stopping()) {
-            done(false);
-            return;
-        }
         context.sh(signingScript(), std::nullopt, nullptr, [context, app, done](bool signed_) {
             if (!signed_) {
                 context.setFailure(englishText(QT_TRANSLATE_NOOP(

@@ -14,6 +14,7 @@ public:
         //: infinitive, as the language's progress lists do), not an order to the user.
         .title = QT_TRANSLATE_NOOP("Installer", "Build the game (the longest step)"),
         .weight = 60,
+        .countsItsProgress = true,
         .generalFailure = QT_TRANSLATE_NOOP("Installer", "Something went wrong while doing \"build the game (the longest step)\". Click Try Again. "
                                                    "If it fails again, click Copy Details and send them to "
                                                    "whoever is helping you, or post them in an issue on the "
