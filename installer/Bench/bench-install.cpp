@@ -11,6 +11,7 @@
 // The scripts are recorded as the model starts them (Installer::scriptStarting).
 
 #include "FakePlatform.h"
+#include "InstallerProbe.h"
 #include "BenchSupport.h"
 #include "TestFolders.h"
 
@@ -117,37 +118,37 @@ double throughTheModel(Machine& machine, double& cpu, QList<double>& steps, QLis
     machine.enter();
     Installer installer(*machine.platform, machine.settings);
     if (scripts) {
-        QObject::connect(&installer, &Installer::scriptStarting, [scripts](const StepScript& script, const QString& folder) {
+        QObject::connect(&installer.installRun(), &InstallRun::scriptStarting, [scripts](const StepScript& script, const QString& folder) {
             scripts->append({folder, script});
         });
     }
-    installer.setCodeDir(machine.codeDir);
-    installer.setGameApp(sampleGame());
-    TestFolders::waitFor([&] { return !installer.inspecting() && !installer.checking(); });
-    installer.setRequirements({{Requirement::Kind::ffmpeg, "FFmpeg", "Not installed.", Requirement::State::warning}});
-    if (!installer.canInstallFFmpeg())
+    installer.choices().setCodeDir(machine.codeDir);
+    installer.takeGame(sampleGame());
+    TestFolders::waitFor([&] { return !installer.checks().inspecting() && !installer.checks().checking(); });
+    InstallerProbe::setRequirements(installer, {{Requirement::Kind::ffmpeg, "FFmpeg", "Not installed.", Requirement::State::warning}});
+    if (!installer.checks().canInstallFFmpeg())
         fail("the FFmpeg step would not be offered");
 
     // The end is taken from the model's own signal, so that no polling adds to the time.
     QEventLoop loop;
-    QObject::connect(&installer, &Installer::runningChanged, &loop, [&] {
-        if (!installer.running())
+    QObject::connect(&installer.installRun(), &InstallRun::runningChanged, &loop, [&] {
+        if (!installer.installRun().running())
             loop.quit();
     });
     QElapsedTimer timer;
     const double cpuBefore = ownCpuSeconds();
     timer.start();
     installer.startInstall();
-    if (installer.running())
+    if (installer.installRun().running())
         loop.exec();
     const double seconds = timer.nsecsElapsed() / 1e9;
     cpu = ownCpuSeconds() - cpuBefore;
 
-    if (installer.failure())
-        fail("the install failed: " + *installer.failure() + "\n" + installer.log().lines().mid(installer.log().lines().size() - 20).join('\n'));
-    if (installer.steps().size() != installSteps().size())
-        fail(QStringLiteral("%1 steps, not %2").arg(installer.steps().size()).arg(installSteps().size()));
-    for (const Step& step : installer.steps()) {
+    if (installer.installRun().failure())
+        fail("the install failed: " + *installer.installRun().failure() + "\n" + installer.log().lines().mid(installer.log().lines().size() - 20).join('\n'));
+    if (installer.installRun().steps().size() != installSteps().size())
+        fail(QStringLiteral("%1 steps, not %2").arg(installer.installRun().steps().size()).arg(installSteps().size()));
+    for (const Step& step : installer.installRun().steps()) {
         if (step.state != Step::State::done)
             fail("a step did not run: " + step.title);
         steps.append(step.started && step.finished ? step.started->msecsTo(*step.finished) / 1e3 : 0.0);

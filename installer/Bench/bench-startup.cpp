@@ -103,22 +103,22 @@ int main(int argc, char** argv)
     Installer model(platform, settings);
     const qint64 window = timer.elapsed();
     QEventLoop loop;
-    QObject::connect(&model, &Installer::gameAppChanged, [&] {
+    QObject::connect(&model.choices(), &Choices::gameAppChanged, [&] {
         if (found < 0)
             found = timer.elapsed();
     });
-    QObject::connect(&model, &Installer::inspectingChanged, [&] {
-        if (!model.inspecting())
+    QObject::connect(&model.checks(), &SystemChecks::inspectingChanged, [&] {
+        if (!model.checks().inspecting())
             loop.quit();
     });
-    if (model.gameApp())
+    if (model.choices().gameApp())
         found = window;
-    if (model.inspecting())
+    if (model.checks().inspecting())
         loop.exec();
     verified = timer.elapsed();
     setDigestReadObserver({});
 
-    if (!model.gameApp() || !model.game() || !model.game()->found) {
+    if (!model.choices().gameApp() || !model.checks().game() || !model.checks().game()->found) {
         std::fprintf(stderr, "bench-startup: the game was not found\n");
         return 1;
     }

@@ -103,8 +103,8 @@ private:
 // The Install page as the user sees it during the compile, with the log shown.
 std::unique_ptr<ContentView> showInstallPage(Installer& installer)
 {
-    installer.setRunning(true);
-    installer.wizard().setPage(Wizard::Page::install);
+    InstallerProbe::setRunning(installer, true);
+    InstallerProbe::showPage(installer, Wizard::Page::install);
     auto view = std::make_unique<ContentView>(installer);
     view->resize(780, 540);
     view->show();
@@ -148,8 +148,8 @@ struct StreamModel {
         step.kind = Step::Kind::compile;
         step.title = QStringLiteral("Build the game (the longest step)");
         step.state = Step::State::running;
-        installer.setSteps({step});
-        installer.log().openFile();
+        InstallerProbe::setSteps(installer, {step});
+        InstallerProbe::log(installer).openFile();
     }
 };
 

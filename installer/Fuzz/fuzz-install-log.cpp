@@ -3,6 +3,7 @@
 // failure and Copy Details, under any lines in any order.
 
 #include "FuzzInput.h"
+#include "InstallerProbe.h"
 
 #include "FakePlatform.h"
 
@@ -38,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QTemporaryDir dir;
     FakePlatform platform(dir.path());
     Installer installer(platform, localSettings());
-    installer.log().openFile();
+    InstallerProbe::log(installer).openFile();
     FUZZ_CHECK(InstallLogProbe::fileIsOpen(installer.log()), installer.log().fileURL());
     const qint64 header = QFile(installer.log().fileURL()).size();
 
@@ -47,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray written;     // what the log file should hold after its header
     bool lastWasProgress = false;
     const auto add = [&](const QString& line, bool progress) {
-        installer.append(line, progress);
+        InstallerProbe::log(installer).append(line, progress);
         // The newest line on screen is this one, whole or cut to its start.
         const QString shown = installer.log().lines().last();
         FUZZ_CHECK(shown == line || (shown.size() > InstallLog::shownLineLength && line.startsWith(shown.left(InstallLog::shownLineLength - 1))),
@@ -73,10 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         case 1: {  // Copy Details, after a failure or not
             if (op & 0x80)
-                installer.setFailure(input.text());
+                InstallerProbe::setFailure(installer, input.text());
             installer.copyDetails();
             const QString& copied = platform.clipboard;
-            const QString lead = "Galvorin Mac Installer: " + installer.failure().value_or(QString()) + "\n\n";
+            const QString lead = "Galvorin Mac Installer: " + installer.installRun().failure().value_or(QString()) + "\n\n";
             const QStringList& log = installer.log().lines();
             const QString tail = log.mid(std::max<qsizetype>(0, log.size() - 200)).join('\n');
             FUZZ_CHECK(copied.startsWith(lead) && copied.endsWith(tail) &&
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             Step step;
             step.kind = static_cast<Step::Kind>(input.upTo(7));
             step.title = input.text();
-            const QString message = installer.log().diagnose(step, installer.codeDir());
+            const QString message = installer.log().diagnose(step, installer.choices().codeDir());
             FUZZ_CHECK(!message.isEmpty(), message);
             break;
         }
@@ -125,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(asText(onDisk) == asText(written), QString::fromLatin1(onDisk.right(300).toPercentEncoding()) + "\n  expected " +
                                       QString::fromLatin1(written.right(300).toPercentEncoding()));
 
-    while (installer.inspecting() || installer.checking())
+    while (installer.checks().inspecting() || installer.checks().checking())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return 0;
 }

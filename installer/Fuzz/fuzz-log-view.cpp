@@ -3,6 +3,7 @@
 // text as it is but for the characters that would break it into blocks.
 
 #include "FuzzInput.h"
+#include "InstallerProbe.h"
 
 #include "FakePlatform.h"
 
@@ -95,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Lines before the view exists are drawn when it is made.
     const int before = input.upTo(4100);
     for (int i = 0; i < before; ++i)
-        installer.append(QStringLiteral("earlier line %1").arg(i));
+        InstallerProbe::log(installer).append(QStringLiteral("earlier line %1").arg(i));
     LogView view(installer);
     compare(view, installer);
 
@@ -115,18 +116,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const int count = input.upTo(4500);
             const bool progress = op & 0x10;
             for (int i = 0; i < count; ++i)
-                installer.append(QStringLiteral("flood %1").arg(i), progress && i % 2 == 0);
+                InstallerProbe::log(installer).append(QStringLiteral("flood %1").arg(i), progress && i % 2 == 0);
             break;
         }
         default:
-            installer.append(input.text(), op & 0x10);
+            InstallerProbe::log(installer).append(input.text(), op & 0x10);
             break;
         }
     }
     redraw(view);
     compare(view, installer);
 
-    while (installer.inspecting() || installer.checking())
+    while (installer.checks().inspecting() || installer.checks().checking())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return 0;
 }

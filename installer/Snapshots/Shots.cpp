@@ -1,4 +1,5 @@
 #include "Shots.h"
+#include "InstallerProbe.h"
 
 #include "TestFolders.h"
 
@@ -87,28 +88,28 @@ QList<Step> steps(Installer& installer, Step::State convert, Step::State compile
 
 void appendLog(Installer& installer, bool failing)
 {
-    installer.append("==> Download the port");
-    installer.append("Cloning into '/Users/alex/galvorin-everline-recomp'...");
-    installer.append("Submodule 'framework' registered for path 'framework'");
-    installer.append("==> Set up the build tools");
-    installer.append("Python 3.12 at /opt/homebrew/bin/python3");
-    installer.append("Requirement already satisfied: pyelftools in ./.venv/lib/python3.12/site-packages");
-    installer.append("==> Connect to your game");
-    installer.append("Galvorin3: version check passed");
-    installer.append("==> Convert the game");
-    installer.append("recomp32: reading orig.bin (14.2 MB)");
-    installer.append("recomp32: wrote gen2/tables.c and 1024 source files");
-    installer.append("==> Build the game (the longest step)");
+    InstallerProbe::log(installer).append("==> Download the port");
+    InstallerProbe::log(installer).append("Cloning into '/Users/alex/galvorin-everline-recomp'...");
+    InstallerProbe::log(installer).append("Submodule 'framework' registered for path 'framework'");
+    InstallerProbe::log(installer).append("==> Set up the build tools");
+    InstallerProbe::log(installer).append("Python 3.12 at /opt/homebrew/bin/python3");
+    InstallerProbe::log(installer).append("Requirement already satisfied: pyelftools in ./.venv/lib/python3.12/site-packages");
+    InstallerProbe::log(installer).append("==> Connect to your game");
+    InstallerProbe::log(installer).append("Galvorin3: version check passed");
+    InstallerProbe::log(installer).append("==> Convert the game");
+    InstallerProbe::log(installer).append("recomp32: reading orig.bin (14.2 MB)");
+    InstallerProbe::log(installer).append("recomp32: wrote gen2/tables.c and 1024 source files");
+    InstallerProbe::log(installer).append("==> Build the game (the longest step)");
     for (int i = 1; i <= 40; ++i)
-        installer.append(QString("cc -O2 -arch arm64 -Iframework/include -c gen2/func_%1.c -o build/gen2/func_%1.o")
+        InstallerProbe::log(installer).append(QString("cc -O2 -arch arm64 -Iframework/include -c gen2/func_%1.c -o build/gen2/func_%1.o")
                              .arg(i * 7, 4, 10, QChar('0')));
     if (failing) {
-        installer.append("gen2/func_0287.c:1412:9: error: use of undeclared identifier 'ctx_r14'");
-        installer.append("1 error generated.");
-        installer.append("make: *** [Makefile:58: build/gen2/func_0287.o] Error 1");
-        installer.append("The script ended with status 2.");
+        InstallerProbe::log(installer).append("gen2/func_0287.c:1412:9: error: use of undeclared identifier 'ctx_r14'");
+        InstallerProbe::log(installer).append("1 error generated.");
+        InstallerProbe::log(installer).append("make: *** [Makefile:58: build/gen2/func_0287.o] Error 1");
+        InstallerProbe::log(installer).append("The script ended with status 2.");
     } else {
-        installer.append("[412/1024] compiling", true);
+        InstallerProbe::log(installer).append("[412/1024] compiling", true);
     }
 }
 
@@ -124,7 +125,7 @@ void insideAConvertedCheckout(const QString& root)
 
 void settle(Installer& installer)
 {
-    TestFolders::waitFor([&] { return !installer.inspecting() && !installer.checking(); }, 10000);
+    TestFolders::waitFor([&] { return !installer.checks().inspecting() && !installer.checks().checking(); }, 10000);
     QApplication::processEvents();
 }
 
@@ -132,10 +133,10 @@ namespace {
 
 void chooseGame(Installer& installer, const std::optional<GameReport>& report, bool inspecting)
 {
-    installer.setGameApp(gameBundle);
+    installer.takeGame(gameBundle);
     settle(installer);
-    installer.setGame(report);
-    installer.setInspecting(inspecting);
+    InstallerProbe::setGame(installer, report);
+    InstallerProbe::setInspecting(installer, inspecting);
 }
 
 void click(ContentView& view, const char* name)
@@ -157,31 +158,31 @@ QList<Shot> shots()
                             "Again. If it fails again, click Copy Details and send them to whoever is helping you, "
                             "or post them in an issue on the project's GitHub page.";
     using Page = Wizard::Page;
-    auto on = [](Page page) { return [page](Installer& installer, FakePlatform&) { installer.wizard().setPage(page); }; };
+    auto on = [](Page page) { return [page](Installer& installer, FakePlatform&) { InstallerProbe::showPage(installer, page); }; };
     auto nothing = [](Installer&, ContentView&) {};
     return {
         {"welcome", on(Page::welcome), nothing},
         {"requirements-checking", on(Page::requirements),
          [](Installer& installer, ContentView&) {
              settle(installer);
-             installer.setRequirements({});
+             InstallerProbe::setRequirements(installer, {});
          }},
         {"requirements-tools-missing", on(Page::requirements),
          [](Installer& installer, ContentView&) {
              settle(installer);
-             installer.setRequirements(requirements(true));
+             InstallerProbe::setRequirements(installer, requirements(true));
          }},
         {"requirements-tools-help", on(Page::requirements),
          [](Installer& installer, ContentView& view) {
              settle(installer);
-             installer.setRequirements(requirements(true));
+             InstallerProbe::setRequirements(installer, requirements(true));
              QApplication::processEvents();
              click(view, "installToolsButton");
          }},
         {"requirements-ready", on(Page::requirements),
          [](Installer& installer, ContentView&) {
              settle(installer);
-             installer.setRequirements(requirements(false));
+             InstallerProbe::setRequirements(installer, requirements(false));
          }},
         {"game-none", on(Page::game), nothing},
         {"game-checking", on(Page::game),
@@ -201,17 +202,17 @@ QList<Shot> shots()
              const QString brew = QFileInfo(platform.home).path() + "/homebrew/bin/brew";
              TestFolders::makeExecutable(brew, "#!/bin/sh\nexit 0\n");
              platform.brews = {brew};
-             installer.setCodeDir("/Users/alex/galvorin-everline-recomp");
-             installer.setRequirements(requirements(false));
-             installer.wizard().setPage(Page::options);
+             installer.choices().setCodeDir("/Users/alex/galvorin-everline-recomp");
+             InstallerProbe::setRequirements(installer, requirements(false));
+             InstallerProbe::showPage(installer, Page::options);
          },
          nothing},
         {"options-code-folder-problem",
          [](Installer& installer, FakePlatform&) {
-             installer.setCodeDir("/Users/alex/Library/Mobile Documents/com~apple~CloudDocs/My Games/"
+             installer.choices().setCodeDir("/Users/alex/Library/Mobile Documents/com~apple~CloudDocs/My Games/"
                                   "Galvorin Everline/galvorin-everline-recomp");
-             installer.setRequirements(requirements(false));
-             installer.wizard().setPage(Page::options);
+             InstallerProbe::setRequirements(installer, requirements(false));
+             InstallerProbe::showPage(installer, Page::options);
          },
          nothing},
         {"options-convert-again",
@@ -220,22 +221,22 @@ QList<Shot> shots()
              const QString code = QFileInfo(platform.home).path() + "/galvorin-everline-recomp";
              for (const char* file : {"Makefile", "game/game32.c", "build_app.sh", "gen2/tables.c"})
                  TestFolders::writeFile(code + "/" + QString::fromLatin1(file), "");
-             installer.setCodeDir(code);
-             installer.setRequirements(requirements(false));
-             installer.wizard().setPage(Page::options);
+             installer.choices().setCodeDir(code);
+             InstallerProbe::setRequirements(installer, requirements(false));
+             InstallerProbe::showPage(installer, Page::options);
          },
          [](Installer&, ContentView& view) { click(view, "advancedToggle"); }},
         {"options-inside-a-checkout",
          [](Installer& installer, FakePlatform&) {
-             installer.setRequirements(requirements(false));
-             installer.wizard().setPage(Page::options);
+             InstallerProbe::setRequirements(installer, requirements(false));
+             InstallerProbe::showPage(installer, Page::options);
          },
          [](Installer&, ContentView& view) { click(view, "advancedToggle"); }, insideAConvertedCheckout},
         {"options-keyboard-focus",
          [](Installer& installer, FakePlatform&) {
-             installer.setCodeDir("/Users/alex/galvorin-everline-recomp");
-             installer.setRequirements(requirements(false));
-             installer.wizard().setPage(Page::options);
+             installer.choices().setCodeDir("/Users/alex/galvorin-everline-recomp");
+             InstallerProbe::setRequirements(installer, requirements(false));
+             InstallerProbe::showPage(installer, Page::options);
          },
          [](Installer&, ContentView& view) {
              // Tab through the page to the bar's Install button.
@@ -248,57 +249,57 @@ QList<Shot> shots()
          }},
         {"install-running",
          [](Installer& installer, FakePlatform&) {
-             installer.setSteps(steps(installer, Step::State::running, Step::State::waiting));
-             installer.setRunning(true);
+             InstallerProbe::setSteps(installer, steps(installer, Step::State::running, Step::State::waiting));
+             InstallerProbe::setRunning(installer, true);
              appendLog(installer, false);
-             installer.wizard().setPage(Page::install);
+             InstallerProbe::showPage(installer, Page::install);
          },
          nothing},
         {"install-running-details",
          [](Installer& installer, FakePlatform&) {
-             installer.setSteps(steps(installer, Step::State::done, Step::State::running));
-             installer.setRunning(true);
+             InstallerProbe::setSteps(installer, steps(installer, Step::State::done, Step::State::running));
+             InstallerProbe::setRunning(installer, true);
              appendLog(installer, false);
-             installer.wizard().setPage(Page::install);
+             InstallerProbe::showPage(installer, Page::install);
          },
          [](Installer&, ContentView& view) { click(view, "detailsToggle"); }},
         {"install-failed-details",
          [failure](Installer& installer, FakePlatform&) {
-             installer.setSteps(steps(installer, Step::State::done, Step::State::failed));
+             InstallerProbe::setSteps(installer, steps(installer, Step::State::done, Step::State::failed));
              appendLog(installer, true);
-             installer.setFailure(failure);
-             installer.wizard().setPage(Page::install);
+             InstallerProbe::setFailure(installer, failure);
+             InstallerProbe::showPage(installer, Page::install);
          },
          [](Installer&, ContentView& view) { click(view, "detailsToggle"); }},
         {"install-stopping",
          [](Installer& installer, FakePlatform&) {
-             installer.setSteps(steps(installer, Step::State::done, Step::State::running));
-             installer.setRunning(true);
-             installer.setStopping(true);
+             InstallerProbe::setSteps(installer, steps(installer, Step::State::done, Step::State::running));
+             InstallerProbe::setRunning(installer, true);
+             InstallerProbe::setStopping(installer, true);
              appendLog(installer, false);
-             installer.wizard().setPage(Page::install);
+             InstallerProbe::showPage(installer, Page::install);
          },
          nothing},
         {"install-stopped",
          [](Installer& installer, FakePlatform&) {
-             installer.setSteps(steps(installer, Step::State::done, Step::State::stopped));
+             InstallerProbe::setSteps(installer, steps(installer, Step::State::done, Step::State::stopped));
              appendLog(installer, false);
-             installer.setFailure(Installer::stopMessage);
-             installer.wizard().setPage(Page::install);
+             InstallerProbe::setFailure(installer, InstallRun::stopMessage);
+             InstallerProbe::showPage(installer, Page::install);
          },
          nothing},
         {"install-failed-copied",
          [failure](Installer& installer, FakePlatform&) {
-             installer.setSteps(steps(installer, Step::State::done, Step::State::failed));
+             InstallerProbe::setSteps(installer, steps(installer, Step::State::done, Step::State::failed));
              appendLog(installer, true);
-             installer.setFailure(failure);
-             installer.wizard().setPage(Page::install);
+             InstallerProbe::setFailure(installer, failure);
+             InstallerProbe::showPage(installer, Page::install);
          },
          [](Installer&, ContentView& view) { click(view, "copyDetailsButton"); }},
         {"finish",
          [](Installer& installer, FakePlatform&) {
-             installer.setAppInApplications("/Applications/GalvorinEverlineRecomp.app");
-             installer.wizard().setPage(Page::finish);
+             InstallerProbe::setAppInApplications(installer, "/Applications/GalvorinEverlineRecomp.app");
+             InstallerProbe::showPage(installer, Page::finish);
          },
          nothing},
     };

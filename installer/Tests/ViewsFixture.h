@@ -36,7 +36,7 @@ struct ViewsFixture {
     // is not overwritten when it ends.
     void settle()
     {
-        TestFolders::waitFor([this] { return !installer.inspecting() && !installer.checking(); }, 10000);
+        TestFolders::waitFor([this] { return !installer.checks().inspecting() && !installer.checks().checking(); }, 10000);
         turn();
     }
 

@@ -35,8 +35,8 @@ const QStringList stopButtons = {QStringLiteral("Keep Installing"), QStringLiter
 struct RunningInstall {
     explicit RunningInstall(Installer& installer, const QString& folder) : installer(installer)
     {
-        installer.setSteps({Step{}});
-        installer.setRunning(true);
+        InstallerProbe::setSteps(installer, {Step{}});
+        InstallerProbe::setRunning(installer, true);
         InstallerProbe::sh(installer, QStringLiteral("sleep 30; echo too late"), folder, 0, {},
                      [this](bool ok) {
                          ended = true;
@@ -149,7 +149,7 @@ void AppTest::quitGuard()
     std::optional<RunningInstall> install;
     if (withJob)
         install.emplace(*m_installer, m_root->path());
-    m_installer->setRunning(running);
+    InstallerProbe::setRunning(*m_installer, running);
 
     AppDelegate delegate(*m_platform, alert());
     delegate.contentShown(*m_installer);
@@ -176,14 +176,14 @@ void AppTest::quitGuard()
         QTest::qWait(200);
         QVERIFY(!install->ended);
         QVERIFY(InstallerProbe::job(*m_installer)->isRunning());
-        QVERIFY(m_installer->running());
+        QVERIFY(m_installer->installRun().running());
     }
 }
 
 void AppTest::quitGuardWithoutShownContent()
 {
     // Before the window's content was shown the delegate knows no model, so nothing can be stopped.
-    m_installer->setRunning(true);
+    InstallerProbe::setRunning(*m_installer, true);
     AppDelegate delegate(*m_platform, alert());
     QVERIFY(delegate.applicationShouldTerminate());
     QVERIFY(m_alerts.isEmpty());
@@ -236,13 +236,13 @@ void AppTest::finishPageQuitClosesTheWindow()
     auto* content = window.findChild<ContentView*>();
     QVERIFY(content);
 
-    m_installer->setRunning(true);
+    InstallerProbe::setRunning(*m_installer, true);
     m_answer = 0;
     emit content->quitRequested();
     QCOMPARE(m_alerts.size(), 1);
     QVERIFY(window.isVisible());
 
-    m_installer->setRunning(false);
+    InstallerProbe::setRunning(*m_installer, false);
     emit content->quitRequested();
     QCOMPARE(m_alerts.size(), 1);
     QVERIFY(!window.isVisible());

@@ -155,10 +155,10 @@ void AppBridgeTest::everyPageReachesWhatItSays()
     const QStringList names = namesOf(kept);
     const QString page = view.page()->findChild<PageTitle*>()->text();
     QCOMPARE(names.count(page), 1);
-    if (installer.failure() && installer.wizard().page() == Wizard::Page::install)
-        QCOMPARE(names.count(ModelText::shown(*installer.failure())), 1);
-    if (installer.wizard().page() == Wizard::Page::game && installer.game() && !installer.inspecting())
-        QCOMPARE(names.count(GameResult::headline(*installer.game())), 1);
+    if (installer.installRun().failure() && installer.wizard().page() == Wizard::Page::install)
+        QCOMPARE(names.count(ModelText::shown(*installer.installRun().failure())), 1);
+    if (installer.wizard().page() == Wizard::Page::game && installer.checks().game() && !installer.checks().inspecting())
+        QCOMPARE(names.count(GameResult::headline(*installer.checks().game())), 1);
     // Every control Tab reaches is reached by the reader too, once, with a name.
     for (QWidget* stop : view.tabStops()) {
         const auto count = std::count_if(kept.begin(), kept.end(), [stop](const Kept& k) { return k.object == stop; });

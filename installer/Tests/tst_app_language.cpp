@@ -4,6 +4,7 @@
 // pseudo-language fitting its place at the window's smallest size.
 
 #include "ViewsFixture.h"
+#include "InstallerProbe.h"
 
 #include "App/AppDelegate.h"
 #include "App/Language.h"
@@ -73,14 +74,14 @@ void enter(ViewsFixture& f, ContentView& view, State state)
     Installer& installer = f.installer;
     const QString bundle = f.path("Steam/steamapps/common/Galvorin Everline/Galvorin3.app");
     switch (state) {
-    case State::welcome: installer.wizard().setPage(Page::welcome); break;
+    case State::welcome: InstallerProbe::showPage(installer, Page::welcome); break;
     case State::requirements:
     case State::toolsMissing:
-        installer.wizard().setPage(Page::requirements);
+        InstallerProbe::showPage(installer, Page::requirements);
         installer.checkRequirements();
         f.settle();
         if (state == State::toolsMissing) {
-            QList<Requirement> list = installer.requirements();
+            QList<Requirement> list = installer.checks().requirements();
             for (Requirement& entry : list) {
                 if (entry.kind == Requirement::Kind::clt) {
                     entry.state = Requirement::State::missing;
@@ -88,47 +89,47 @@ void enter(ViewsFixture& f, ContentView& view, State state)
                         "Requirements", "Free from Apple. Your Mac uses them to build the game.");
                 }
             }
-            installer.setRequirements(list);
+            InstallerProbe::setRequirements(installer, list);
             ViewsFixture::turn();
             clickNamed(view, "installToolsButton");
         }
         break;
     case State::game:
     case State::gameNotMac:
-        installer.wizard().setPage(Page::game);
-        installer.setGameApp(bundle);
+        InstallerProbe::showPage(installer, Page::game);
+        installer.takeGame(bundle);
         f.settle();
-        installer.setGame(GameReport{bundle + "/Contents/MacOS/Galvorin3", state == State::game, state == State::game});
+        InstallerProbe::setGame(installer, GameReport{bundle + "/Contents/MacOS/Galvorin3", state == State::game, state == State::game});
         ViewsFixture::turn();
         if (state == State::gameNotMac)
             clickNamed(view, "steamHelpToggle");
         break;
     case State::options:
     case State::codeFolderProblem:
-        installer.setCodeDir(state == State::options ? f.path("galvorin-everline-recomp")
+        installer.choices().setCodeDir(state == State::options ? f.path("galvorin-everline-recomp")
                                                      : f.path("My Games/galvorin-everline-recomp"));
-        installer.wizard().setPage(Page::options);
+        InstallerProbe::showPage(installer, Page::options);
         ViewsFixture::turn();
         if (state == State::options)
             clickNamed(view, "advancedToggle");
         break;
     case State::installing:
-        installer.setSteps(someSteps(Step::State::running));
-        installer.setRunning(true);
-        installer.wizard().setPage(Page::install);
+        InstallerProbe::setSteps(installer, someSteps(Step::State::running));
+        InstallerProbe::setRunning(installer, true);
+        InstallerProbe::showPage(installer, Page::install);
         ViewsFixture::turn();
         clickNamed(view, "detailsToggle");
         break;
     case State::failed:
     case State::stopped:
-        installer.setSteps(someSteps(Step::State::failed));
-        installer.setFailure(state == State::failed ? installer.log().diagnose(installer.steps()[4], installer.codeDir())
-                                                    : Installer::stopMessage);
-        installer.wizard().setPage(Page::install);
+        InstallerProbe::setSteps(installer, someSteps(Step::State::failed));
+        InstallerProbe::setFailure(installer, state == State::failed ? installer.log().diagnose(installer.installRun().steps()[4], installer.choices().codeDir())
+                                                    : InstallRun::stopMessage);
+        InstallerProbe::showPage(installer, Page::install);
         break;
     case State::finish:
-        installer.setAppInApplications("/Applications/GalvorinEverlineRecomp.app");
-        installer.wizard().setPage(Page::finish);
+        InstallerProbe::setAppInApplications(installer, "/Applications/GalvorinEverlineRecomp.app");
+        InstallerProbe::showPage(installer, Page::finish);
         break;
     }
     ViewsFixture::turn();
@@ -309,10 +310,10 @@ private slots:
         TestFolders::writeFile(f.path("yours.txt"), "mine");
         const QString lock = RunLock::pathFor(codeDir);
         QVERIFY(QFile::link(f.path("yours.txt"), lock));
-        f.installer.setCodeDir(codeDir);
-        f.installer.wizard().setPage(Page::install);
-        f.installer.run();
-        QVERIFY(f.installer.failure().has_value());
+        f.installer.choices().setCodeDir(codeDir);
+        InstallerProbe::showPage(f.installer, Page::install);
+        f.installer.runSteps();
+        QVERIFY(f.installer.installRun().failure().has_value());
         ContentView view(f.installer);
         view.resize(AppDelegate::contentWidth, AppDelegate::contentHeight);
         view.show();
@@ -376,11 +377,11 @@ private slots:
     {
         QVERIFY(Language::use("de"));
         ViewsFixture f;
-        f.installer.log().setWindowLanguage(Language::describe("de"));
-        f.installer.setSteps(someSteps(Step::State::failed));
-        f.installer.append("==> " + compileTitle);
-        f.installer.append("make: *** [Makefile:58: build/gen2/func_0287.o] Error 1");
-        f.installer.setFailure(f.installer.log().diagnose(f.installer.steps()[4], f.installer.codeDir()));
+        f.installer.setWindowLanguage(Language::describe("de"));
+        InstallerProbe::setSteps(f.installer, someSteps(Step::State::failed));
+        InstallerProbe::log(f.installer).append("==> " + compileTitle);
+        InstallerProbe::log(f.installer).append("make: *** [Makefile:58: build/gen2/func_0287.o] Error 1");
+        InstallerProbe::setFailure(f.installer, f.installer.log().diagnose(f.installer.installRun().steps()[4], f.installer.choices().codeDir()));
         f.installer.copyDetails();
         QCOMPARE(f.platform.clipboard,
                  "Galvorin Mac Installer: Something went wrong while doing \"build the game (the longest step)\". "

@@ -228,10 +228,10 @@ void AppPlatformTest::rehearsalFindsTheGameInItsSteamLibrary()
         Launch::fromArguments({"GalvorinInstaller", "--rehearsal", sandbox}, error);
     QVERIFY2(launch, qPrintable(error));
     Installer installer(*launch->platform, launch->settings);
-    QCOMPARE(installer.codeDir(), sandbox + "/home/galvorin-everline-recomp");
-    QVERIFY(TestFolders::waitFor([&] { return installer.game() && !installer.inspecting(); }));
-    QCOMPARE(installer.gameApp(), std::optional<QString>(bundle));
-    QVERIFY(installer.game()->matches);
+    QCOMPARE(installer.choices().codeDir(), sandbox + "/home/galvorin-everline-recomp");
+    QVERIFY(TestFolders::waitFor([&] { return installer.checks().game() && !installer.checks().inspecting(); }));
+    QCOMPARE(installer.choices().gameApp(), std::optional<QString>(bundle));
+    QVERIFY(installer.checks().game()->matches);
 }
 
 void AppPlatformTest::preparedSandboxRehearsesTheSampleGame()
@@ -250,10 +250,10 @@ void AppPlatformTest::preparedSandboxRehearsesTheSampleGame()
     QVERIFY2(launch, qPrintable(error));
     {
         Installer installer(*launch->platform, launch->settings);
-        QVERIFY(TestFolders::waitFor([&] { return installer.game() && !installer.inspecting(); }));
-        QVERIFY(installer.gameApp());
-        QVERIFY(installer.gameApp()->startsWith(sandbox + "/home/Library/Application Support/Steam/"));
-        QVERIFY2(installer.game()->matches, "the sample game matches the digest the sandbox gives");
+        QVERIFY(TestFolders::waitFor([&] { return installer.checks().game() && !installer.checks().inspecting(); }));
+        QVERIFY(installer.choices().gameApp());
+        QVERIFY(installer.choices().gameApp()->startsWith(sandbox + "/home/Library/Application Support/Steam/"));
+        QVERIFY2(installer.checks().game()->matches, "the sample game matches the digest the sandbox gives");
     }
     // The sample port's clone URL is a repository.
     const QString url = launch->settings.portURL;

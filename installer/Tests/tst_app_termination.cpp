@@ -60,7 +60,7 @@ void AppTerminationTest::sigtermEndsLikeQuit()
 
     if (installing) {
         setSteps(*installer, {Step::Kind::app});
-        installer->run();
+        installer->runSteps();
         QVERIFY(TestFolders::waitFor([&] { return QFile::exists(signalFolder + "/bundling"); }));
     }
     QCOMPARE(::kill(::getpid(), SIGTERM), 0);
@@ -73,11 +73,11 @@ void AppTerminationTest::sigtermEndsLikeQuit()
     }
     // Told at once, as the program ends right after.
     const QStringList file = QString::fromUtf8(TestFolders::readFile(installer->log().fileURL())).split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(file.mid(file.size() - 2), (QStringList{termLine, Installer::stopMessage}));
+    QCOMPARE(file.mid(file.size() - 2), (QStringList{termLine, InstallRun::stopMessage}));
     // The script is stopped, and the run ends as a stopped one.
     QVERIFY(waitForTheRun(*installer));
-    QCOMPARE(installer->steps()[0].state, Step::State::stopped);
-    QCOMPARE(installer->failure(), Installer::stopMessage);
+    QCOMPARE(installer->installRun().steps()[0].state, Step::State::stopped);
+    QCOMPARE(installer->installRun().failure(), InstallRun::stopMessage);
 }
 
 QTEST_MAIN(AppTerminationTest)

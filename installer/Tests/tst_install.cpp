@@ -208,34 +208,34 @@ void InstallTest::firstAndSecondInstall()
     m_platform->brews = {TestFolders::fixtures() + "/Shims/brew"};
     setPkgConfigStatus(1);
     auto installer = makeInstaller();
-    installer->setRequirements({{Requirement::Kind::ffmpeg, "FFmpeg", "Not installed.", Requirement::State::warning}});
+    InstallerProbe::setRequirements(*installer, {{Requirement::Kind::ffmpeg, "FFmpeg", "Not installed.", Requirement::State::warning}});
 
     QStringList notes;
-    connect(installer.get(), &Installer::stepsChanged, installer.get(), [&] {
-        for (const Step& step : installer->steps()) {
+    connect(&installer->installRun(), &InstallRun::stepsChanged, installer.get(), [&] {
+        for (const Step& step : installer->installRun().steps()) {
             if (!step.note.isEmpty() && (notes.isEmpty() || notes.last() != step.note))
                 notes.append(step.note);
         }
     });
 
-    QVERIFY(installer->canInstallFFmpeg());
+    QVERIFY(installer->checks().canInstallFFmpeg());
     installer->startInstall();
     QCOMPARE(installer->wizard().page(), Wizard::Page::install);
     QVERIFY(waitForTheRun(*installer));
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
 
     // With FFmpeg offered and the copy chosen, every step of the list runs, in its order.
     QList<Step::Kind> expected;
     for (const InstallStep* step : installSteps())
         expected.append(step->kind());
     QList<Step::Kind> kinds;
-    for (const Step& step : installer->steps()) {
+    for (const Step& step : installer->installRun().steps()) {
         kinds.append(step.kind);
         QVERIFY2(step.state == Step::State::done, qPrintable(step.title));
         QVERIFY(step.started && step.finished && *step.started <= *step.finished);
     }
     QCOMPARE(kinds, expected);
-    QCOMPARE(installer->steps()[stepIndex(*installer, Step::Kind::code)].title, QStringLiteral("Download the port"));
+    QCOMPARE(installer->installRun().steps()[stepIndex(*installer, Step::Kind::code)].title, QStringLiteral("Download the port"));
     QCOMPARE(installer->wizard().page(), Wizard::Page::finish);
 
     QVERIFY2(notes.filter(QRegularExpression("^Downloading the port: \\d+%$")).size() > 0,
@@ -243,7 +243,7 @@ void InstallTest::firstAndSecondInstall()
     QVERIFY(notes.contains("About a minute"));
     QVERIFY(notes.contains("301 of 301 files"));
     QVERIFY(notes.filter(QRegularExpression("^\\d+ of 301 files$")).size() > 1);
-    QCOMPARE(installer->steps()[stepIndex(*installer, Step::Kind::copy)].note, m_platform->applications);
+    QCOMPARE(installer->installRun().steps()[stepIndex(*installer, Step::Kind::copy)].note, m_platform->applications);
     // The step's note is the installer's own sentence; with the output handed over in batches, the
     // note of each batch's last line is the one shown.
     QVERIFY2(!notes.filter(QRegularExpression("^(Downloading Homebrew packages…|Homebrew packages installed: [12])$")).isEmpty(),
@@ -255,7 +255,7 @@ void InstallTest::firstAndSecondInstall()
     QVERIFY(QFileInfo(m_codeDir + "/build/" + appName).isDir());
     QVERIFY(QFile::exists(m_codeDir + "/logs/bundle.log"));
     const QString copied = m_platform->applications + '/' + appName;
-    QCOMPARE(installer->installedApp(), copied);
+    QCOMPARE(installer->installRun().installedApp(), copied);
     QVERIFY(QFileInfo(copied + "/Contents/MacOS/GalvorinEverlineRecomp").isExecutable());
     QCOMPARE(TestFolders::run({copied + "/Contents/MacOS/GalvorinEverlineRecomp"}).status, 0);
     QVERIFY(!installer->log().lines().filter(QRegularExpression("^UNSUPPORTED")).size());
@@ -272,7 +272,7 @@ void InstallTest::firstAndSecondInstall()
     const QString logFile = QString::fromUtf8(TestFolders::readFile(installer->log().fileURL()));
     QCOMPARE(logFile.count("\n---- "), 1);
     qsizetype at = 0;
-    for (const Step& step : installer->steps()) {
+    for (const Step& step : installer->installRun().steps()) {
         at = logFile.indexOf("\n==> " + step.title + '\n', at);
         QVERIFY2(at >= 0, qPrintable(step.title));
     }
@@ -281,14 +281,14 @@ void InstallTest::firstAndSecondInstall()
     auto again = makeInstaller();
     again->startInstall();
     QVERIFY(waitForTheRun(*again));
-    QCOMPARE(again->failure(), std::nullopt);
-    QCOMPARE(again->steps()[stepIndex(*again, Step::Kind::code)].title, QStringLiteral("Download the rest of the port"));
+    QCOMPARE(again->installRun().failure(), std::nullopt);
+    QCOMPARE(again->installRun().steps()[stepIndex(*again, Step::Kind::code)].title, QStringLiteral("Download the rest of the port"));
     const QStringList log = again->log().lines();
     QVERIFY(log.contains("The code is up to date (" + shortHead(m_codeDir) + ")."));
     QVERIFY(log.contains("capstone and lief are installed"));
     QVERIFY(log.contains("The conversion is up to date: skipped."));
     QVERIFY(log.filter(" -c gen2/").isEmpty());
-    for (const Step& step : again->steps()) {
+    for (const Step& step : again->installRun().steps()) {
         if (step.kind == Step::Kind::convert) {
             QCOMPARE(step.state, Step::State::skipped);
             QCOMPARE(step.note, QStringLiteral("Already converted from this copy of the game"));
@@ -299,7 +299,7 @@ void InstallTest::firstAndSecondInstall()
             QCOMPARE(step.state, Step::State::done);
         }
     }
-    QCOMPARE(again->installedApp(), copied);
+    QCOMPARE(again->installRun().installedApp(), copied);
     QCOMPARE(m_platform->attentionRequests, 2);
     QCOMPARE(QString::fromUtf8(TestFolders::readFile(again->log().fileURL())).count("\n---- "), 2);
 }
@@ -309,7 +309,7 @@ void InstallTest::newCommitIsFastForwarded()
     const QString origin = ownSamplePort();
     auto installer = makeInstaller();
     runSteps(*installer, {Step::Kind::code});
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
     const QString old = shortHead(m_codeDir);
 
     commitChange(origin, "README.md", "\nA newer version.\n");
@@ -317,19 +317,19 @@ void InstallTest::newCommitIsFastForwarded()
     QVERIFY(old != newer);
 
     runSteps(*installer, {Step::Kind::code});
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
     QVERIFY2(installer->log().lines().contains("Updated the code from " + old + " to " + newer + "."),
              qPrintable(installer->log().lines().join('\n')));
     QCOMPARE(shortHead(m_codeDir), newer);
     QVERIFY(QString::fromUtf8(TestFolders::readFile(m_codeDir + "/README.md")).contains("A newer version."));
-    QCOMPARE(installer->steps()[0].note, QString());
+    QCOMPARE(installer->installRun().steps()[0].note, QString());
 }
 
 void InstallTest::deletedFilesArePutBack()
 {
     auto installer = makeInstaller();
     runSteps(*installer, {Step::Kind::code});
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
     const QString recompiler = m_codeDir + "/framework/mac32/tools/recomp32.py";
     const QByteArray original = TestFolders::readFile(recompiler);
     QVERIFY(QFile::remove(m_codeDir + "/game/hle.txt"));
@@ -337,7 +337,7 @@ void InstallTest::deletedFilesArePutBack()
     QVERIFY(QFile::remove(recompiler));
 
     runSteps(*installer, {Step::Kind::code});
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
     QVERIFY(installer->log().lines().contains("Putting back 2 missing files in the port"));
     QVERIFY(installer->log().lines().contains("Putting back 1 missing files in the framework"));
     QVERIFY(QFile::exists(m_codeDir + "/game/hle.txt"));
@@ -367,7 +367,7 @@ void InstallTest::ownWorkIsLeftAlone()
     const QString origin = ownSamplePort();
     auto installer = makeInstaller();
     runSteps(*installer, {Step::Kind::code});
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
 
     // The port moves on, and the user has work of their own in the checkout.
     commitChange(origin, "README.md", "\nA newer version.\n");
@@ -377,8 +377,8 @@ void InstallTest::ownWorkIsLeftAlone()
     const QString head = git(m_codeDir, {"rev-parse", "HEAD"}).output;
 
     runSteps(*installer, {Step::Kind::code});
-    QCOMPARE(installer->failure(), std::nullopt);
-    QCOMPARE(installer->steps()[0].state, Step::State::done);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
+    QCOMPARE(installer->installRun().steps()[0].state, Step::State::done);
     QVERIFY2(installer->log().lines().contains(sentence), qPrintable(installer->log().lines().join('\n')));
     QCOMPARE(git(m_codeDir, {"rev-parse", "HEAD"}).output, head);
     QCOMPARE(TestFolders::readFile(m_codeDir + "/game/hle.txt"), QByteArray("0x2cf0 my_own_entry\n"));
@@ -392,7 +392,7 @@ void InstallTest::stopDuringTheCompileThenTryAgain()
     const int compile = stepIndex(*installer, Step::Kind::compile);
     QVERIFY(compile >= 0);
     QVERIFY(TestFolders::waitFor(
-        [&] { return installer->steps()[compile].state == Step::State::running &&
+        [&] { return installer->installRun().steps()[compile].state == Step::State::running &&
                      !installer->log().lines().filter(" -c gen2/").isEmpty(); },
         90000));
     QVERIFY(InstallerProbe::job(*installer));
@@ -401,8 +401,8 @@ void InstallTest::stopDuringTheCompileThenTryAgain()
 
     InstallerProbe::job(*installer)->stop();
     QVERIFY(waitForTheRun(*installer, 20000));
-    QCOMPARE(installer->steps()[compile].state, Step::State::stopped);
-    QCOMPARE(installer->failure(), Installer::stopMessage);
+    QCOMPARE(installer->installRun().steps()[compile].state, Step::State::stopped);
+    QCOMPARE(installer->installRun().failure(), InstallRun::stopMessage);
     QCOMPARE(installer->wizard().page(), Wizard::Page::install);
     QCOMPARE(m_platform->attentionRequests, 0);
     for (qint64 id : processes)
@@ -410,25 +410,25 @@ void InstallTest::stopDuringTheCompileThenTryAgain()
 
     QList<std::optional<QDateTime>> startedBefore;
     for (int i = 0; i < compile; ++i) {
-        QCOMPARE(installer->steps()[i].state, Step::State::done);
-        startedBefore.append(installer->steps()[i].started);
+        QCOMPARE(installer->installRun().steps()[i].state, Step::State::done);
+        startedBefore.append(installer->installRun().steps()[i].started);
     }
 
     // Try Again, at full speed: only the compile and what follows it run.
     qunsetenv("SAMPLE_PORT_SLOW");
     const qsizetype logBefore = installer->log().lines().size();
-    installer->run();
+    installer->runSteps();
     QVERIFY(waitForTheRun(*installer));
-    QCOMPARE(installer->failure(), std::nullopt);
-    for (const Step& step : installer->steps())
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
+    for (const Step& step : installer->installRun().steps())
         QCOMPARE(step.state, Step::State::done);
     for (int i = 0; i < compile; ++i)
-        QCOMPARE(installer->steps()[i].started, startedBefore[i]);
+        QCOMPARE(installer->installRun().steps()[i].started, startedBefore[i]);
     QStringList fromTheCompile;
-    for (qsizetype i = compile; i < installer->steps().size(); ++i)
-        fromTheCompile.append("==> " + installer->steps()[i].title);
+    for (qsizetype i = compile; i < installer->installRun().steps().size(); ++i)
+        fromTheCompile.append("==> " + installer->installRun().steps()[i].title);
     QCOMPARE(headers(installer->log().lines().mid(logBefore)), fromTheCompile);
-    QCOMPARE(installer->steps()[compile].note, QStringLiteral("301 of 301 files"));
+    QCOMPARE(installer->installRun().steps()[compile].note, QStringLiteral("301 of 301 files"));
     QCOMPARE(installer->wizard().page(), Wizard::Page::finish);
 }
 
@@ -439,11 +439,11 @@ void InstallTest::unreachablePortFailsWithTheInternetMessage()
     installer->startInstall();
     QVERIFY(waitForTheRun(*installer));
     const int code = stepIndex(*installer, Step::Kind::code);
-    QCOMPARE(installer->steps()[code].state, Step::State::failed);
-    QCOMPARE(installer->failure(), internetMessage);
-    QCOMPARE(installer->steps()[code].note, QString());
-    for (qsizetype i = code + 1; i < installer->steps().size(); ++i)
-        QCOMPARE(installer->steps()[i].state, Step::State::waiting);
+    QCOMPARE(installer->installRun().steps()[code].state, Step::State::failed);
+    QCOMPARE(installer->installRun().failure(), internetMessage);
+    QCOMPARE(installer->installRun().steps()[code].note, QString());
+    for (qsizetype i = code + 1; i < installer->installRun().steps().size(); ++i)
+        QCOMPARE(installer->installRun().steps()[i].state, Step::State::waiting);
     QCOMPARE(m_platform->attentionRequests, 0);
     QCOMPARE(m_platform->activitiesEnded.size(), 1);
 }
@@ -459,10 +459,10 @@ void InstallTest::differentGameFailsWithTheVersionMessage()
     executable.close();
 
     auto installer = makeInstaller();
-    installer->setGameApp(other);
+    installer->takeGame(other);
     runSteps(*installer, {Step::Kind::code, Step::Kind::config});
-    QCOMPARE(installer->steps()[1].state, Step::State::failed);
-    QCOMPARE(installer->failure(), versionMessage);
+    QCOMPARE(installer->installRun().steps()[1].state, Step::State::failed);
+    QCOMPARE(installer->installRun().failure(), versionMessage);
     QVERIFY(!installer->log().lines().filter("version check failed").isEmpty());
     QCOMPARE(shimDefault("GamePath"), QStringLiteral("<not written>"));
 }
@@ -475,12 +475,12 @@ void InstallTest::hostileGamePathIsOnlyText()
     QVERIFY(copyFolder(sampleGame(), game));
 
     auto installer = makeInstaller();
-    installer->setGameApp(game);
+    installer->takeGame(game);
     runSteps(*installer, {Step::Kind::code});
     // An earlier link, to a folder, is replaced itself, not followed.
     QVERIFY(QFile::link(m_root->path() + "/Games", m_codeDir + "/orig.bin"));
     runSteps(*installer, {Step::Kind::config});
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
     QCOMPARE(readLink(m_codeDir + "/orig.bin"), executableOf(game));
     QVERIFY(!QFileInfo::exists(m_root->path() + "/Games/Galvorin3"));
     QVERIFY(installer->log().lines().contains("orig.bin -> " + executableOf(game)));
@@ -507,7 +507,7 @@ void InstallTest::hostilePythonPathIsOnlyText()
 
     auto installer = makeInstaller();
     runSteps(*installer, {Step::Kind::python});
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
     const QString version =
         TestFolders::run({"/usr/bin/python3", "-c", "import sys; print('%d.%d' % sys.version_info[:2])"})
             .output.trimmed();
@@ -518,7 +518,7 @@ void InstallTest::hostilePythonPathIsOnlyText()
 
     // Once there, the environment is used as it is.
     runSteps(*installer, {Step::Kind::python});
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
     QCOMPARE(installer->log().lines().mid(installer->log().lines().lastIndexOf("==> Set up the build tools") + 1),
              QStringList{"capstone and lief are installed"});
 }
@@ -561,8 +561,8 @@ void InstallTest::ffmpeg()
     m_settings.probeTimeLimit = std::chrono::milliseconds(1500);
     auto installer = makeInstaller();
     QStringList notes;
-    connect(installer.get(), &Installer::stepsChanged, installer.get(),
-            [&] { notes.append(installer->steps()[0].note); });
+    connect(&installer->installRun(), &InstallRun::stepsChanged, installer.get(),
+            [&] { notes.append(installer->installRun().steps()[0].note); });
     QElapsedTimer sinceLastTurn;
     qint64 longestWait = 0;
     QTimer turns;
@@ -575,8 +575,8 @@ void InstallTest::ffmpeg()
     turns.stop();
     // A probe on the GUI thread would hold it for its whole limit.
     QVERIFY2(longestWait < 1000, qPrintable(QString::number(longestWait)));
-    QCOMPARE(int(installer->steps()[0].state), state);
-    QCOMPARE(installer->steps()[0].note, note);
+    QCOMPARE(int(installer->installRun().steps()[0].state), state);
+    QCOMPARE(installer->installRun().steps()[0].note, note);
 
     const QString calls = QString::fromUtf8(TestFolders::readFile(m_shimState + "/calls.log"));
     QCOMPARE(calls.contains("brew install ffmpeg pkg-config\n"), brewRan);
@@ -635,13 +635,13 @@ void InstallTest::conversionStatus()
     TestFolders::writeFile(StepProbe::stampPath(*installer), "an older stamp\n");
 
     QStringList notes;
-    connect(installer.get(), &Installer::stepsChanged, installer.get(),
-            [&] { notes.append(installer->steps()[0].note); });
+    connect(&installer->installRun(), &InstallRun::stepsChanged, installer.get(),
+            [&] { notes.append(installer->installRun().steps()[0].note); });
     runSteps(*installer, {Step::Kind::convert});
-    QCOMPARE(installer->steps()[0].state, ok ? Step::State::done : Step::State::failed);
+    QCOMPARE(installer->installRun().steps()[0].state, ok ? Step::State::done : Step::State::failed);
     QCOMPARE(installer->log().lines().mid(1), logged);
     QVERIFY(notes.contains("About a minute"));
-    QCOMPARE(installer->steps()[0].note, QString());
+    QCOMPARE(installer->installRun().steps()[0].note, QString());
     QVERIFY(!QFile::exists(m_codeDir + "/gen2/old.c"));
     QVERIFY(!QFile::exists(m_codeDir + "/build/gen2/old.o"));
     if (ok) {
@@ -659,18 +659,18 @@ void InstallTest::conversionSkipsUntilAskedAgain()
         "import os\nos.makedirs('gen2', exist_ok=True)\nopen('gen2/tables.c', 'w').write('int t;\\n')\n"
         "print('converted')\n");
     auto installer = makeInstaller();
-    QVERIFY(!installer->hasConversion());
+    QVERIFY(!installer->choices().hasConversion());
     runSteps(*installer, {Step::Kind::convert});
     QCOMPARE(installer->log().lines(), (QStringList{"==> Convert the game", "converted"}));
-    QVERIFY(installer->hasConversion());
+    QVERIFY(installer->choices().hasConversion());
 
     runSteps(*installer, {Step::Kind::convert});
-    QCOMPARE(installer->steps()[0].state, Step::State::skipped);
+    QCOMPARE(installer->installRun().steps()[0].state, Step::State::skipped);
     QCOMPARE(installer->log().lines().last(), QStringLiteral("The conversion is up to date: skipped."));
 
-    installer->setConvertAgain(true);
+    installer->choices().setConvertAgain(true);
     runSteps(*installer, {Step::Kind::convert});
-    QCOMPARE(installer->steps()[0].state, Step::State::done);
+    QCOMPARE(installer->installRun().steps()[0].state, Step::State::done);
     QCOMPARE(installer->log().lines().last(), QStringLiteral("converted"));
 }
 
@@ -701,11 +701,11 @@ void InstallTest::copyIntoApplications()
         TestFolders::writeFile(target + "/Contents/Resources/from-an-older-copy", "old");
 
     auto installer = makeInstaller();
-    installer->setBuiltApp(app);
+    InstallerProbe::setBuiltApp(*installer, app);
     runSteps(*installer, {Step::Kind::copy});
-    QCOMPARE(installer->failure(), std::nullopt);
-    QCOMPARE(installer->installedApp(), target);
-    QCOMPARE(installer->steps()[0].note, destination);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
+    QCOMPARE(installer->installRun().installedApp(), target);
+    QCOMPARE(installer->installRun().steps()[0].note, destination);
     QCOMPARE(installer->log().lines().last(), "Copied to " + target);
     QVERIFY(QFileInfo(target + "/Contents/MacOS/GalvorinEverlineRecomp").isExecutable());
     QVERIFY(!QFile::exists(target + "/Contents/Resources/from-an-older-copy"));
@@ -722,16 +722,16 @@ void InstallTest::overallProgressOfAFirstStep()
     for (const InstallStep* step : installSteps())
         kinds.append(step->kind());
     setSteps(*installer, kinds);
-    QList<Step> list = installer->steps();
+    QList<Step> list = installer->installRun().steps();
     list[0].state = Step::State::done;
-    installer->setSteps(list);
-    const double firstDone = installer->overallProgress();
+    InstallerProbe::setSteps(*installer, list);
+    const double firstDone = installer->installRun().overallProgress();
     list[1].state = Step::State::done;
-    installer->setSteps(list);
-    const double bothDone = installer->overallProgress();
+    InstallerProbe::setSteps(*installer, list);
+    const double bothDone = installer->installRun().overallProgress();
     list[1].state = Step::State::running;
-    installer->setSteps(list);
-    const double secondRunning = installer->overallProgress();
+    InstallerProbe::setSteps(*installer, list);
+    const double secondRunning = installer->installRun().overallProgress();
     QVERIFY(0 < firstDone && firstDone < secondRunning && secondRunning < bothDone && bothDone < 1);
 }
 

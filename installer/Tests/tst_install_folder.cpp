@@ -248,11 +248,11 @@ void InstallFolderTest::cleanup()
 
 bool InstallFolderTest::runCode(Installer& installer)
 {
-    installer.setSteps({codeStep()});
-    installer.run();
-    if (!TestFolders::waitFor([&] { return !installer.running(); }, 90000))
+    InstallerProbe::setSteps(installer, {codeStep()});
+    installer.runSteps();
+    if (!TestFolders::waitFor([&] { return !installer.installRun().running(); }, 90000))
         return false;
-    return installer.steps()[0].state == Step::State::done;
+    return installer.installRun().steps()[0].state == Step::State::done;
 }
 
 QString InstallFolderTest::ownSamplePort()
@@ -325,7 +325,7 @@ void InstallFolderTest::anotherProjectIsNeverChanged()
 
     auto installer = makeInstaller(false);
     QVERIFY(!runCode(*installer));
-    QCOMPARE(installer->failure(), std::optional<QString>(sentence));
+    QCOMPARE(installer->installRun().failure(), std::optional<QString>(sentence));
     QCOMPARE(stepLines(*installer), (QStringList{sentence, "(exit status 1)"}));
     QCOMPARE(head(home), homeHead);
     QCOMPARE(QFile::exists(home + "/keep.txt"), userDid != "delete");
@@ -375,10 +375,10 @@ void InstallFolderTest::checkoutWithItsMarksDeleted()
 
     auto installer = makeInstaller();
     if (!portsOrigin) {
-        QCOMPARE(installer->codeDirProblem(), std::optional<QString>(otherThings));
+        QCOMPARE(installer->choices().codeDirProblem(), std::optional<QString>(otherThings));
         return;
     }
-    QCOMPARE(installer->codeDirProblem(), std::nullopt);
+    QCOMPARE(installer->choices().codeDirProblem(), std::nullopt);
     QVERIFY2(runCode(*installer), qPrintable(installer->log().lines().join('\n')));
     QVERIFY(stepLines(*installer).contains(QStringLiteral("Putting back %1 missing files in the port").arg(files)));
     expectCompleteCheckout(m_shared.path() + "/port");
@@ -532,10 +532,10 @@ void InstallFolderTest::freshFolders()
             TestFolders::writeFile(m_codeDir + '/' + entry, "Finder's own\n");
     }
     auto installer = makeInstaller(false);
-    QCOMPARE(installer->codeDirProblem(), std::nullopt);
+    QCOMPARE(installer->choices().codeDirProblem(), std::nullopt);
     QVERIFY2(runCode(*installer), qPrintable(installer->log().lines().join('\n')));
     expectCompleteCheckout(m_shared.path() + "/port");
-    QCOMPARE(installer->steps()[0].note, QString());
+    QCOMPARE(installer->installRun().steps()[0].note, QString());
     if (holds == QStringList{"LINK"}) {
         QVERIFY(QFileInfo(m_codeDir).isSymLink());
         QCOMPARE(QDir(m_root->path() + "/elsewhere").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -574,23 +574,23 @@ void InstallFolderTest::interruptedDownloadIsCompleted()
     QVERIFY(QDir().mkpath(m_codeDir));
 
     auto installer = makeInstaller(false);
-    installer->setSteps({codeStep()});
-    installer->run();
+    InstallerProbe::setSteps(*installer, {codeStep()});
+    installer->runSteps();
     QVERIFY(TestFolders::waitFor([&] { return QFile::exists(m_root->path() + "/pause-reached"); }, 90000));
     QVERIFY(InstallerProbe::job(*installer));
     if (killed)
         killTree(InstallerProbe::job(*installer)->processId());
     else
         InstallerProbe::job(*installer)->stop();
-    QVERIFY(TestFolders::waitFor([&] { return !installer->running(); }, 30000));
-    QCOMPARE(installer->steps()[0].state, killed ? Step::State::failed : Step::State::stopped);
+    QVERIFY(TestFolders::waitFor([&] { return !installer->installRun().running(); }, 30000));
+    QCOMPARE(installer->installRun().steps()[0].state, killed ? Step::State::failed : Step::State::stopped);
     TestFolders::writeFile(m_root->path() + "/pause-go", "");
 
     if (newStart)
         installer = makeInstaller(false);
-    QCOMPARE(installer->codeDirProblem(), std::nullopt);
+    QCOMPARE(installer->choices().codeDirProblem(), std::nullopt);
     QVERIFY2(runCode(*installer), qPrintable(installer->log().lines().join('\n')));
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
     expectCompleteCheckout(origin);
 }
 
@@ -617,16 +617,16 @@ void InstallFolderTest::updateCutShortBeforeTheFrameworkFollowed()
     QCOMPARE(git(origin + "/framework", {"-c", "filter.pause.smudge=cat", "pull", "-q", "origin", "main"}).status, 0);
     QCOMPARE(git(origin, {"commit", "-q", "-am", "A newer framework"}).status, 0);
 
-    installer->setSteps({codeStep()});
-    installer->run();
+    InstallerProbe::setSteps(*installer, {codeStep()});
+    installer->runSteps();
     QVERIFY(TestFolders::waitFor([&] { return QFile::exists(m_root->path() + "/pause-reached"); }, 90000));
     QCOMPARE(head(m_codeDir), head(origin));
     if (killed)
         killTree(InstallerProbe::job(*installer)->processId());
     else
         InstallerProbe::job(*installer)->stop();
-    QVERIFY(TestFolders::waitFor([&] { return !installer->running(); }, 30000));
-    QCOMPARE(installer->steps()[0].state, killed ? Step::State::failed : Step::State::stopped);
+    QVERIFY(TestFolders::waitFor([&] { return !installer->installRun().running(); }, 30000));
+    QCOMPARE(installer->installRun().steps()[0].state, killed ? Step::State::failed : Step::State::stopped);
     QVERIFY(!QFile::exists(m_codeDir + "/framework/engine.txt"));
     TestFolders::writeFile(m_root->path() + "/pause-go", "");
 
@@ -665,13 +665,13 @@ void InstallFolderTest::silentServerIsAFailure()
     }
     auto installer = makeInstaller(false);
     const bool ok = runCode(*installer);
-    QVERIFY2(!installer->running(), "git still waits for the server");
+    QVERIFY2(!installer->installRun().running(), "git still waits for the server");
     QCOMPARE(ok, checkout);
     if (checkout) {
         QVERIFY(stepLines(*installer).contains(
             "Couldn't check for a newer version of the code: building the one that's here."));
     } else {
-        QCOMPARE(installer->failure(), std::optional<QString>(internetMessage));
+        QCOMPARE(installer->installRun().failure(), std::optional<QString>(internetMessage));
         QVERIFY(!stepLines(*installer).filter("Operation too slow").isEmpty());
     }
 }
@@ -718,7 +718,7 @@ void InstallFolderTest::portGoneFromItsAddress()
     auto installer = makeInstaller();
     QVERIFY(!runCode(*installer));
     QVERIFY(!QFile::exists(canary));
-    QVERIFY2(installer->failure() == std::optional<QString>(portGone), qPrintable(stepLines(*installer).join('\n')));
+    QVERIFY2(installer->installRun().failure() == std::optional<QString>(portGone), qPrintable(stepLines(*installer).join('\n')));
     QVERIFY(!FileLocation::exists(m_codeDir));
 }
 
@@ -760,7 +760,7 @@ void InstallFolderTest::fullDiskDuringTheDownload()
     const QString general = QStringLiteral(
         "Something went wrong while doing \"download the port\". Click Try Again. If it fails again, click Copy "
         "Details and send them to whoever is helping you, or post them in an issue on the project's GitHub page.");
-    QCOMPARE(installer->failure(), std::optional<QString>(storage ? storageMessage : general));
+    QCOMPARE(installer->installRun().failure(), std::optional<QString>(storage ? storageMessage : general));
 }
 
 void InstallFolderTest::folderRefusedUpFront_data()
@@ -783,13 +783,13 @@ void InstallFolderTest::folderRefusedUpFront()
         QCOMPARE(TestFolders::run({"git", "clone", "-q", "--recurse-submodules", m_sharedPortURL, m_codeDir}).status, 0);
 
     auto installer = makeInstaller(false);
-    QCOMPARE(installer->codeDirProblem(), std::optional<QString>(problem));
-    installer->setSteps({codeStep()});
+    QCOMPARE(installer->choices().codeDirProblem(), std::optional<QString>(problem));
+    InstallerProbe::setSteps(*installer, {codeStep()});
     std::optional<bool> result;
-    installer->perform(0, [&](bool ok) { result = ok; });
+    InstallerProbe::perform(*installer, 0, [&](bool ok) { result = ok; });
     QVERIFY(result.has_value());  // answered at once: nothing ran
     QVERIFY(!*result);
-    QCOMPARE(installer->failure(), std::optional<QString>(problem));
+    QCOMPARE(installer->installRun().failure(), std::optional<QString>(problem));
     QVERIFY(!InstallerProbe::job(*installer));
     QCOMPARE(QFileInfo::exists(m_root->path() + '/' + parent), checkout);
 }

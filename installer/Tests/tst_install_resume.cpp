@@ -185,7 +185,7 @@ void InstallResumeTest::useBuiltCodeFolder()
         auto installer = makeInstaller();
         runSteps(*installer, {Step::Kind::code, Step::Kind::python, Step::Kind::config, Step::Kind::convert,
                               Step::Kind::compile, Step::Kind::app});
-        QCOMPARE(installer->failure(), std::nullopt);
+        QCOMPARE(installer->installRun().failure(), std::nullopt);
         m_builtCodeDir = m_codeDir;
         m_codeDir = codeDir;
     }
@@ -248,16 +248,16 @@ void InstallResumeTest::appIsMadeByThisRun()
     QVERIFY(!QFile::exists(built + "/Contents/Resources/from-an-earlier-build"));
     QVERIFY(!QFile::exists(copied + "/Contents/Resources/from-an-earlier-build"));
     if (made) {
-        QCOMPARE(installer->failure(), std::nullopt);
-        QCOMPARE(installer->installedApp(), copied);
+        QCOMPARE(installer->installRun().failure(), std::nullopt);
+        QCOMPARE(installer->installRun().installedApp(), copied);
         QVERIFY(QFileInfo(copied + "/Contents/MacOS/GalvorinEverlineRecomp").isExecutable());
         return;
     }
-    QCOMPARE(installer->steps()[0].state, Step::State::failed);
-    QCOMPARE(installer->steps()[1].state, Step::State::waiting);
-    QCOMPARE(installer->failure(), appFailure);
+    QCOMPARE(installer->installRun().steps()[0].state, Step::State::failed);
+    QCOMPARE(installer->installRun().steps()[1].state, Step::State::waiting);
+    QCOMPARE(installer->installRun().failure(), appFailure);
     QVERIFY(installer->log().lines().contains("the app was not made: see logs/bundle.log"));
-    QVERIFY(!installer->installedApp());
+    QVERIFY(!installer->installRun().installedApp());
     QVERIFY(!QFileInfo::exists(built));
     QVERIFY(!QFileInfo::exists(copied));
 }
@@ -280,21 +280,21 @@ void InstallResumeTest::stopWhilePipIsUnpackedThenTryAgain()
 
     auto installer = makeInstaller();
     setSteps(*installer, {Step::Kind::python});
-    installer->run();
+    installer->runSteps();
     QVERIFY(waitForSignal("unpacking"));
     QCOMPARE(TestFolders::run({m_codeDir + "/.venv/bin/python3", "-c", "import pip"}).status, 0);
     QVERIFY(TestFolders::run({m_codeDir + "/.venv/bin/python3", "-m", "pip", "--version"}).status != 0);
     InstallerProbe::job(*installer)->stop();
     QVERIFY(waitForTheRun(*installer));
-    QCOMPARE(installer->failure(), Installer::stopMessage);
+    QCOMPARE(installer->installRun().failure(), InstallRun::stopMessage);
 
     // Try Again, with the Mac's Python as it is.
     m_platform->pythons = {"/usr/bin/python3"};
     const qsizetype before = installer->log().lines().size();
-    installer->run();
+    installer->runSteps();
     QVERIFY(waitForTheRun(*installer));
     const QStringList log = installer->log().lines().mid(before);
-    QVERIFY2(installer->failure() == std::nullopt, qPrintable(log.join('\n')));
+    QVERIFY2(installer->installRun().failure() == std::nullopt, qPrintable(log.join('\n')));
     QVERIFY(log.value(1).startsWith("Making .venv from /usr/bin/python3"));
     QVERIFY(!log.filter("Successfully installed").isEmpty());
     QCOMPARE(TestFolders::run({m_codeDir + "/.venv/bin/python3", "-c", "import capstone, lief"}).status, 0);
@@ -330,13 +330,13 @@ void InstallResumeTest::finishedEnvironmentIsReused()
     useRequirementsOnly();
     auto installer = makeInstaller();
     runSteps(*installer, {Step::Kind::python});
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
     change(m_codeDir);
 
     const qsizetype before = installer->log().lines().size();
     runSteps(*installer, {Step::Kind::python});
     const QStringList log = installer->log().lines().mid(before);
-    QVERIFY2(installer->failure() == std::nullopt, qPrintable(log.join('\n')));
+    QVERIFY2(installer->installRun().failure() == std::nullopt, qPrintable(log.join('\n')));
     QCOMPARE(log.value(1).startsWith("Making .venv from "), madeAgain);
     if (!madeAgain)
         QCOMPARE(log.mid(1), QStringList{"capstone and lief are installed"});
@@ -365,7 +365,7 @@ void InstallResumeTest::secondInstallerRunsNothing()
                                waitingScript("bundling", "mkdir -p build/GalvorinEverlineRecomp.app\n"));
         first = makeInstaller();
         setSteps(*first, {Step::Kind::app});
-        first->run();
+        first->runSteps();
         QVERIFY(waitForSignal("bundling"));
         // The lock's file names the running script's process group and its mark.
         QCOMPARE(QString::fromLatin1(TestFolders::readFile(lock)).trimmed(),
@@ -374,17 +374,17 @@ void InstallResumeTest::secondInstallerRunsNothing()
 
     auto second = makeInstaller();
     setSteps(*second, {Step::Kind::config, Step::Kind::app});
-    const QList<Step> steps = second->steps();
-    second->run();
-    QCOMPARE(second->failure(), anotherInstaller);
-    QVERIFY(!second->running());
+    const QList<Step> steps = second->installRun().steps();
+    second->runSteps();
+    QCOMPARE(second->installRun().failure(), anotherInstaller);
+    QVERIFY(!second->installRun().running());
     QVERIFY(!InstallerProbe::job(*second));
-    QCOMPARE(second->steps(), steps);
+    QCOMPARE(second->installRun().steps(), steps);
     QVERIFY(second->log().lines().isEmpty());
     QVERIFY(!QFile::exists(second->log().fileURL()) || first);  // the first model's own file only
     QVERIFY(m_platform->activitiesBegun.size() == (first ? 1 : 0));
     QTest::qWait(50);
-    QCOMPARE(second->steps(), steps);
+    QCOMPARE(second->installRun().steps(), steps);
 
     // Once the other has finished, Try Again goes.
     if (holder)
@@ -392,13 +392,13 @@ void InstallResumeTest::secondInstallerRunsNothing()
     if (first) {
         sendSignal("bundling");
         QVERIFY(waitForTheRun(*first));
-        QCOMPARE(first->failure(), std::nullopt);
+        QCOMPARE(first->installRun().failure(), std::nullopt);
     }
-    second->run();
-    QVERIFY(second->running());
+    second->runSteps();
+    QVERIFY(second->installRun().running());
     QVERIFY(waitForTheRun(*second));
-    QCOMPARE(second->failure(), std::nullopt);
-    QCOMPARE(second->steps()[0].state, Step::State::done);
+    QCOMPARE(second->installRun().failure(), std::nullopt);
+    QCOMPARE(second->installRun().steps()[0].state, Step::State::done);
     QVERIFY(!QFile::exists(lock));
 }
 
@@ -450,8 +450,8 @@ void InstallResumeTest::lockThatCantBeTrustedRunsNothing()
 
     auto installer = makeInstaller();
     setSteps(*installer, {Step::Kind::config, Step::Kind::app});
-    const QList<Step> steps = installer->steps();
-    installer->run();
+    const QList<Step> steps = installer->installRun().steps();
+    installer->runSteps();
     const QString refusal =
         planted == "nowhere"
             ? QStringLiteral("The installer can't keep other installers out of this folder, because it can't write "
@@ -459,10 +459,10 @@ void InstallResumeTest::lockThatCantBeTrustedRunsNothing()
                              "your home folder.")
             : "The installer won't use this lock file, because it isn't a plain file of yours. Delete it, then "
               "click Try Again:\n" + lock;
-    QCOMPARE(installer->failure(), std::optional<QString>(refusal));
-    QVERIFY(!installer->running());
+    QCOMPARE(installer->installRun().failure(), std::optional<QString>(refusal));
+    QVERIFY(!installer->installRun().running());
     QVERIFY(!InstallerProbe::job(*installer));
-    QCOMPARE(installer->steps(), steps);
+    QCOMPARE(installer->installRun().steps(), steps);
     QVERIFY(installer->log().lines().isEmpty());
     QCOMPARE(TestFolders::readFile(yours), yourText);
     if (planted == "nowhere" && geteuid() != 0)
@@ -521,17 +521,17 @@ void InstallResumeTest::leftoversOfAKilledRunAreEndedFirst()
     auto installer = makeInstaller();
     setSteps(*installer, {Step::Kind::config, Step::Kind::app});
     std::optional<bool> goneAtTheFirstStep;
-    connect(installer.get(), &Installer::stepsChanged, installer.get(), [&] {
-        if (!goneAtTheFirstStep && installer->steps()[0].state == Step::State::running)
+    connect(&installer->installRun(), &InstallRun::stepsChanged, installer.get(), [&] {
+        if (!goneAtTheFirstStep && installer->installRun().steps()[0].state == Step::State::running)
             goneAtTheFirstStep = processGroupIsGone(group);
     });
-    installer->run();
+    installer->runSteps();
     // Killed again while it ends them, the run would leave them named still.
     QCOMPARE(QString::fromLatin1(TestFolders::readFile(RunLock::pathFor(m_codeDir))).trimmed(),
              QString::number(group) + ' ' + mark);
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(goneAtTheFirstStep, std::optional<bool>(marked && jobMark));
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
     QCOMPARE(installer->log().lines().value(0) == "Ending what an earlier install left running",
              marked && jobMark && !goneBefore);
     QVERIFY(!QFile::exists(RunLock::pathFor(m_codeDir)));
@@ -546,7 +546,7 @@ void InstallResumeTest::scriptOfAnInstallerGoneMidStepIsEndedFirst()
     TestFolders::writeFile(m_codeDir + "/scripts/bundle.sh", waitingScript("bundling", ""));
     auto gone = makeInstaller();
     setSteps(*gone, {Step::Kind::app});
-    gone->run();
+    gone->runSteps();
     QVERIFY(waitForSignal("bundling"));
     const qint64 group = InstallerProbe::job(*gone)->processId();
     const QByteArray mark = InstallerProbe::job(*gone)->mark();
@@ -560,21 +560,21 @@ void InstallResumeTest::scriptOfAnInstallerGoneMidStepIsEndedFirst()
     auto installer = makeInstaller();
     setSteps(*installer, {Step::Kind::config});
     std::optional<bool> goneAtTheFirstStep;
-    connect(installer.get(), &Installer::stepsChanged, installer.get(), [&] {
-        if (!goneAtTheFirstStep && installer->steps()[0].state == Step::State::running)
+    connect(&installer->installRun(), &InstallRun::stepsChanged, installer.get(), [&] {
+        if (!goneAtTheFirstStep && installer->installRun().steps()[0].state == Step::State::running)
             goneAtTheFirstStep = processGroupIsGone(group);
     });
-    installer->run();
+    installer->runSteps();
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(goneAtTheFirstStep, std::optional<bool>(true));
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
 }
 
 void InstallResumeTest::diagnosisReadsOnlyTheFailedStep()
 {
     auto installer = makeInstaller();
     runSteps(*installer, {Step::Kind::code});
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
     // The check for a newer version cannot reach the server: the download goes on without it.
     TestFolders::makeExecutable(
         m_stubs + "/git",
@@ -587,16 +587,16 @@ void InstallResumeTest::diagnosisReadsOnlyTheFailedStep()
 
     // The app step fails for a reason of its own: nothing was built.
     runSteps(*installer, {Step::Kind::code, Step::Kind::app});
-    QCOMPARE(installer->steps()[0].state, Step::State::done);
+    QCOMPARE(installer->installRun().steps()[0].state, Step::State::done);
     QVERIFY(!installer->log().lines().filter("Could not resolve host").isEmpty());
     QVERIFY(installer->log().lines().contains("Couldn't check for a newer version of the code: building the one that's here."));
-    QCOMPARE(installer->steps()[1].state, Step::State::failed);
-    QCOMPARE(installer->failure(), appFailure);
+    QCOMPARE(installer->installRun().steps()[1].state, Step::State::failed);
+    QCOMPARE(installer->installRun().failure(), appFailure);
 
-    installer->run();  // Try Again
+    installer->runSteps();  // Try Again
     QVERIFY(waitForTheRun(*installer));
     QCOMPARE(installer->log().lines().filter(appHeader).size(), 2);
-    QCOMPARE(installer->failure(), appFailure);
+    QCOMPARE(installer->installRun().failure(), appFailure);
 }
 
 void InstallResumeTest::logFileTellsHowTheRunEnded_data()
@@ -608,7 +608,7 @@ void InstallResumeTest::logFileTellsHowTheRunEnded_data()
     QTest::newRow("finished") << QByteArray() << false
                               << "The install is done: the app is at <apps>/" + appName + ".";
     QTest::newRow("failed") << QByteArray("exit 0\n") << false << appFailure;
-    QTest::newRow("stopped") << QByteArray() << true << Installer::stopMessage;
+    QTest::newRow("stopped") << QByteArray() << true << InstallRun::stopMessage;
 }
 
 void InstallResumeTest::logFileTellsHowTheRunEnded()
@@ -625,7 +625,7 @@ void InstallResumeTest::logFileTellsHowTheRunEnded()
 
     auto installer = makeInstaller();
     setSteps(*installer, {Step::Kind::app, Step::Kind::copy});
-    installer->run();
+    installer->runSteps();
     if (stop) {
         QVERIFY(waitForSignal("bundling"));
         InstallerProbe::job(*installer)->stop();
@@ -646,13 +646,13 @@ void InstallResumeTest::quitInTheMiddleTellsTheFileAtOnce()
     TestFolders::writeFile(m_codeDir + "/scripts/bundle.sh", waitingScript("bundling", "exit 0\n"));
     auto installer = makeInstaller();
     setSteps(*installer, {Step::Kind::app});
-    installer->run();
+    installer->runSteps();
     QVERIFY(waitForSignal("bundling"));
     // The program ends right after this, before the run does: the file must say so already.
     installer->stopForQuit();
-    QCOMPARE(lastRunOfTheFile(installer->log().fileURL()).last(), Installer::stopMessage);
+    QCOMPARE(lastRunOfTheFile(installer->log().fileURL()).last(), InstallRun::stopMessage);
     QVERIFY(waitForTheRun(*installer));
-    QCOMPARE(lastRunOfTheFile(installer->log().fileURL()).filter(Installer::stopMessage).size(), 1);
+    QCOMPARE(lastRunOfTheFile(installer->log().fileURL()).filter(InstallRun::stopMessage).size(), 1);
 }
 
 void InstallResumeTest::nulBytesReachTheFileAsReplacementCharacters()
@@ -662,7 +662,7 @@ void InstallResumeTest::nulBytesReachTheFileAsReplacementCharacters()
                            "printf 'before\\0after\\n'\nmkdir -p build/GalvorinEverlineRecomp.app\n");
     auto installer = makeInstaller();
     runSteps(*installer, {Step::Kind::app});
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
     const QByteArray file = TestFolders::readFile(installer->log().fileURL());
     QVERIFY(!file.contains('\0'));
     QVERIFY(file.contains("\nbefore\xEF\xBF\xBD" "after\n"));
@@ -693,19 +693,19 @@ void InstallResumeTest::stopDuringTheCompileGoesOnFromWhereItWas()
     bool pending = false;
     const auto sample = [&] {
         const int compile = stepIndex(*installer, Step::Kind::compile);
-        if (compile >= 0 && (notes.isEmpty() || notes.last() != installer->steps()[compile].note))
-            notes.append(installer->steps()[compile].note);
+        if (compile >= 0 && (notes.isEmpty() || notes.last() != installer->installRun().steps()[compile].note))
+            notes.append(installer->installRun().steps()[compile].note);
         if (pending)
             return;
         pending = true;
         QTimer::singleShot(0, installer.get(), [&] {
             pending = false;
-            if (!installer->failure())
-                shown.append(installer->overallProgress());
+            if (!installer->installRun().failure())
+                shown.append(installer->installRun().overallProgress());
         });
     };
-    connect(installer.get(), &Installer::stepsChanged, installer.get(), sample);
-    connect(installer.get(), &Installer::failureChanged, installer.get(), sample);
+    connect(&installer->installRun(), &InstallRun::stepsChanged, installer.get(), sample);
+    connect(&installer->installRun(), &InstallRun::failureChanged, installer.get(), sample);
 
     installer->startInstall();
     const int compile = stepIndex(*installer, Step::Kind::compile);
@@ -719,19 +719,19 @@ void InstallResumeTest::stopDuringTheCompileGoesOnFromWhereItWas()
         // and their lines have reached the step
         return installer->log().lines().filter(QRegularExpression(" -c gen2/u24[0-7]\\.c ")).size() == 8;
     }, 120000));
-    const QString noteAtTheStop = installer->steps()[compile].note;
-    const double shownAtTheStop = installer->overallProgress();
+    const QString noteAtTheStop = installer->installRun().steps()[compile].note;
+    const double shownAtTheStop = installer->installRun().overallProgress();
     QVERIFY2(noteAtTheStop.endsWith(" of 301 files"), qPrintable(noteAtTheStop));
     InstallerProbe::job(*installer)->stop();
     QVERIFY(waitForTheRun(*installer));
-    QCOMPARE(installer->failure(), Installer::stopMessage);
+    QCOMPARE(installer->installRun().failure(), InstallRun::stopMessage);
 
     // Try Again goes on with the count where it was, and the bar from where it stood.
     QFile::remove(m_signals + "/hold");
     const qsizetype notesBefore = notes.size();
-    installer->run();
+    installer->runSteps();
     QVERIFY(waitForTheRun(*installer));
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
     const QStringList afterwards = notes.mid(notesBefore).filter(QRegularExpression("."));
     QCOMPARE(afterwards.value(0), noteAtTheStop);
     QCOMPARE(notes.last(), QStringLiteral("301 of 301 files"));
@@ -784,13 +784,13 @@ void InstallResumeTest::compileStartsFromWhatIsDone()
         StepProbe::compileCounted(*installer, 0)->insert(file);
 
     std::optional<bool> result;
-    installer->perform(0, [&](bool ok) { result = ok; });
+    InstallerProbe::perform(*installer, 0, [&](bool ok) { result = ok; });
     // Set before make runs.
-    QCOMPARE(installer->steps()[0].note, note);
+    QCOMPARE(installer->installRun().steps()[0].note, note);
     if (progress < 0)
-        QVERIFY(!installer->steps()[0].progress);
+        QVERIFY(!installer->installRun().steps()[0].progress);
     else
-        QCOMPARE(installer->steps()[0].progress.value_or(-1), progress);
+        QCOMPARE(installer->installRun().steps()[0].progress.value_or(-1), progress);
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     QVERIFY(*result);
 }
@@ -831,17 +831,17 @@ void InstallResumeTest::overallProgressMovesFromTheCompilesFirstFile()
     setSteps(*installer, {Step::Kind::compile, Step::Kind::app});
     // The overall progress at each count of files the compile has shown, from its start (0).
     QList<std::pair<int, double>> shown;
-    connect(installer.get(), &Installer::stepsChanged, installer.get(), [&] {
-        const Step& compile = installer->steps()[0];
+    connect(&installer->installRun(), &InstallRun::stepsChanged, installer.get(), [&] {
+        const Step& compile = installer->installRun().steps()[0];
         if (compile.state != Step::State::running)
             return;
         const int files = compile.note.section(' ', 0, 0).toInt();
         if (shown.isEmpty() || shown.last().first != files)
-            shown.append({files, installer->overallProgress()});
+            shown.append({files, installer->installRun().overallProgress()});
     });
-    installer->run();
+    installer->runSteps();
     QVERIFY(waitForTheRun(*installer));
-    QCOMPARE(installer->failure(), std::nullopt);
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
 
     QStringList seen;
     for (const auto& [files, progress] : shown)

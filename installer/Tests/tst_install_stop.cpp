@@ -139,7 +139,7 @@ void InstallStopTest::noScriptStartsAfterAStop()
             return;
         callsAtTheStop = this->calls();
         installer->stop();
-        QVERIFY(installer->stopping());
+        QVERIFY(installer->installRun().stopping());
     };
     if (moment == "leftovers") {
         connect(&installer->log(), &InstallLog::changed, installer.get(), [&] {
@@ -147,8 +147,8 @@ void InstallStopTest::noScriptStartsAfterAStop()
                 stop();
         });
     } else if (moment == "between") {
-        connect(installer.get(), &Installer::stepsChanged, installer.get(), [&] {
-            if (installer->steps()[0].state == Step::State::done)
+        connect(&installer->installRun(), &InstallRun::stepsChanged, installer.get(), [&] {
+            if (installer->installRun().steps()[0].state == Step::State::done)
                 stop();
         });
     } else if (moment == "bundled") {
@@ -165,8 +165,8 @@ void InstallStopTest::noScriptStartsAfterAStop()
         });
     }
 
-    installer->run();
-    QVERIFY(installer->running());
+    installer->runSteps();
+    QVERIFY(installer->installRun().running());
     if (moment == "start") {
         stop();
     } else if (moment == "check") {
@@ -183,13 +183,13 @@ void InstallStopTest::noScriptStartsAfterAStop()
     QCOMPARE(*callsAtTheStop, calls);
     QCOMPARE(this->calls(), calls);
     QList<Step::State> ended;
-    for (const Step& step : installer->steps())
+    for (const Step& step : installer->installRun().steps())
         ended.append(step.state);
     QCOMPARE(ended, states);
-    QCOMPARE(installer->failure(), Installer::stopMessage);
-    QVERIFY(!installer->stopping());
+    QCOMPARE(installer->installRun().failure(), InstallRun::stopMessage);
+    QVERIFY(!installer->installRun().stopping());
     QCOMPARE(linesOf(installer->log().fileURL()).value(linesOf(installer->log().fileURL()).size() - 1),
-             Installer::stopMessage);
+             InstallRun::stopMessage);
     // Ended by the run, which went on to stop.
     if (moment == "leftovers")
         QVERIFY(leftover.state() == QProcess::NotRunning || leftover.waitForFinished(10000));

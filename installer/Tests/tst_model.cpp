@@ -29,9 +29,9 @@ void appendAll(Installer& model, const QStringList& lines)
 {
     for (const QString& line : lines) {
         if (line.endsWith('\r'))
-            model.append(line.chopped(1), true);
+            InstallerProbe::log(model).append(line.chopped(1), true);
         else
-            model.append(line);
+            InstallerProbe::log(model).append(line);
     }
 }
 
@@ -156,16 +156,16 @@ void ModelTest::newStepAndModel()
     Fixture f;
     const Installer& m = f.model;
     QCOMPARE(m.wizard().page(), Wizard::Page::welcome);
-    QVERIFY(m.requirements().isEmpty() && !m.checking());
+    QVERIFY(m.checks().requirements().isEmpty() && !m.checks().checking());
     // Start-up looks for the game in the background, with nothing to find here.
-    QVERIFY(!m.gameApp() && !m.game() && m.inspecting());
-    QVERIFY(TestFolders::waitFor([&] { return !m.inspecting(); }));
-    QVERIFY(!m.gameApp() && !m.game());
-    QVERIFY(!m.embeddedCheckout());
-    QCOMPARE(m.codeDir(), f.platform.home + "/galvorin-everline-recomp");
-    QVERIFY(m.installFFmpeg() && m.copyToApplications() && !m.convertAgain());
-    QVERIFY(m.steps().isEmpty() && m.log().lines().isEmpty());
-    QVERIFY(!m.running() && !m.failure() && !m.installedApp());
+    QVERIFY(!m.choices().gameApp() && !m.checks().game() && m.checks().inspecting());
+    QVERIFY(TestFolders::waitFor([&] { return !m.checks().inspecting(); }));
+    QVERIFY(!m.choices().gameApp() && !m.checks().game());
+    QVERIFY(!m.choices().embeddedCheckout());
+    QCOMPARE(m.choices().codeDir(), f.platform.home + "/galvorin-everline-recomp");
+    QVERIFY(m.choices().installFFmpeg() && m.choices().copyToApplications() && !m.choices().convertAgain());
+    QVERIFY(m.installRun().steps().isEmpty() && m.log().lines().isEmpty());
+    QVERIFY(!m.installRun().running() && !m.installRun().failure() && !m.installRun().installedApp());
     QVERIFY(!InstallerProbe::job(m) && !InstallLogProbe::lastWasProgress(m.log()) && !InstallLogProbe::fileIsOpen(m.log()));
     QCOMPARE(m.log().fileURL(), f.logPath());
 }
@@ -237,8 +237,8 @@ void ModelTest::requirementsMet()
     QList<Requirement> list;
     for (const Requirement::State state : states)
         list.append({Requirement::Kind(list.size() % 5), "title", "detail", state});
-    f.model.setRequirements(list);
-    QCOMPARE(f.model.requirementsMet(), met);
+    InstallerProbe::setRequirements(f.model, list);
+    QCOMPARE(f.model.checks().requirementsMet(), met);
 }
 
 void ModelTest::screenLog_data()
@@ -276,7 +276,7 @@ void ModelTest::screenLog()
     QFETCH(QStringList, file);
     QFETCH(bool, lastWasProgress);
     Fixture f;
-    f.model.log().openFile();
+    InstallerProbe::log(f.model).openFile();
     QVERIFY(InstallLogProbe::fileIsOpen(f.model.log()));
     appendAll(f.model, appended);
     QCOMPARE(f.model.log().lines(), screen);
@@ -291,9 +291,9 @@ void ModelTest::logFileAcrossTwoRuns()
     QVERIFY(!QFileInfo::exists(f.platform.home + "/Library"));
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
 
-    f.model.log().openFile();
+    InstallerProbe::log(f.model).openFile();
     appendAll(f.model, {"==> Download the port", "Receiving objects: 50%\r", "Receiving objects: 100%", "done"});
-    f.model.log().openFile();  // Try Again
+    InstallerProbe::log(f.model).openFile();  // Try Again
     appendAll(f.model, {"==> Set up the build tools", "ok"});
     const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(1);
 
@@ -325,14 +325,14 @@ void ModelTest::screenLogTrimmedInOneRemoval()
     QCOMPARE(f.model.log().lines().size(), 4000);
     QCOMPARE(f.model.log().lines().first(), "line 1");
 
-    f.model.append("line 4001");
+    InstallerProbe::log(f.model).append("line 4001");
     QCOMPARE(f.model.log().lines(), numbered(1002, 4001));
     QCOMPARE(f.model.log().firstSerial(), 1001u);
 
     // Not trimmed again until it passes 4000 once more.
     appendAll(f.model, numbered(4002, 5001));
     QCOMPARE(f.model.log().lines().size(), 4000);
-    f.model.append("line 5002");
+    InstallerProbe::log(f.model).append("line 5002");
     QCOMPARE(f.model.log().lines(), numbered(2003, 5002));
 }
 
@@ -354,7 +354,7 @@ void ModelTest::unavailableLogFile()
         TestFolders::writeFile(path, "not a folder\n");
     }
 
-    f.model.log().openFile();
+    InstallerProbe::log(f.model).openFile();
     QVERIFY(!InstallLogProbe::fileIsOpen(f.model.log()));
     appendAll(f.model, {"==> Download the port", "50%\r", "done"});
     QCOMPARE(f.model.log().lines(), (QStringList{"==> Download the port", "done"}));
@@ -385,7 +385,7 @@ void ModelTest::copyDetails()
     QFETCH(QString, clipboard);
     Fixture f;
     appendAll(f.model, log);
-    f.model.setFailure(failure);
+    InstallerProbe::setFailure(f.model, failure);
     f.model.copyDetails();
     QCOMPARE(f.platform.clipboard, clipboard);
 }
@@ -448,7 +448,7 @@ void ModelTest::diagnose()
     appendAll(f.model, log);
     Step failed = step(kind, Step::State::failed);
     failed.title = installStep(kind).title(StepContext(f.model));
-    QCOMPARE(f.model.log().diagnose(failed, f.model.codeDir()), message);
+    QCOMPARE(f.model.log().diagnose(failed, f.model.choices().codeDir()), message);
     QCOMPARE(f.model.log().lines(), log);
 }
 
@@ -485,7 +485,7 @@ void ModelTest::diagnosisWindow()
     failed.kind = Step::Kind::app;
     failed.title = QStringLiteral("Make the app");
     failed.state = Step::State::failed;
-    QCOMPARE(f.model.log().diagnose(failed, f.model.codeDir()), message);
+    QCOMPARE(f.model.log().diagnose(failed, f.model.choices().codeDir()), message);
 }
 
 void ModelTest::overallProgress_data()
@@ -521,8 +521,8 @@ void ModelTest::overallProgress()
     QFETCH(QList<Step>, steps);
     QFETCH(double, expected);
     Fixture f;
-    f.model.setSteps(steps);
-    QCOMPARE(f.model.overallProgress(), expected);
+    InstallerProbe::setSteps(f.model, steps);
+    QCOMPARE(f.model.installRun().overallProgress(), expected);
 }
 
 void ModelTest::overallProgressOfOneStep_data()
@@ -556,13 +556,13 @@ void ModelTest::overallProgressOfOneStep()
     QFETCH(QList<Step>, reference);
     QFETCH(double, ratio);
     Fixture f;
-    f.model.setSteps(reference);
-    const double expected = f.model.overallProgress() * ratio;
+    InstallerProbe::setSteps(f.model, reference);
+    const double expected = f.model.installRun().overallProgress() * ratio;
     QVERIFY(expected > 0);
     Fixture g;
-    g.model.setSteps(steps);
-    QVERIFY2(qAbs(g.model.overallProgress() - expected) < 1e-12,
-             qPrintable(QStringLiteral("%1, not %2").arg(g.model.overallProgress()).arg(expected)));
+    InstallerProbe::setSteps(g.model, steps);
+    QVERIFY2(qAbs(g.model.installRun().overallProgress() - expected) < 1e-12,
+             qPrintable(QStringLiteral("%1, not %2").arg(g.model.installRun().overallProgress()).arg(expected)));
 }
 
 void ModelTest::shAppliesEveryLineBeforeItsEnd_data()
@@ -581,8 +581,8 @@ void ModelTest::shAppliesEveryLineBeforeItsEnd()
     QFETCH(bool, ok);
     QFETCH(QStringList, tail);
     Fixture f;
-    f.model.setSteps({step(Step::Kind::compile, Step::State::running)});
-    f.model.log().openFile();
+    InstallerProbe::setSteps(f.model, {step(Step::Kind::compile, Step::State::running)});
+    InstallerProbe::log(f.model).openFile();
 
     QStringList parsed;
     bool offThread = false;
@@ -600,7 +600,7 @@ void ModelTest::shAppliesEveryLineBeforeItsEnd()
                [&](bool success) {
                    result = success;
                    logAtEnd = f.model.log().lines();
-                   noteAtEnd = f.model.steps().first().note;
+                   noteAtEnd = f.model.installRun().steps().first().note;
                });
     QVERIFY(InstallerProbe::job(f.model));
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));

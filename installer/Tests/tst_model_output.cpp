@@ -34,8 +34,8 @@ struct Fixture {
         Step step;
         step.kind = Step::Kind::compile;
         step.state = Step::State::running;
-        model.setSteps({step});
-        model.log().openFile();
+        InstallerProbe::setSteps(model, {step});
+        InstallerProbe::log(model).openFile();
         bool ended = false;
         InstallerProbe::sh(model, script, dir.path(), 0, {}, [&ended](bool) { ended = true; });
         QVERIFY(TestFolders::waitFor([&] { return ended; }, 60000));
@@ -88,8 +88,8 @@ void ModelOutputTest::longLineStopsAtTheRunsShare()
     Installer model(platform, settings);
     Step step;
     step.kind = Step::Kind::compile;
-    model.setSteps({step});
-    model.log().openFile();
+    InstallerProbe::setSteps(model, {step});
+    InstallerProbe::log(model).openFile();
     TestFolders::writeFile(dir.filePath("line.txt"), QByteArray(4 << 20, 'x'));
     bool ended = false;
     InstallerProbe::sh(model, "cat line.txt; echo; echo after", dir.path(), 0, {}, [&ended](bool) { ended = true; });
@@ -113,8 +113,8 @@ void ModelOutputTest::linesReachTheFileWhileTheScriptRuns()
     Fixture f;
     Step step;
     step.kind = Step::Kind::compile;
-    f.model.setSteps({step});
-    f.model.log().openFile();
+    InstallerProbe::setSteps(f.model, {step});
+    InstallerProbe::log(f.model).openFile();
     bool ended = false;
     InstallerProbe::sh(f.model, "echo one; printf 'two\\n\\r'; while [ ! -e go ]; do sleep 0.05; done; echo three", f.dir.path(), 0, {},
                [&ended](bool) { ended = true; });
@@ -150,8 +150,8 @@ void ModelOutputTest::aLargeLogFileIsSetAsideWhenARunStarts()
     }
     if (olderOne)
         TestFolders::writeFile(old, "the oldest runs\n");
-    f.model.log().openFile();
-    f.model.append("this run");
+    InstallerProbe::log(f.model).openFile();
+    InstallerProbe::log(f.model).append("this run");
     if (setAside) {
         QCOMPARE(QFileInfo(old).size(), size);
         QVERIFY(TestFolders::readFile(old).startsWith("earlier runs\n"));
@@ -174,19 +174,19 @@ void ModelOutputTest::oneRunWritesABoundedPartOfItsOutput()
     settings.logBytesPerRun = 5000;
     Installer model(platform, settings);
     const QString code = dir.path() + "/code";
-    model.setCodeDir(code);
+    model.choices().setCodeDir(code);
     TestFolders::writeFile(code + "/Makefile",
                            "app:\n\t@for i in $$(seq 1 200); do printf 'line %03d %s\\n' $$i "
                            "0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890; done\n");
     const auto runOnce = [&] {
         Step step;
         step.kind = Step::Kind::compile;
-        model.setSteps({step});
-        model.run();
-        return TestFolders::waitFor([&] { return !model.running(); });
+        InstallerProbe::setSteps(model, {step});
+        model.runSteps();
+        return TestFolders::waitFor([&] { return !model.installRun().running(); });
     };
     QVERIFY(runOnce());
-    QVERIFY2(!model.failure(), qPrintable(model.failure().value_or(QString())));
+    QVERIFY2(!model.installRun().failure(), qPrintable(model.installRun().failure().value_or(QString())));
     QCOMPARE(model.log().lines().size(), 201);  // the screen has them all
     const QString logPath = platform.home + "/Library/Logs/Galvorin Mac Installer.log";
     QList<QByteArray> lines = TestFolders::readFile(logPath).split('\n');
@@ -258,8 +258,8 @@ void ModelOutputTest::shortLinesAreLeftAsTheyAre()
 {
     Fixture f;
     const QString longest(InstallLog::shownLineLength, QLatin1Char('x'));
-    f.model.append(longest);
-    f.model.append(longest.chopped(2) + smile);
+    InstallerProbe::log(f.model).append(longest);
+    InstallerProbe::log(f.model).append(longest.chopped(2) + smile);
     QCOMPARE(f.model.log().lines(), (QStringList{longest, longest.chopped(2) + smile}));
 }
 
@@ -284,19 +284,19 @@ void ModelOutputTest::cutLineCountsTheCharactersLeft()
     QFETCH(QString, rest);
     Fixture f;
     const QString shown(InstallLog::shownLineLength, QLatin1Char('x'));
-    f.model.append(shown + rest);
+    InstallerProbe::log(f.model).append(shown + rest);
     QCOMPARE(f.model.log().lines().last(), shown + more(rest.toUcs4().size()));
 }
 
 void ModelOutputTest::screenLogIsBoundedInCharacters()
 {
     Fixture f;
-    f.model.log().openFile();
+    InstallerProbe::log(f.model).openFile();
     // 400 lines each cut to 10,000 characters: 4 million characters if only the lines were counted.
     const QString line(50'000, QLatin1Char('w'));
     QByteArray expected;
     for (int i = 0; i < 400; ++i) {
-        f.model.append(QString::number(i) + line);
+        InstallerProbe::log(f.model).append(QString::number(i) + line);
         expected += QString::number(i).toUtf8() + line.toUtf8() + '\n';
     }
     const QStringList& log = f.model.log().lines();
@@ -310,7 +310,7 @@ void ModelOutputTest::screenLogIsBoundedInCharacters()
 
     // Short lines take the room back in their usual number.
     for (int i = 0; i < 3500; ++i)
-        f.model.append(QStringLiteral("short %1").arg(i));
+        InstallerProbe::log(f.model).append(QStringLiteral("short %1").arg(i));
     QVERIFY(f.model.log().lines().size() >= 3000 && f.model.log().lines().size() <= 4000);
     QCOMPARE(f.model.log().lines().last(), QString("short 3499"));
 }
@@ -319,12 +319,12 @@ void ModelOutputTest::longProgressLinesDoNotTrimTheLinesBefore()
 {
     Fixture f;
     for (int i = 0; i < 100; ++i)
-        f.model.append(QStringLiteral("line %1").arg(i));
+        InstallerProbe::log(f.model).append(QStringLiteral("line %1").arg(i));
     // Each progress line takes the place of the one before: the screen holds one of them at a time.
     const QString progress(30'000, QLatin1Char('p'));
     for (int i = 0; i < 1000; ++i)
-        f.model.append(progress, true);
-    f.model.append("after");
+        InstallerProbe::log(f.model).append(progress, true);
+    InstallerProbe::log(f.model).append("after");
     QCOMPARE(f.model.log().lines().size(), 101);
     QCOMPARE(f.model.log().lines().first(), QString("line 0"));
     QCOMPARE(f.model.log().lines().last(), QString("after"));

@@ -207,24 +207,24 @@ private slots:
         Sandbox sandbox;
         sandbox.platform->freeBytes = 7'000'000'000;
         Installer model(*sandbox.platform, testSettings());
-        QSignalSpy checking(&model, &Installer::checkingChanged);
+        QSignalSpy checking(&model.checks(), &SystemChecks::checkingChanged);
         bool writtenOnGuiThread = false;
-        connect(&model, &Installer::requirementsChanged, this,
+        connect(&model.checks(), &SystemChecks::requirementsChanged, this,
                 [&] { writtenOnGuiThread = QThread::currentThread() == thread(); });
 
         model.checkRequirements();
-        QVERIFY(model.checking());
-        QVERIFY(model.requirements().isEmpty());
-        QVERIFY(waitFor([&] { return !model.checking(); }));
+        QVERIFY(model.checks().checking());
+        QVERIFY(model.checks().requirements().isEmpty());
+        QVERIFY(waitFor([&] { return !model.checks().checking(); }));
 
         QVERIFY(writtenOnGuiThread);
         QCOMPARE(checking.count(), 2);
         QStringList ids;
-        for (const Requirement& requirement : model.requirements())
+        for (const Requirement& requirement : model.checks().requirements())
             ids.append(Requirement::name(requirement.kind));
         QCOMPARE(ids, (QStringList{"mac", "os", "clt", "ffmpeg", "disk"}));
-        QCOMPARE(model.requirements().last().detail, "7 GB free. Enough.");
-        QVERIFY(model.requirementsMet());
+        QCOMPARE(model.checks().requirements().last().detail, "7 GB free. Enough.");
+        QVERIFY(model.checks().requirementsMet());
         // The code folder is measured on its nearest existing ancestor.
         QCOMPARE(sandbox.platform->freeSpaceAsked, QStringList{sandbox.home()});
     }
@@ -280,8 +280,8 @@ private slots:
             folderOf.insert(QString("%1 GB free. Enough.").arg(gigabytes), name);
         }
         const auto standingList = [&] {
-            return model.requirements().isEmpty() ? QString("-")
-                                                  : folderOf.value(model.requirements().last().detail);
+            return model.checks().requirements().isEmpty() ? QString("-")
+                                                  : folderOf.value(model.checks().requirements().last().detail);
         };
         const auto begunChecks = [&] {
             QStringList names;
@@ -294,21 +294,21 @@ private slots:
             const QString name = steps[i].section(' ', 1);
             const QString folder = sandbox.path(name);
             if (steps[i].startsWith("ask")) {
-                model.setCodeDir(folder);
+                model.choices().setCodeDir(folder);
                 model.checkRequirements();
             } else if (steps[i].startsWith("set")) {
-                model.setCodeDir(folder);
+                model.choices().setCodeDir(folder);
             } else {
                 platform.letThrough(folder);
                 QVERIFY(waitFor([&] { return !platform.isOpen(folder); }));
             }
             // A check that begins, or a list that arrives, does so in the background.
             waitFor([&] {
-                return begunChecks() == begun[i] && model.checking() == checking[i] &&
+                return begunChecks() == begun[i] && model.checks().checking() == checking[i] &&
                        standingList() == standing[i];
             });
             QCOMPARE(begunChecks(), begun[i]);
-            QCOMPARE(model.checking(), checking[i]);
+            QCOMPARE(model.checks().checking(), checking[i]);
             QCOMPARE(standingList(), standing[i]);
         }
     }
@@ -340,11 +340,11 @@ private slots:
         Installer model(*sandbox.platform, testSettings());
         if (check) {
             model.checkRequirements();
-            QVERIFY(waitFor([&] { return !model.checking(); }));
+            QVERIFY(waitFor([&] { return !model.checks().checking(); }));
         }
         if (!brewAfterwards)
             QVERIFY(QFile::remove(brew));
-        QCOMPARE(model.canInstallFFmpeg(), expected);
+        QCOMPARE(model.checks().canInstallFFmpeg(), expected);
     }
 
     void onlyTheLatestChoiceReports()
@@ -357,33 +357,33 @@ private slots:
         makeGame(first, gameBytes);
         makeGame(a, gameBytes);
         makeGame(b, otherRelease);
-        model.setGameApp(first);
-        QVERIFY(waitFor([&] { return !model.inspecting(); }));
-        const std::optional<GameReport> firstReport = model.game();
+        model.takeGame(first);
+        QVERIFY(waitFor([&] { return !model.checks().inspecting(); }));
+        const std::optional<GameReport> firstReport = model.checks().game();
         QVERIFY(firstReport && firstReport->matches);
 
         QList<std::optional<GameReport>> reports;
         QList<std::optional<GameReport>> whenDone;
-        connect(&model, &Installer::gameChanged, this, [&] { reports.append(model.game()); });
-        connect(&model, &Installer::inspectingChanged, this, [&] {
-            if (!model.inspecting())
-                whenDone.append(model.game());
+        connect(&model.checks(), &SystemChecks::gameChanged, this, [&] { reports.append(model.checks().game()); });
+        connect(&model.checks(), &SystemChecks::inspectingChanged, this, [&] {
+            if (!model.checks().inspecting())
+                whenDone.append(model.checks().game());
         });
         {
             DigestGate gate;
-            model.setGameApp(a);
-            model.setGameApp(b);
-            QVERIFY(model.inspecting());
-            QCOMPARE(model.game(), firstReport);  // kept while the new ones run
+            model.takeGame(a);
+            model.takeGame(b);
+            QVERIFY(model.checks().inspecting());
+            QCOMPARE(model.checks().game(), firstReport);  // kept while the new ones run
             gate.release();
-            QVERIFY(waitFor([&] { return !model.inspecting(); }));
+            QVERIFY(waitFor([&] { return !model.checks().inspecting(); }));
         }
         QVERIFY(waitFor([&] { return settled(model); }));  // nothing more may arrive
 
         const GameReport bReport{GameReport::executable(b), true, false};
         QCOMPARE(reports, QList<std::optional<GameReport>>{bReport});
         QCOMPARE(whenDone, QList<std::optional<GameReport>>{bReport});
-        QCOMPARE(model.gameApp(), std::optional<QString>(b));
+        QCOMPARE(model.choices().gameApp(), std::optional<QString>(b));
     }
 
     void noGameEndsInspecting()
@@ -392,19 +392,19 @@ private slots:
         Installer model(*sandbox.platform, testSettings());
         const QString a = sandbox.path("a/Galvorin3.app");
         makeGame(a, gameBytes);
-        model.setGameApp(a);
-        QVERIFY(waitFor([&] { return !model.inspecting(); }));
-        QVERIFY(model.game());
+        model.takeGame(a);
+        QVERIFY(waitFor([&] { return !model.checks().inspecting(); }));
+        QVERIFY(model.checks().game());
         {
             DigestGate gate;
-            model.setGameApp(a);
-            model.setGameApp(std::nullopt);
-            QCOMPARE(model.game(), std::nullopt);
-            QVERIFY(!model.inspecting());
+            model.takeGame(a);
+            model.takeGame(std::nullopt);
+            QCOMPARE(model.checks().game(), std::nullopt);
+            QVERIFY(!model.checks().inspecting());
         }
         QVERIFY(waitFor([&] { return settled(model); }));
-        QCOMPARE(model.game(), std::nullopt);
-        QVERIFY(!model.inspecting());
+        QCOMPARE(model.checks().game(), std::nullopt);
+        QVERIFY(!model.checks().inspecting());
     }
 
     void chooseGame_data()
@@ -429,8 +429,8 @@ private slots:
         makeGame(sandbox.path("Games/steamapps/common/Galvorin Everline/Galvorin3.app"), gameBytes);
         QVERIFY(QDir().mkpath(sandbox.path("Other")));
         Installer model(*sandbox.platform, testSettings());
-        model.setGameApp(sandbox.path("previous/Galvorin3.app"));
-        QVERIFY(waitFor([&] { return !model.inspecting(); }));
+        model.takeGame(sandbox.path("previous/Galvorin3.app"));
+        QVERIFY(waitFor([&] { return !model.checks().inspecting(); }));
         const int verifications = InstallerProbe::verificationsStarted(model);
         sandbox.platform->panelAnswer = [&](const OpenPanelSettings&) -> std::optional<QString> {
             if (chosen.isEmpty())
@@ -449,11 +449,11 @@ private slots:
         QCOMPARE(panel.prompt, "Choose");
         QCOMPARE(panel.directory, std::optional<QString>(sandbox.path("previous")));
 
-        QCOMPARE(model.gameApp(), std::optional<QString>(sandbox.path(gameApp)));
+        QCOMPARE(model.choices().gameApp(), std::optional<QString>(sandbox.path(gameApp)));
         QCOMPARE(InstallerProbe::verificationsStarted(model), verifications + (chosen.isEmpty() ? 0 : 1));
-        QVERIFY(waitFor([&] { return !model.inspecting(); }));
-        QCOMPARE(model.game()->exe, GameReport::executable(sandbox.path(gameApp)));
-        QCOMPARE(model.game()->matches, gameApp.startsWith("Games"));
+        QVERIFY(waitFor([&] { return !model.checks().inspecting(); }));
+        QCOMPARE(model.checks().game()->exe, GameReport::executable(sandbox.path(gameApp)));
+        QCOMPARE(model.checks().game()->matches, gameApp.startsWith("Games"));
     }
 
     void chooseGameWithoutAGame()
@@ -463,7 +463,7 @@ private slots:
         model.chooseGame();
         QCOMPARE(sandbox.platform->panels.size(), 1);
         QCOMPARE(sandbox.platform->panels.first().directory, std::nullopt);
-        QCOMPARE(model.gameApp(), std::nullopt);
+        QCOMPARE(model.choices().gameApp(), std::nullopt);
         QCOMPARE(InstallerProbe::verificationsStarted(model), 0);
     }
 
@@ -495,7 +495,7 @@ private slots:
             return sandbox.path(chosen);
         };
 
-        model.chooseCodeFolder();
+        model.choices().chooseCodeFolder();
 
         QCOMPARE(sandbox.platform->panels.size(), 1);
         const OpenPanelSettings& panel = sandbox.platform->panels.first();
@@ -506,7 +506,7 @@ private slots:
                  "Choose where the port's code goes. A folder named galvorin-everline-recomp is made in it.");
         QCOMPARE(panel.prompt, "Choose");
         QCOMPARE(panel.directory, std::nullopt);
-        QCOMPARE(model.codeDir(), sandbox.path(codeDir));
+        QCOMPARE(model.choices().codeDir(), sandbox.path(codeDir));
         // Nothing is made or saved by choosing.
         QVERIFY(!QFileInfo::exists(sandbox.path("Projects/galvorin-everline-recomp")));
         QVERIFY(sandbox.platform->defaultsWrites.isEmpty());
@@ -516,12 +516,12 @@ private slots:
     {
         Sandbox sandbox;
         Installer model(*sandbox.platform, testSettings());
-        QCOMPARE(model.codeDirProblem(), std::nullopt);
-        writeFile(model.codeDir(), "x");
-        QCOMPARE(model.codeDirProblem(), std::optional<QString>("There is a file with that name."));
-        QVERIFY(QFile::remove(model.codeDir()));
-        writeFile(model.codeDir() + "/notes.txt", "x");
-        QCOMPARE(model.codeDirProblem(),
+        QCOMPARE(model.choices().codeDirProblem(), std::nullopt);
+        writeFile(model.choices().codeDir(), "x");
+        QCOMPARE(model.choices().codeDirProblem(), std::optional<QString>("There is a file with that name."));
+        QVERIFY(QFile::remove(model.choices().codeDir()));
+        writeFile(model.choices().codeDir() + "/notes.txt", "x");
+        QCOMPARE(model.choices().codeDirProblem(),
                  std::optional<QString>(
                      "This folder has other things in it. Choose an empty folder, or a new one."));
     }
@@ -586,16 +586,16 @@ private slots:
             });
             model.emplace(platform, testSettings());
             // Created while no reading can end: the window opens, the game page says "checking".
-            QVERIFY(model->inspecting());
-            QCOMPARE(model->game(), std::nullopt);
+            QVERIFY(model->checks().inspecting());
+            QCOMPARE(model->checks().game(), std::nullopt);
             gate.release();
-            QVERIFY(waitFor([&] { return !model->inspecting(); }));
+            QVERIFY(waitFor([&] { return !model->checks().inspecting(); }));
             QVERIFY(waitFor([&] { return settled(*model); }));
         }
 
         const QString expected = answer < 0 ? savedGame : bundles[answer];
-        QCOMPARE(model->gameApp(), std::optional<QString>(expected));
-        QCOMPARE(model->game(), (GameReport{GameReport::executable(expected), true, matches}));
+        QCOMPARE(model->choices().gameApp(), std::optional<QString>(expected));
+        QCOMPARE(model->checks().game(), (GameReport{GameReport::executable(expected), true, matches}));
         QCOMPARE(InstallerProbe::verificationsStarted(*model), 1);
         QCOMPARE(reads->onTheGuiThread, 0);
         for (auto it = reads->count.cbegin(); it != reads->count.cend(); ++it)
@@ -622,14 +622,14 @@ private slots:
         {
             DigestGate gate;  // the search's first reading is held
             model.emplace(platform, testSettings());
-            connect(&*model, &Installer::gameAppChanged, this, [&] { assigned.append(model->gameApp()); });
-            model->setGameApp(chosen);
+            connect(&model->choices(), &Choices::gameAppChanged, this, [&] { assigned.append(model->choices().gameApp()); });
+            model->takeGame(chosen);
             gate.release();
-            QVERIFY(waitFor([&] { return !model->inspecting(); }));
+            QVERIFY(waitFor([&] { return !model->checks().inspecting(); }));
             QVERIFY(waitFor([&] { return settled(*model); }));
         }
         QCOMPARE(assigned, QList<std::optional<QString>>{chosen});
-        QCOMPARE(model->game(), (GameReport{GameReport::executable(chosen), true, false}));
+        QCOMPARE(model->checks().game(), (GameReport{GameReport::executable(chosen), true, false}));
     }
 
     void startUp_data()
@@ -694,33 +694,33 @@ private slots:
         const QString expectedCode = codeDir == "checkout" ? checkout
                                      : codeDir == "home"   ? platform.home + "/galvorin-everline-recomp"
                                                            : sandbox.path(codeDir);
-        QCOMPARE(model.codeDir(), expectedCode);
-        QCOMPARE(model.embeddedCheckout(), inCheckout ? std::optional<QString>(checkout) : std::nullopt);
+        QCOMPARE(model.choices().codeDir(), expectedCode);
+        QCOMPARE(model.choices().embeddedCheckout(), inCheckout ? std::optional<QString>(checkout) : std::nullopt);
         const std::optional<QString> expectedGame = gameApp == "steam"   ? steamBundle(platform.home)
                                                     : gameApp == "saved" ? std::optional<QString>(saved)
                                                                          : std::nullopt;
 
         // The game is looked for in the background; the game page says "checking" meanwhile.
-        QVERIFY(model.inspecting());
-        QCOMPARE(model.game(), std::nullopt);
-        QVERIFY(!model.checking());
+        QVERIFY(model.checks().inspecting());
+        QCOMPARE(model.checks().game(), std::nullopt);
+        QVERIFY(!model.checks().checking());
         QCOMPARE(model.wizard().page(), Wizard::Page::welcome);
 
         // One verification; no system check.
-        QVERIFY(waitFor([&] { return !model.inspecting(); }));
+        QVERIFY(waitFor([&] { return !model.checks().inspecting(); }));
         QVERIFY(waitFor([&] { return settled(model); }));
-        QCOMPARE(model.gameApp(), expectedGame);
+        QCOMPARE(model.choices().gameApp(), expectedGame);
         QCOMPARE(InstallerProbe::verificationsStarted(model), expectedGame ? 1 : 0);
         if (expectedGame)
-            QCOMPARE(model.game(), (GameReport{GameReport::executable(*expectedGame), true, matches}));
+            QCOMPARE(model.checks().game(), (GameReport{GameReport::executable(*expectedGame), true, matches}));
         else
-            QCOMPARE(model.game(), std::nullopt);
-        QVERIFY(!model.checking());
+            QCOMPARE(model.checks().game(), std::nullopt);
+        QVERIFY(!model.checks().checking());
 
         // Nothing written.
         QVERIFY(platform.defaultsWrites.isEmpty());
         QCOMPARE(QDir(platform.home).entryList(QDir::AllEntries | QDir::Hidden), homeBefore);
-        QVERIFY(model.requirements().isEmpty());
+        QVERIFY(model.checks().requirements().isEmpty());
     }
 };
 

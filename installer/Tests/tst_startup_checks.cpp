@@ -143,20 +143,20 @@ private slots:
         });
         Installer model(platform, testSettings());
         QList<std::optional<GameReport>> reports;
-        connect(&model, &Installer::gameChanged, this, [&] { reports.append(model.game()); });
+        connect(&model.checks(), &SystemChecks::gameChanged, this, [&] { reports.append(model.checks().game()); });
 
-        model.setGameApp(bundle);
+        model.takeGame(bundle);
         QVERIFY(waitFor([&] { return firstRead.tryAcquire(); }));
         writeFile(exe, gameBytes);  // Steam finished its update meanwhile
-        model.setGameApp(bundle);
-        QVERIFY(waitFor([&] { return !model.inspecting(); }));
+        model.takeGame(bundle);
+        QVERIFY(waitFor([&] { return !model.checks().inspecting(); }));
         const GameReport right{exe, true, true};
-        QCOMPARE(model.game(), std::optional<GameReport>(right));
+        QCOMPARE(model.checks().game(), std::optional<GameReport>(right));
 
         letFirstGo.release();
         QVERIFY(waitFor([&] { return settled(model); }));
-        QCOMPARE(model.game(), std::optional<GameReport>(right));
-        QVERIFY(!model.inspecting());
+        QCOMPARE(model.checks().game(), std::optional<GameReport>(right));
+        QVERIFY(!model.checks().inspecting());
         QCOMPARE(reports, QList<std::optional<GameReport>>{right});
         QCOMPARE(reads.load(), 2);
     }
@@ -187,11 +187,11 @@ private slots:
         QVERIFY(globalPoolFree());
 
         // The game check lands while the probe still hangs.
-        model->setGameApp(bundle);
-        QVERIFY(waitFor([&] { return !model->inspecting(); }));
-        QCOMPARE(model->game(), (std::optional<GameReport>(GameReport{GameReport::executable(bundle), true, true})));
-        QVERIFY(model->checking());
-        QVERIFY(model->requirements().isEmpty());
+        model->takeGame(bundle);
+        QVERIFY(waitFor([&] { return !model->checks().inspecting(); }));
+        QCOMPARE(model->checks().game(), (std::optional<GameReport>(GameReport{GameReport::executable(bundle), true, true})));
+        QVERIFY(model->checks().checking());
+        QVERIFY(model->checks().requirements().isEmpty());
 
         const int before = ticks;
         QVERIFY(waitFor([&] { return ticks >= before + 10; }));
@@ -238,10 +238,10 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         model.checkRequirements();
-        QVERIFY(waitFor([&] { return !model.checking(); }));
+        QVERIFY(waitFor([&] { return !model.checks().checking(); }));
 
         QVERIFY(clock.elapsed() >= 300 * hung);
-        const QList<Requirement>& list = model.requirements();
+        const QList<Requirement>& list = model.checks().requirements();
         QCOMPARE(list.size(), 5);
         QCOMPARE(list[2], tools);
         QCOMPARE(list[3], ffmpeg);

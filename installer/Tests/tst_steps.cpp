@@ -93,7 +93,7 @@ void StepsTest::init()
     m_installer = std::make_unique<Installer>(*m_platform, settings);
     m_codeDir = m_root->path() + "/code/galvorin-everline-recomp";
     QVERIFY(QDir().mkpath(m_codeDir));
-    m_installer->setCodeDir(m_codeDir);
+    m_installer->choices().setCodeDir(m_codeDir);
 }
 
 void StepsTest::cleanup()
@@ -257,7 +257,7 @@ void StepsTest::shReportsTheStatus()
 
 void StepsTest::shKeepsTheParseCallbackStateAcrossBatches()
 {
-    m_installer->setSteps({stepOf(Step::Kind::compile)});
+    InstallerProbe::setSteps(*m_installer, {stepOf(Step::Kind::compile)});
     // Pauses between the lines make the job hand them over in separate batches.
     const QString script = "for i in 1 2 3 4 5; do echo \"cc -c gen2/u$i.c\"; sleep 0.05; done";
     std::optional<bool> result;
@@ -265,13 +265,13 @@ void StepsTest::shKeepsTheParseCallbackStateAcrossBatches()
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     QVERIFY(*result);
     QCOMPARE(m_installer->log().lines().size(), 5);
-    QCOMPARE(m_installer->steps()[0].note, QStringLiteral("5 of 5 files"));
-    QCOMPARE(m_installer->steps()[0].progress.value_or(0), 1.0);
+    QCOMPARE(m_installer->installRun().steps()[0].note, QStringLiteral("5 of 5 files"));
+    QCOMPARE(m_installer->installRun().steps()[0].progress.value_or(0), 1.0);
 }
 
 void StepsTest::shDoesNotParseForAStepThatIsGone()
 {
-    m_installer->setSteps({stepOf(Step::Kind::compile)});
+    InstallerProbe::setSteps(*m_installer, {stepOf(Step::Kind::compile)});
     std::optional<bool> result;
     int parsed = 0;
     InstallerProbe::sh(*m_installer, "echo one; echo two", m_codeDir, 1, [&](const QString&, Step&) { ++parsed; },
@@ -279,7 +279,7 @@ void StepsTest::shDoesNotParseForAStepThatIsGone()
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     QCOMPARE(m_installer->log().lines(), (QStringList{"one", "two"}));
     QCOMPARE(parsed, 0);
-    QCOMPARE(m_installer->steps()[0], stepOf(Step::Kind::compile));
+    QCOMPARE(m_installer->installRun().steps()[0], stepOf(Step::Kind::compile));
 }
 
 void StepsTest::stepsThatRunNothing_data()
@@ -302,12 +302,12 @@ void StepsTest::stepsThatRunNothing_data()
         << "Apple's developer tools are missing. Go back to Requirements and install them.";
     QTest::newRow("connecting without a game")
         << Step::Kind::config
-        << Setup([](Installer& installer, FakePlatform&, const QString&) { installer.setGameApp(std::nullopt); })
+        << Setup([](Installer& installer, FakePlatform&, const QString&) { installer.takeGame(std::nullopt); })
         << "";
     QTest::newRow("copying without an app")
         << Step::Kind::copy
         << Setup([](Installer& installer, FakePlatform&, const QString&) {
-               installer.setBuiltApp(std::nullopt);
+               InstallerProbe::setBuiltApp(installer, std::nullopt);
            })
         << "";
 }
@@ -318,13 +318,13 @@ void StepsTest::stepsThatRunNothing()
     QFETCH(Setup, setup);
     QFETCH(QString, failure);
     setup(*m_installer, *m_platform, m_codeDir);
-    m_installer->setSteps({stepOf(kind)});
+    InstallerProbe::setSteps(*m_installer, {stepOf(kind)});
 
     std::optional<bool> result;
-    m_installer->perform(0, [&](bool ok) { result = ok; });
+    InstallerProbe::perform(*m_installer, 0, [&](bool ok) { result = ok; });
     QVERIFY(result.has_value());  // answered at once
     QVERIFY(!*result);
-    QCOMPARE(m_installer->failure().value_or(QString()), failure);
+    QCOMPARE(m_installer->installRun().failure().value_or(QString()), failure);
     QVERIFY(!InstallerProbe::job(*m_installer));
     QVERIFY(m_installer->log().lines().isEmpty());
 }
@@ -376,28 +376,28 @@ void StepsTest::appStepNeedsTheBundle()
         qputenv("PATH", savedPath);
         qunsetenv("GALVORIN_SHIM_CODESIGN_FAILS");
     });
-    m_installer->setSteps({stepOf(Step::Kind::app)});
+    InstallerProbe::setSteps(*m_installer, {stepOf(Step::Kind::app)});
 
     std::optional<bool> result;
-    m_installer->perform(0, [&](bool r) { result = r; });
+    InstallerProbe::perform(*m_installer, 0, [&](bool r) { result = r; });
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     QCOMPARE(*result, ok);
     QCOMPARE(QString::fromUtf8(TestFolders::readFile(shims + "/calls.log")).split('\n', Qt::SkipEmptyParts), codesign);
     if (ok) {
-        QCOMPARE(m_installer->installedApp(), m_codeDir + "/build/GalvorinEverlineRecomp.app");
-        QVERIFY(!m_installer->failure());
+        QCOMPARE(m_installer->installRun().installedApp(), m_codeDir + "/build/GalvorinEverlineRecomp.app");
+        QVERIFY(!m_installer->installRun().failure());
         return;
     }
-    QVERIFY(!m_installer->installedApp());
+    QVERIFY(!m_installer->installRun().installedApp());
     const QStringList log = m_installer->log().lines();
     QCOMPARE(log.last(), lastLine);
     if (codesignFails.isEmpty()) {
         QCOMPARE(log.value(log.size() - 2), QStringLiteral("the app was not made: see logs/bundle.log"));
-        QVERIFY(!m_installer->failure());
+        QVERIFY(!m_installer->installRun().failure());
         return;
     }
     // Its own sentence: a general one would have the user try again and again in vain.
-    QCOMPARE(m_installer->failure().value_or(QString()),
+    QCOMPARE(m_installer->installRun().failure().value_or(QString()),
              QStringLiteral("The app was made, but macOS wouldn't accept its signature, so it wouldn't open. "
                             "Click Try Again. If it fails again, click Copy Details and send them to whoever is "
                             "helping you, or post them in an issue on the project's GitHub page."));
@@ -476,7 +476,7 @@ void StepsTest::conversionIsCurrent()
     QFETCH(bool, current);
 
     const QString game = m_root->path() + "/Games/Galvorin3.app";
-    m_installer->setGameApp(game);
+    m_installer->takeGame(game);
     const QString executable = game + "/Contents/MacOS/Galvorin3";
     QCOMPARE(StepProbe::stampContents(*m_installer), executable + ' ' + QString(64, 'a'));
     QCOMPARE(StepProbe::stampPath(*m_installer), m_codeDir + "/build/installer-translated.stamp");
@@ -490,7 +490,7 @@ void StepsTest::conversionIsCurrent()
     }
     TestFolders::writeFile(StepProbe::stampPath(*m_installer), (StepProbe::stampContents(*m_installer) + '\n').toUtf8());
     setModified(StepProbe::stampPath(*m_installer), before.addSecs(60));
-    QVERIFY(m_installer->hasConversion());
+    QVERIFY(m_installer->choices().hasConversion());
     QVERIFY(StepProbe::conversionIsCurrent(*m_installer));
 
     // The stamp texts of the table name the game and the digest by placeholder.
@@ -511,7 +511,7 @@ void StepsTest::conversionIsCurrent()
 void StepsTest::conversionIsSkippedWhenCurrent()
 {
     const QString game = m_root->path() + "/Games/Galvorin3.app";
-    m_installer->setGameApp(game);
+    m_installer->takeGame(game);
     TestFolders::writeFile(m_codeDir + "/gen2/tables.c", "x\n");
     TestFolders::writeFile(m_codeDir + "/Makefile", "app:\n");
     setModified(m_codeDir + "/Makefile", QDateTime::currentDateTime().addSecs(-60));
@@ -519,13 +519,13 @@ void StepsTest::conversionIsSkippedWhenCurrent()
 
     Step step = stepOf(Step::Kind::convert);
     step.state = Step::State::running;
-    m_installer->setSteps({step});
+    InstallerProbe::setSteps(*m_installer, {step});
     std::optional<bool> result;
-    m_installer->perform(0, [&](bool ok) { result = ok; });
+    InstallerProbe::perform(*m_installer, 0, [&](bool ok) { result = ok; });
     QVERIFY(result.has_value());  // nothing to run: answered at once
     QVERIFY(*result);
-    QCOMPARE(m_installer->steps()[0].state, Step::State::skipped);
-    QCOMPARE(m_installer->steps()[0].note, QStringLiteral("Already converted from this copy of the game"));
+    QCOMPARE(m_installer->installRun().steps()[0].state, Step::State::skipped);
+    QCOMPARE(m_installer->installRun().steps()[0].note, QStringLiteral("Already converted from this copy of the game"));
     QCOMPARE(m_installer->log().lines(), QStringList{"The conversion is up to date: skipped."});
     QVERIFY(!InstallerProbe::job(*m_installer));
 }
@@ -540,8 +540,8 @@ void StepsTest::aGameThatChangesDuringTheConversionIsNotStamped()
     Settings settings = Settings::compiled();
     settings.gameDigest = QString::fromLatin1(QCryptographicHash::hash("game", QCryptographicHash::Sha256).toHex());
     m_installer = std::make_unique<Installer>(*m_platform, settings);
-    m_installer->setCodeDir(m_codeDir);
-    m_installer->setGameApp(game);
+    m_installer->choices().setCodeDir(m_codeDir);
+    m_installer->takeGame(game);
     QVERIFY(QFile::link(executable, m_codeDir + "/orig.bin"));
     TestFolders::makeExecutable(m_codeDir + "/.venv/bin/python3",
                                 "#!/bin/sh\nmkdir -p gen2 && echo 'int t;' > gen2/tables.c\n"
@@ -550,25 +550,25 @@ void StepsTest::aGameThatChangesDuringTheConversionIsNotStamped()
     const auto convert = [&] {
         Step step = stepOf(Step::Kind::convert);
         step.state = Step::State::running;
-        m_installer->setSteps({step});
-        m_installer->setFailure(std::nullopt);
+        InstallerProbe::setSteps(*m_installer, {step});
+        InstallerProbe::setFailure(*m_installer, std::nullopt);
         std::optional<bool> result;
-        m_installer->perform(0, [&](bool ok) { result = ok; });
+        InstallerProbe::perform(*m_installer, 0, [&](bool ok) { result = ok; });
         return TestFolders::waitFor([&] { return result.has_value(); }) && *result;
     };
     QVERIFY(!convert());
-    QCOMPARE(m_installer->failure().value_or(QString()),
+    QCOMPARE(m_installer->installRun().failure().value_or(QString()),
              QStringLiteral("The game changed while it was being converted; Steam may be updating it. Let Steam "
                             "finish, then click Try Again."));
     QVERIFY(!QFile::exists(StepProbe::stampPath(*m_installer)));
-    QVERIFY(!m_installer->hasConversion());
+    QVERIFY(!m_installer->choices().hasConversion());
 
     // The original is back: converted again, never skipped on the strength of the failed run.
     TestFolders::writeFile(executable, "game");
     TestFolders::makeExecutable(m_codeDir + "/.venv/bin/python3", "#!/bin/sh\nmkdir -p gen2 && echo 'int t;' > gen2/tables.c\n");
     QVERIFY(!StepProbe::conversionIsCurrent(*m_installer));
     QVERIFY(convert());
-    QCOMPARE(m_installer->steps()[0].state, Step::State::running);
+    QCOMPARE(m_installer->installRun().steps()[0].state, Step::State::running);
     QVERIFY(StepProbe::conversionIsCurrent(*m_installer));
 }
 
@@ -617,10 +617,10 @@ void StepsTest::copyKeepsTheOlderAppInTheTrash()
         TestFolders::writeFile(target + "/Contents/MacOS/GalvorinEverlineRecomp", "old");
         TestFolders::writeFile(target + "/Contents/Resources/my saves.dat", "the user's");
     }
-    m_installer->setBuiltApp(app);
-    m_installer->setSteps({stepOf(Step::Kind::copy)});
+    InstallerProbe::setBuiltApp(*m_installer, app);
+    InstallerProbe::setSteps(*m_installer, {stepOf(Step::Kind::copy)});
     std::optional<bool> result;
-    m_installer->perform(0, [&](bool r) { result = r; });
+    InstallerProbe::perform(*m_installer, 0, [&](bool r) { result = r; });
     QVERIFY(TestFolders::waitFor([&] { return result.has_value(); }));
     const bool ok = failure.isEmpty() && ditto.isEmpty();
     QCOMPARE(*result, ok);
@@ -641,8 +641,8 @@ void StepsTest::copyKeepsTheOlderAppInTheTrash()
             QCOMPARE(TestFolders::readFile(target + "/Contents/Resources/my saves.dat"), QByteArray("the user's"));
         }
         QVERIFY(!QFile::exists(trashed));
-        QCOMPARE(m_installer->installedApp(), app);
-        const QString said = m_installer->failure().value_or(m_installer->log().diagnose(m_installer->steps()[0], m_installer->codeDir()));
+        QCOMPARE(m_installer->installRun().installedApp(), app);
+        const QString said = m_installer->installRun().failure().value_or(m_installer->log().diagnose(m_installer->installRun().steps()[0], m_installer->choices().codeDir()));
         QVERIFY2(said.startsWith(failure), qPrintable(said));
         if (!trashRefuses.isEmpty())
             QVERIFY(m_installer->log().lines().contains("Couldn't move " + target + " to the Trash: " + trashRefuses));
@@ -651,8 +651,8 @@ void StepsTest::copyKeepsTheOlderAppInTheTrash()
     QCOMPARE(left, QStringList{"GalvorinEverlineRecomp.app"});
     QCOMPARE(TestFolders::readFile(target + "/Contents/MacOS/GalvorinEverlineRecomp"), QByteArray("new"));
     QVERIFY(!QFile::exists(target + "/Contents/Resources/my saves.dat"));
-    QCOMPARE(m_installer->installedApp(), target);
-    QCOMPARE(m_installer->steps()[0].note, m_platform->applications);
+    QCOMPARE(m_installer->installRun().installedApp(), target);
+    QCOMPARE(m_installer->installRun().steps()[0].note, m_platform->applications);
     QCOMPARE(m_installer->log().lines().last(), "Copied to " + target);
     if (olderApp) {
         QCOMPARE(TestFolders::readFile(trashed + "/Contents/Resources/my saves.dat"), QByteArray("the user's"));

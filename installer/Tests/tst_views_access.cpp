@@ -5,6 +5,7 @@
 // wrap under their text.
 
 #include "AccessibilityEvents.h"
+#include "InstallerProbe.h"
 #include "ViewsFixture.h"
 
 #include "Icon/IconView.h"
@@ -47,9 +48,9 @@ GameReport report(bool found, bool matches)
 
 void chooseGame(ViewsFixture& f, const GameReport& game)
 {
-    f.installer.setGameApp(f.path("games/Galvorin3.app"));
+    f.installer.takeGame(f.path("games/Galvorin3.app"));
     f.settle();
-    f.installer.setGame(game);
+    InstallerProbe::setGame(f.installer, game);
 }
 
 void activate(QWidget& window)
@@ -76,13 +77,13 @@ void put(ViewsFixture& f, Setup setup)
 {
     Installer& m = f.installer;
     switch (setup) {
-    case Setup::welcome: m.wizard().setPage(Page::welcome); break;
-    case Setup::gameNone: m.wizard().setPage(Page::game); break;
-    case Setup::optionsGood: m.setCodeDir(f.path("code")); m.wizard().setPage(Page::options); break;
-    case Setup::optionsProblem: m.setCodeDir(f.path("My Games/code")); m.wizard().setPage(Page::options); break;
+    case Setup::welcome: InstallerProbe::showPage(m, Page::welcome); break;
+    case Setup::gameNone: InstallerProbe::showPage(m, Page::game); break;
+    case Setup::optionsGood: m.choices().setCodeDir(f.path("code")); InstallerProbe::showPage(m, Page::options); break;
+    case Setup::optionsProblem: m.choices().setCodeDir(f.path("My Games/code")); InstallerProbe::showPage(m, Page::options); break;
     case Setup::installFailed:
-    case Setup::installFailedDetails: m.setFailure(QStringLiteral("It broke.")); m.wizard().setPage(Page::install); break;
-    case Setup::finish: m.wizard().setPage(Page::finish); break;
+    case Setup::installFailedDetails: InstallerProbe::setFailure(m, QStringLiteral("It broke.")); InstallerProbe::showPage(m, Page::install); break;
+    case Setup::finish: InstallerProbe::showPage(m, Page::finish); break;
     }
 }
 
@@ -143,8 +144,8 @@ void ViewsAccessTest::secondReturnSoonAfterAPageDoesNotActOnIt()
 {
     ViewsFixture f;
     chooseGame(f, report(true, true));
-    f.installer.setCodeDir(f.path("code"));
-    f.installer.wizard().setPage(Page::game);
+    f.installer.choices().setCodeDir(f.path("code"));
+    InstallerProbe::showPage(f.installer, Page::game);
     ContentView view(f.installer);
     TestClock time;
     view.setClock(time.clock());
@@ -161,7 +162,7 @@ void ViewsAccessTest::secondReturnSoonAfterAPageDoesNotActOnIt()
     QTest::keyClick(&view, Qt::Key_Return);
     f.turn();
     QCOMPARE(f.installer.wizard().page(), Page::options);
-    QVERIFY(f.installer.steps().isEmpty());
+    QVERIFY(f.installer.installRun().steps().isEmpty());
     // Half a second after the page appeared, Return is the page's again.
     time.advance(ContentView::returnGraceMs - 150 - 1);
     QTest::keyClick(&view, Qt::Key_Return);
@@ -169,15 +170,15 @@ void ViewsAccessTest::secondReturnSoonAfterAPageDoesNotActOnIt()
     time.advance(1);
     QTest::keyClick(&view, Qt::Key_Return);
     QCOMPARE(f.installer.wizard().page(), Page::install);
-    QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }));
+    QVERIFY(TestFolders::waitFor([&] { return !f.installer.installRun().running(); }));
 }
 
 void ViewsAccessTest::returnTwiceOnFinishPlaysOnce()
 {
     ViewsFixture f;
     const QString app = f.path("Applications/GalvorinEverlineRecomp.app");
-    f.installer.setAppInApplications(app);
-    f.installer.wizard().setPage(Page::finish);
+    InstallerProbe::setAppInApplications(f.installer, app);
+    InstallerProbe::showPage(f.installer, Page::finish);
     ContentView view(f.installer);
     TestClock time;
     view.setClock(time.clock());
@@ -231,9 +232,9 @@ void ViewsAccessTest::returnSoonAfterTheButtonAppearsIsIgnored()
     ViewsFixture f;
     Step done;
     done.state = Step::State::done;
-    f.installer.setSteps({done});
-    f.installer.setRunning(true);
-    f.installer.wizard().setPage(Page::install);
+    InstallerProbe::setSteps(f.installer, {done});
+    InstallerProbe::setRunning(f.installer, true);
+    InstallerProbe::showPage(f.installer, Page::install);
     ContentView view(f.installer);
     TestClock time;
     view.setClock(time.clock());
@@ -243,16 +244,16 @@ void ViewsAccessTest::returnSoonAfterTheButtonAppearsIsIgnored()
     time.advance(5000);
 
     // The run stops; Try Again, the default button, appears just as Return is pressed.
-    f.installer.setRunning(false);
-    f.installer.setFailure(QStringLiteral("It broke."));
+    InstallerProbe::setRunning(f.installer, false);
+    InstallerProbe::setFailure(f.installer, QStringLiteral("It broke."));
     f.turn();
     QVERIFY(shown(view.findChild<QPushButton*>("tryAgainButton")));
     time.advance(100);
     QTest::keyClick(&view, Qt::Key_Return);
-    QVERIFY(!f.installer.running());
+    QVERIFY(!f.installer.installRun().running());
     time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Return);
-    QVERIFY(f.installer.running() || f.installer.wizard().page() == Page::finish);
+    QVERIFY(f.installer.installRun().running() || f.installer.wizard().page() == Page::finish);
     QVERIFY(TestFolders::waitFor([&] { return f.installer.wizard().page() == Page::finish; }));
 }
 
@@ -260,8 +261,8 @@ void ViewsAccessTest::folderProblemShowsTheWholePath()
 {
     ViewsFixture f;
     const QString withSpace = f.path("My Games/" + longFolderName());
-    f.installer.setCodeDir(withSpace);
-    f.installer.wizard().setPage(Page::options);
+    f.installer.choices().setCodeDir(withSpace);
+    InstallerProbe::showPage(f.installer, Page::options);
     OptionsPage page(f.installer);
     page.resize(420, 600);
     page.show();
@@ -278,7 +279,7 @@ void ViewsAccessTest::folderProblemShowsTheWholePath()
     QVERIFY(path->mapTo(&page, QPoint(0, path->height())).y() <= page.height());
 
     // A good folder with a long path is shortened in the middle on one line, as before.
-    f.installer.setCodeDir(f.path(longFolderName()));
+    f.installer.choices().setCodeDir(f.path(longFolderName()));
     f.turn();
     QVERIFY(!shown(page.findChild<QLabel*>("codeDirProblem")));
     QVERIFY(path->displayedText().contains(QChar(0x2026)));
@@ -447,7 +448,7 @@ void ViewsAccessTest::decorativeIconsAreHidden()
         QVERIFY(spoken(icon)->state().invisible);
     // The failure's warning sign too: the sentence beside it is the first thing read after the title.
     ViewsFixture f;
-    f.installer.setFailure(QStringLiteral("It broke."));
+    InstallerProbe::setFailure(f.installer, QStringLiteral("It broke."));
     InstallPage install(f.installer);
     auto* warning = install.findChild<QWidget*>("failureBox")->findChild<IconView*>();
     QVERIFY(spoken(warning)->state().invisible);
@@ -459,7 +460,7 @@ void ViewsAccessTest::progressBarIsAProgressBarWithItsValue()
     Step half;
     half.state = Step::State::running;
     half.progress = 0.0;
-    f.installer.setSteps({half});
+    InstallerProbe::setSteps(f.installer, {half});
     InstallPage page(f.installer);
     auto* bar = page.findChild<ProgressBar*>("overallProgress");
     QAccessibleInterface* reader = spoken(bar);
@@ -469,9 +470,9 @@ void ViewsAccessTest::progressBarIsAProgressBarWithItsValue()
     QCOMPARE(value->minimumValue().toInt(), 0);
     QCOMPARE(value->maximumValue().toInt(), 100);
 
-    f.installer.updateStep(0, [](Step& step) { step.progress = 0.5; });
+    InstallerProbe::updateStep(f.installer, 0, [](Step& step) { step.progress = 0.5; });
     f.turn();
-    const int expected = ProgressBar::percent(f.installer.overallProgress());
+    const int expected = ProgressBar::percent(f.installer.installRun().overallProgress());
     QVERIFY(expected > 0);
     QCOMPARE(value->currentValue().toInt(), expected);
     QCOMPARE(reader->text(QAccessible::Value), QString("%1%").arg(expected));
@@ -532,11 +533,11 @@ void ViewsAccessTest::sidebarSaysTheCurrentPage()
 {
     ViewsFixture f;
     Sidebar sidebar(f.installer);
-    f.installer.wizard().setPage(Page::options);
+    InstallerProbe::showPage(f.installer, Page::options);
     f.turn();
     QAccessibleInterface* reader = spoken(&sidebar);
     QCOMPARE(reader->text(QAccessible::Name), QString("Options, step 4 of 6"));
-    f.installer.wizard().setPage(Page::finish);
+    InstallerProbe::showPage(f.installer, Page::finish);
     f.turn();
     QCOMPARE(reader->text(QAccessible::Name), QString("Done, step 6 of 6"));
 
@@ -552,10 +553,10 @@ void ViewsAccessTest::textsPathsAndTimesAreStaticTexts()
     ViewsFixture f;
     // The game's path, shortened on screen, is heard whole.
     const QString game = f.path("Steam/steamapps/common/Galvorin Everline/Galvorin3.app");
-    f.installer.setGameApp(game);
+    f.installer.takeGame(game);
     f.settle();
-    f.installer.setGame(report(true, true));
-    f.installer.wizard().setPage(Page::game);
+    InstallerProbe::setGame(f.installer, report(true, true));
+    InstallerProbe::showPage(f.installer, Page::game);
     ContentView view(f.installer);
     view.resize(780, 540);
     view.show();
@@ -599,7 +600,7 @@ void ViewsAccessTest::aShortenedPathShowsItsUnderscores()
 void ViewsAccessTest::copyDetailsSaysCopiedForTwoSeconds()
 {
     ViewsFixture f;
-    f.installer.append("cc: error: something");
+    InstallerProbe::log(f.installer).append("cc: error: something");
     put(f, Setup::installFailed);
     ContentView view(f.installer);
     view.resize(780, 540);
@@ -626,7 +627,7 @@ void ViewsAccessTest::copyDetailsSaysCopiedForTwoSeconds()
 void ViewsAccessTest::bulletedTipsWrapUnderTheirText()
 {
     ViewsFixture f;
-    f.installer.setAppInApplications(QStringLiteral("/Applications/GalvorinEverlineRecomp.app"));
+    InstallerProbe::setAppInApplications(f.installer, QStringLiteral("/Applications/GalvorinEverlineRecomp.app"));
     FinishPage page(f.installer);
     page.resize(260, 900);
     page.show();

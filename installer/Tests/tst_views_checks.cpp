@@ -2,6 +2,7 @@
 // it keeps painting, and the game check still lands.
 
 #include "ViewsFixture.h"
+#include "InstallerProbe.h"
 
 #include "Checks/GameReport.h"
 #include "Views/Pages/ContentView.h"
@@ -77,14 +78,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
 
         for (int visit = 0; visit < 20; ++visit) {
-            installer->wizard().setPage(Page::requirements);
+            InstallerProbe::showPage(*installer, Page::requirements);
             ViewsFixture::turn();
-            installer->wizard().setPage(Page::welcome);
+            InstallerProbe::showPage(*installer, Page::welcome);
             ViewsFixture::turn();
         }
-        installer->wizard().setPage(Page::requirements);
+        InstallerProbe::showPage(*installer, Page::requirements);
         QVERIFY(TestFolders::waitFor([&] { return !sleepers().isEmpty(); }));
-        QVERIFY(installer->checking());
+        QVERIFY(installer->checks().checking());
 
         // Qt spreads a smooth scaling over its global pool and waits for it; so does painting.
         QVERIFY(globalPoolFree());
@@ -96,10 +97,10 @@ private slots:
         // The game check lands while the probe still hangs.
         const QString bundle = dir.filePath("Games/Galvorin3.app");
         TestFolders::writeFile(GameReport::executable(bundle), game);
-        installer->setGameApp(bundle);
-        QVERIFY(TestFolders::waitFor([&] { return !installer->inspecting(); }));
-        QCOMPARE(installer->game(), (std::optional<GameReport>(GameReport{GameReport::executable(bundle), true, true})));
-        QVERIFY(installer->checking());
+        installer->takeGame(bundle);
+        QVERIFY(TestFolders::waitFor([&] { return !installer->checks().inspecting(); }));
+        QCOMPARE(installer->checks().game(), (std::optional<GameReport>(GameReport{GameReport::executable(bundle), true, true})));
+        QVERIFY(installer->checks().checking());
         QCOMPARE(sleepers().size(), 1);
 
         const pid_t sleeper = sleepers().first();

@@ -3,6 +3,7 @@
 // user must see at 3:1 against the window.
 
 #include "ViewsFixture.h"
+#include "InstallerProbe.h"
 
 #include "Views/Controls/Button.h"
 #include "Views/Controls/Style.h"
@@ -163,7 +164,7 @@ void ViewsContrastTest::theWindowIsDrawnWithThesePalettes()
     const QPalette before = QApplication::palette();
     QApplication::setPalette(QPalette(system));
     ViewsFixture f;
-    f.installer.wizard().setPage(Wizard::Page::options);
+    InstallerProbe::showPage(f.installer, Wizard::Page::options);
     // Inside a window, as the application shows it.
     QWidget window;
     ContentView view(f.installer, &window);

@@ -81,7 +81,7 @@ private slots:
         QTemporaryDir dir;
         FakePlatform platform(dir.path());
         Installer installer(platform, matchingSettings());
-        TestFolders::waitFor([&] { return !installer.inspecting(); });
+        TestFolders::waitFor([&] { return !installer.checks().inspecting(); });
         const auto at = [&](const QString& relative) { return dir.filePath(relative); };
         for (const QString& bundle : {"Steam/Galvorin Everline/Galvorin3.app",
                                       "Wrapper.app/Contents/Resources/Galvorin3 copy.app", "Games.app/Galvorin3 copy.app",
@@ -115,9 +115,9 @@ private slots:
         QVERIFY(!zone.dropping());
 
         ViewsFixture::turn();
-        QVERIFY(TestFolders::waitFor([&] { return !installer.inspecting(); }));
+        QVERIFY(TestFolders::waitFor([&] { return !installer.checks().inspecting(); }));
         ViewsFixture::turn();
-        QCOMPARE(installer.gameApp(), gameApp.isEmpty() ? std::nullopt : std::optional<QString>(at(gameApp)));
+        QCOMPARE(installer.choices().gameApp(), gameApp.isEmpty() ? std::nullopt : std::optional<QString>(at(gameApp)));
         auto* result = page.findChild<GameResult*>();
         QCOMPARE(result != nullptr, !headline.isEmpty());
         if (result)

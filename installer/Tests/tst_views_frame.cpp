@@ -65,37 +65,37 @@ QString occupiedFolder(ViewsFixture& f)
 
 void chooseGame(ViewsFixture& f, std::optional<GameReport> game, bool inspecting)
 {
-    f.installer.setGameApp(f.path("games/Galvorin3.app"));
+    f.installer.takeGame(f.path("games/Galvorin3.app"));
     f.settle();
-    f.installer.setGame(game);
-    f.installer.setInspecting(inspecting);
+    InstallerProbe::setGame(f.installer, game);
+    InstallerProbe::setInspecting(f.installer, inspecting);
 }
 
 void put(ViewsFixture& f, Setup setup)
 {
     Installer& m = f.installer;
     switch (setup) {
-    case Setup::welcome: m.wizard().setPage(Page::welcome); break;
-    case Setup::requirementsEmpty: m.wizard().setPage(Page::requirements); break;
+    case Setup::welcome: InstallerProbe::showPage(m, Page::welcome); break;
+    case Setup::requirementsEmpty: InstallerProbe::showPage(m, Page::requirements); break;
     case Setup::requirementsMissing:
-        m.setRequirements({requirement(Requirement::Kind::mac, Requirement::State::ok), requirement(Requirement::Kind::clt, Requirement::State::missing)});
-        m.wizard().setPage(Page::requirements);
+        InstallerProbe::setRequirements(m, {requirement(Requirement::Kind::mac, Requirement::State::ok), requirement(Requirement::Kind::clt, Requirement::State::missing)});
+        InstallerProbe::showPage(m, Page::requirements);
         break;
     case Setup::requirementsWarningsOnly:
-        m.setRequirements({requirement(Requirement::Kind::mac, Requirement::State::ok), requirement(Requirement::Kind::ffmpeg, Requirement::State::warning)});
-        m.wizard().setPage(Page::requirements);
+        InstallerProbe::setRequirements(m, {requirement(Requirement::Kind::mac, Requirement::State::ok), requirement(Requirement::Kind::ffmpeg, Requirement::State::warning)});
+        InstallerProbe::showPage(m, Page::requirements);
         break;
-    case Setup::gameNone: m.wizard().setPage(Page::game); break;
-    case Setup::gameRight: chooseGame(f, report(true, true), false); m.wizard().setPage(Page::game); break;
-    case Setup::gameRightButChecking: chooseGame(f, report(true, true), true); m.wizard().setPage(Page::game); break;
-    case Setup::gameNotFound: chooseGame(f, report(false, false), false); m.wizard().setPage(Page::game); break;
-    case Setup::gameDifferent: chooseGame(f, report(true, false), false); m.wizard().setPage(Page::game); break;
-    case Setup::optionsGood: m.setCodeDir(f.path("code")); m.wizard().setPage(Page::options); break;
-    case Setup::optionsProblem: m.setCodeDir(occupiedFolder(f)); m.wizard().setPage(Page::options); break;
-    case Setup::installRunning: m.setRunning(true); m.wizard().setPage(Page::install); break;
-    case Setup::installFailed: m.setFailure(QStringLiteral("It broke.")); m.wizard().setPage(Page::install); break;
-    case Setup::installIdle: m.wizard().setPage(Page::install); break;
-    case Setup::finish: m.wizard().setPage(Page::finish); break;
+    case Setup::gameNone: InstallerProbe::showPage(m, Page::game); break;
+    case Setup::gameRight: chooseGame(f, report(true, true), false); InstallerProbe::showPage(m, Page::game); break;
+    case Setup::gameRightButChecking: chooseGame(f, report(true, true), true); InstallerProbe::showPage(m, Page::game); break;
+    case Setup::gameNotFound: chooseGame(f, report(false, false), false); InstallerProbe::showPage(m, Page::game); break;
+    case Setup::gameDifferent: chooseGame(f, report(true, false), false); InstallerProbe::showPage(m, Page::game); break;
+    case Setup::optionsGood: m.choices().setCodeDir(f.path("code")); InstallerProbe::showPage(m, Page::options); break;
+    case Setup::optionsProblem: m.choices().setCodeDir(occupiedFolder(f)); InstallerProbe::showPage(m, Page::options); break;
+    case Setup::installRunning: InstallerProbe::setRunning(m, true); InstallerProbe::showPage(m, Page::install); break;
+    case Setup::installFailed: InstallerProbe::setFailure(m, QStringLiteral("It broke.")); InstallerProbe::showPage(m, Page::install); break;
+    case Setup::installIdle: InstallerProbe::showPage(m, Page::install); break;
+    case Setup::finish: InstallerProbe::showPage(m, Page::finish); break;
     }
 }
 
@@ -194,16 +194,16 @@ void ViewsFrameTest::bottomBarFollowsTheModelOnTheNextTurn()
     BottomBar bar(f.installer);
     bar.show();
     QVERIFY(!button(bar, "continueButton")->isEnabled());
-    f.installer.setRequirements({requirement(Requirement::Kind::mac, Requirement::State::ok)});
+    InstallerProbe::setRequirements(f.installer, {requirement(Requirement::Kind::mac, Requirement::State::ok)});
     f.turn();
     QVERIFY(button(bar, "continueButton")->isEnabled());
 
     // Back on the game page: a new check hides a verdict that had been good.
     chooseGame(f, report(true, true), false);
-    f.installer.wizard().setPage(Page::game);
+    InstallerProbe::showPage(f.installer, Page::game);
     f.turn();
     QVERIFY(button(bar, "continueButton")->isEnabled());
-    f.installer.setInspecting(true);
+    InstallerProbe::setInspecting(f.installer, true);
     f.turn();
     QVERIFY(!button(bar, "continueButton")->isEnabled());
 }
@@ -219,7 +219,7 @@ void ViewsFrameTest::backAndContinueMoveBetweenPages()
     // Not met: a click does nothing, even one that comes before the bar is redrawn.
     button(bar, "continueButton")->click();
     QCOMPARE(f.installer.wizard().page(), Page::requirements);
-    f.installer.setRequirements({requirement(Requirement::Kind::mac, Requirement::State::ok)});
+    InstallerProbe::setRequirements(f.installer, {requirement(Requirement::Kind::mac, Requirement::State::ok)});
     f.turn();
     button(bar, "continueButton")->click();
     QCOMPARE(f.installer.wizard().page(), Page::game);
@@ -231,8 +231,8 @@ void ViewsFrameTest::backAndContinueMoveBetweenPages()
     QCOMPARE(f.installer.wizard().page(), Page::welcome);
 
     // From a finished or stopped install, Back leads to the options.
-    f.installer.setFailure(QStringLiteral("It broke."));
-    f.installer.wizard().setPage(Page::install);
+    InstallerProbe::setFailure(f.installer, QStringLiteral("It broke."));
+    InstallerProbe::showPage(f.installer, Page::install);
     f.turn();
     button(bar, "backButton")->click();
     QCOMPARE(f.installer.wizard().page(), Page::options);
@@ -241,21 +241,21 @@ void ViewsFrameTest::backAndContinueMoveBetweenPages()
 void ViewsFrameTest::installStartsOnlyWithoutAFolderProblem()
 {
     ViewsFixture f;
-    f.installer.setGameApp(f.path("games/Galvorin3.app"));
+    f.installer.takeGame(f.path("games/Galvorin3.app"));
     f.settle();
     put(f, Setup::optionsProblem);
     BottomBar bar(f.installer);
     bar.show();
     button(bar, "installButton")->click();
     QCOMPARE(f.installer.wizard().page(), Page::options);
-    QVERIFY(f.installer.steps().isEmpty());
+    QVERIFY(f.installer.installRun().steps().isEmpty());
 
-    f.installer.setCodeDir(f.path("code"));
+    f.installer.choices().setCodeDir(f.path("code"));
     f.turn();
     button(bar, "installButton")->click();
     QCOMPARE(f.installer.wizard().page(), Page::install);
-    QVERIFY(!f.installer.steps().isEmpty());
-    QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }));
+    QVERIFY(!f.installer.installRun().steps().isEmpty());
+    QVERIFY(TestFolders::waitFor([&] { return !f.installer.installRun().running(); }));
 }
 
 void ViewsFrameTest::stopStopsTheRunningJob()
@@ -264,9 +264,9 @@ void ViewsFrameTest::stopStopsTheRunningJob()
     Step step;
     step.title = "Wait";
     step.state = Step::State::running;
-    f.installer.setSteps({step});
-    f.installer.setRunning(true);
-    f.installer.wizard().setPage(Page::install);
+    InstallerProbe::setSteps(f.installer, {step});
+    InstallerProbe::setRunning(f.installer, true);
+    InstallerProbe::showPage(f.installer, Page::install);
     bool ended = false;
     InstallerProbe::sh(f.installer, "sleep 30", f.dir.path(), 0, {}, [&](bool) { ended = true; });
     BottomBar bar(f.installer);
@@ -277,14 +277,14 @@ void ViewsFrameTest::stopStopsTheRunningJob()
     QVERIFY(TestFolders::waitFor([&] { return ended; }, 10000));
     QVERIFY(InstallerProbe::job(f.installer)->stopped());
     // The bar changes nothing itself: the driver turns the stop into the failure.
-    QVERIFY(f.installer.running());
-    QVERIFY(!f.installer.failure());
+    QVERIFY(f.installer.installRun().running());
+    QVERIFY(!f.installer.installRun().failure());
 }
 
 void ViewsFrameTest::copyDetailsAndTryAgain()
 {
     ViewsFixture f;
-    f.installer.append("cc: error: something");
+    InstallerProbe::log(f.installer).append("cc: error: something");
     put(f, Setup::installFailed);
     BottomBar bar(f.installer);
     bar.show();
@@ -295,10 +295,10 @@ void ViewsFrameTest::copyDetailsAndTryAgain()
     // Every step is done already, so the run ends at once, without a failure, on the Finish page.
     Step done;
     done.state = Step::State::done;
-    f.installer.setSteps({done});
+    InstallerProbe::setSteps(f.installer, {done});
     button(bar, "tryAgainButton")->click();
-    QVERIFY(f.installer.running());
-    QVERIFY(!f.installer.failure());
+    QVERIFY(f.installer.installRun().running());
+    QVERIFY(!f.installer.installRun().failure());
     QVERIFY(TestFolders::waitFor([&] { return f.installer.wizard().page() == Page::finish; }));
 }
 
@@ -315,7 +315,7 @@ void ViewsFrameTest::quitAsksTheApplication()
 void ViewsFrameTest::returnPressesOnlyAnEnabledDefaultButton()
 {
     ViewsFixture f;
-    f.installer.setGameApp(f.path("games/Galvorin3.app"));
+    f.installer.takeGame(f.path("games/Galvorin3.app"));
     f.settle();
     put(f, Setup::optionsProblem);
     ContentView view(f.installer);
@@ -329,23 +329,23 @@ void ViewsFrameTest::returnPressesOnlyAnEnabledDefaultButton()
     f.turn();
     QCOMPARE(f.installer.wizard().page(), Page::options);
 
-    f.installer.setCodeDir(f.path("code"));
+    f.installer.choices().setCodeDir(f.path("code"));
     f.turn();
     time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Return);
     QCOMPARE(f.installer.wizard().page(), Page::install);
-    QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }));
+    QVERIFY(TestFolders::waitFor([&] { return !f.installer.installRun().running(); }));
 
     // On the game page, Continue only for the right copy.
-    f.installer.setFailure(std::nullopt);
+    InstallerProbe::setFailure(f.installer, std::nullopt);
     chooseGame(f, report(true, false), false);
-    f.installer.wizard().setPage(Page::game);
+    InstallerProbe::showPage(f.installer, Page::game);
     f.turn();
     time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Enter);
     f.turn();
     QCOMPARE(f.installer.wizard().page(), Page::game);
-    f.installer.setGame(report(true, true));
+    InstallerProbe::setGame(f.installer, report(true, true));
     f.turn();
     time.advance(ContentView::returnGraceMs);
     QTest::keyClick(&view, Qt::Key_Enter);
@@ -364,7 +364,7 @@ void ViewsFrameTest::returnDoesNotAskForTheDeveloperTools()
     view.resize(780, 540);
     activate(view);
     // The page's own check finds the tools missing.
-    QVERIFY(TestFolders::waitFor([&] { return !f.installer.checking(); }));
+    QVERIFY(TestFolders::waitFor([&] { return !f.installer.checks().checking(); }));
     f.settle();
     QVERIFY(view.findChild<QPushButton*>("installToolsButton"));
     time.advance(ContentView::returnGraceMs);
@@ -377,7 +377,7 @@ void ViewsFrameTest::returnDoesNotAskForTheDeveloperTools()
 void ViewsFrameTest::returnPlaysOnTheFinishPage()
 {
     ViewsFixture f;
-    f.installer.setAppInApplications(QStringLiteral("/Applications/GalvorinEverlineRecomp.app"));
+    InstallerProbe::setAppInApplications(f.installer, QStringLiteral("/Applications/GalvorinEverlineRecomp.app"));
     put(f, Setup::finish);
     ContentView view(f.installer);
     TestClock time;
@@ -401,7 +401,7 @@ void ViewsFrameTest::sidebarRowStyles()
     QFETCH(int, current);
     ViewsFixture f;
     Sidebar sidebar(f.installer);
-    f.installer.wizard().setPage(static_cast<Page>(current));
+    InstallerProbe::showPage(f.installer, static_cast<Page>(current));
     f.turn();
     const QPalette& palette = sidebar.palette();
     for (Page page : Wizard::allPages()) {
@@ -478,13 +478,13 @@ void ViewsFrameTest::enteringAPageBuildsItAfresh()
     QVERIFY(install->showDetails());
     QPointer<QWidget> old = install;
 
-    f.installer.wizard().setPage(Page::options);
+    InstallerProbe::showPage(f.installer, Page::options);
     QVERIFY(qobject_cast<OptionsPage*>(view.page()));
     QCOMPARE(view.findChildren<InstallPage*>().size(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!old);
 
-    f.installer.wizard().setPage(Page::install);
+    InstallerProbe::showPage(f.installer, Page::install);
     install = qobject_cast<InstallPage*>(view.page());
     QVERIFY(install);
     QVERIFY(!install->showDetails());

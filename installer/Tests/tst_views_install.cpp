@@ -1,6 +1,7 @@
 // The Install page: the step rows, the progress or the failure, the details switch and the log view.
 
 #include "ViewsFixture.h"
+#include "InstallerProbe.h"
 
 #include "Icon/IconView.h"
 #include "Views/Controls/ElidedLabel.h"
@@ -170,31 +171,31 @@ void ViewsInstallTest::progressText()
 void ViewsInstallTest::pageShowsProgressOrFailure()
 {
     ViewsFixture f;
-    f.installer.setSteps({makeStep(Step::Kind::code, Step::State::done),
+    InstallerProbe::setSteps(f.installer, {makeStep(Step::Kind::code, Step::State::done),
                           makeStep(Step::Kind::python, Step::State::running, {}, 3)});
-    f.installer.setRunning(true);
+    InstallerProbe::setRunning(f.installer, true);
     InstallPage page(f.installer);
     auto* title = page.findChild<PageTitle*>("pageTitle");
     QCOMPARE(title->text(), QString("Installing…"));
     QVERIFY(shown(page.findChild<QWidget*>("progressBlock")));
     QVERIFY(!shown(page.findChild<QWidget*>("failureBox")));
     QCOMPARE(page.findChild<QLabel*>("progressText")->text(),
-             InstallPage::progressText(f.installer.overallProgress()));
+             InstallPage::progressText(f.installer.installRun().overallProgress()));
 
     // Stopped: the title, the orange box with the message, a red cross on the step.
-    f.installer.updateStep(1, [](Step& step) { step.state = Step::State::failed; });
-    f.installer.setFailure(Installer::stopMessage);
-    f.installer.setRunning(false);
+    InstallerProbe::updateStep(f.installer, 1, [](Step& step) { step.state = Step::State::failed; });
+    InstallerProbe::setFailure(f.installer, InstallRun::stopMessage);
+    InstallerProbe::setRunning(f.installer, false);
     QCOMPARE(title->text(), QString("Installing…"));  // not before the next turn
     f.turn();
     QCOMPARE(title->text(), QString("The install stopped"));
     QVERIFY(shown(page.findChild<QWidget*>("failureBox")));
     QVERIFY(!shown(page.findChild<QWidget*>("progressBlock")));
-    QCOMPARE(page.findChild<QLabel*>("failureText")->text(), Installer::stopMessage);
+    QCOMPARE(page.findChild<QLabel*>("failureText")->text(), InstallRun::stopMessage);
     QCOMPARE(page.stepRows().at(1)->findChild<IconView*>("stateIcon")->accessibleName(), QString("Failed"));
 
     // Try Again clears the failure: back to the progress.
-    f.installer.setFailure(std::nullopt);
+    InstallerProbe::setFailure(f.installer, std::nullopt);
     f.turn();
     QCOMPARE(title->text(), QString("Installing…"));
     QVERIFY(shown(page.findChild<QWidget*>("progressBlock")));
@@ -203,7 +204,7 @@ void ViewsInstallTest::pageShowsProgressOrFailure()
 void ViewsInstallTest::detailsSwitchChangesTheListAndShowsTheLog()
 {
     ViewsFixture f;
-    f.installer.setSteps({makeStep(Step::Kind::code, Step::State::done),
+    InstallerProbe::setSteps(f.installer, {makeStep(Step::Kind::code, Step::State::done),
                           makeStep(Step::Kind::python, Step::State::waiting)});
     InstallPage page(f.installer);
     auto* toggle = page.findChild<QAbstractButton*>("detailsToggle");
@@ -224,9 +225,9 @@ void ViewsInstallTest::detailsSwitchChangesTheListAndShowsTheLog()
     QCOMPARE(title->font().pixelSize(), Style::pointSize(Style::TextStyle::body));
 
     // It stays open across a failure and a Try Again.
-    f.installer.setFailure(QStringLiteral("It broke."));
+    InstallerProbe::setFailure(f.installer, QStringLiteral("It broke."));
     f.turn();
-    f.installer.setFailure(std::nullopt);
+    InstallerProbe::setFailure(f.installer, std::nullopt);
     f.turn();
     QVERIFY(page.showDetails());
 
@@ -239,7 +240,7 @@ void ViewsInstallTest::detailsSwitchChangesTheListAndShowsTheLog()
 void ViewsInstallTest::detailsSwitchGrowsTheLogIntoThePage()
 {
     ViewsFixture f;
-    f.installer.setSteps({makeStep(Step::Kind::code, Step::State::running)});
+    InstallerProbe::setSteps(f.installer, {makeStep(Step::Kind::code, Step::State::running)});
     InstallPage page(f.installer);
     page.resize(720, 480);
     page.show();
@@ -260,21 +261,21 @@ void ViewsInstallTest::detailsSwitchGrowsTheLogIntoThePage()
 void ViewsInstallTest::stepRowsKeepTheirIdentityByKind()
 {
     ViewsFixture f;
-    f.installer.setSteps({makeStep(Step::Kind::code, Step::State::running, {}, 1),
+    InstallerProbe::setSteps(f.installer, {makeStep(Step::Kind::code, Step::State::running, {}, 1),
                           makeStep(Step::Kind::python, Step::State::waiting)});
     InstallPage page(f.installer);
     const QList<StepRow*> before = page.stepRows();
     QCOMPARE(before.size(), 2);
 
-    f.installer.updateStep(0, [](Step& step) { step.state = Step::State::done; });
-    f.installer.updateStep(1, [](Step& step) { step.note = "halfway"; });
+    InstallerProbe::updateStep(f.installer, 0, [](Step& step) { step.state = Step::State::done; });
+    InstallerProbe::updateStep(f.installer, 1, [](Step& step) { step.note = "halfway"; });
     f.turn();
     QCOMPARE(page.stepRows(), before);
     QCOMPARE(before[0]->step().state, Step::State::done);
     QCOMPARE(before[1]->findChild<ElidedLabel*>("note")->text(), QString("halfway"));
 
     // A new list of steps gets rows of its own.
-    f.installer.setSteps({makeStep(Step::Kind::code, Step::State::done), makeStep(Step::Kind::ffmpeg, Step::State::waiting),
+    InstallerProbe::setSteps(f.installer, {makeStep(Step::Kind::code, Step::State::done), makeStep(Step::Kind::ffmpeg, Step::State::waiting),
                           makeStep(Step::Kind::config, Step::State::waiting)});
     f.turn();
     QCOMPARE(page.stepRows().size(), 3);
@@ -285,29 +286,29 @@ void ViewsInstallTest::logViewFollowsTheModelIncrementally()
 {
     ViewsFixture f;
     for (int i = 0; i < 50; ++i)
-        f.installer.append(QStringLiteral("line %1").arg(i));
+        InstallerProbe::log(f.installer).append(QStringLiteral("line %1").arg(i));
     LogView view(f.installer);
     QCOMPARE(documentLines(view), f.installer.log().lines());
     // A mark on the first line survives as long as the text is not built again.
     view.document()->firstBlock().setUserState(42);
 
-    f.installer.append("downloading 10%", true);
-    f.installer.append("downloading 20%", true);
+    InstallerProbe::log(f.installer).append("downloading 10%", true);
+    InstallerProbe::log(f.installer).append("downloading 20%", true);
     f.turn();
     QCOMPARE(documentLines(view), f.installer.log().lines());
     QCOMPARE(documentLines(view).last(), QString("downloading 20%"));
 
-    f.installer.append("downloading 30%", true);
+    InstallerProbe::log(f.installer).append("downloading 30%", true);
     f.turn();
-    f.installer.append("done downloading");
-    f.installer.append("next");
+    InstallerProbe::log(f.installer).append("done downloading");
+    InstallerProbe::log(f.installer).append("next");
     f.turn();
     QCOMPARE(documentLines(view), f.installer.log().lines());
     QCOMPARE(view.lineCount(), 52);
     QCOMPARE(view.document()->firstBlock().userState(), 42);
 
     // A line carrying characters that would split it stays one line.
-    f.installer.append(QStringLiteral("a\rb") + QChar::ParagraphSeparator + "c");
+    InstallerProbe::log(f.installer).append(QStringLiteral("a\rb") + QChar::ParagraphSeparator + "c");
     f.turn();
     QCOMPARE(view.document()->blockCount(), f.installer.log().lines().size());
 }
@@ -317,13 +318,13 @@ void ViewsInstallTest::logViewDropsTrimmedLines()
     ViewsFixture f;
     LogView view(f.installer);
     for (int i = 0; i < 3990; ++i)
-        f.installer.append(QStringLiteral("line %1").arg(i));
+        InstallerProbe::log(f.installer).append(QStringLiteral("line %1").arg(i));
     f.turn();
     view.document()->firstBlock().next().next().setUserState(7);  // line 2, which outlives no trim
     const quint64 firstBefore = f.installer.log().firstSerial();
 
     for (int i = 3990; i < 4020; ++i)
-        f.installer.append(QStringLiteral("line %1").arg(i));
+        InstallerProbe::log(f.installer).append(QStringLiteral("line %1").arg(i));
     f.turn();
     QVERIFY(f.installer.log().firstSerial() > firstBefore);
     QCOMPARE(view.lineCount(), f.installer.log().lines().size());
@@ -335,11 +336,11 @@ void ViewsInstallTest::logViewCoalescesABurst()
 {
     ViewsFixture f;
     LogView view(f.installer);
-    f.installer.append("first");
+    InstallerProbe::log(f.installer).append("first");
     f.turn();
     QSignalSpy changes(view.document(), &QTextDocument::contentsChange);
     for (int i = 0; i < 2000; ++i)
-        f.installer.append(QStringLiteral("line %1").arg(i), i % 3 == 0);
+        InstallerProbe::log(f.installer).append(QStringLiteral("line %1").arg(i), i % 3 == 0);
     QCOMPARE(changes.count(), 0);  // nothing before the turn
     f.turn();
     QVERIFY2(changes.count() <= 2, qPrintable(QString::number(changes.count())));
@@ -350,7 +351,7 @@ void ViewsInstallTest::logViewScrollsToTheEndWhenShown()
 {
     ViewsFixture f;
     for (int i = 0; i < 300; ++i)
-        f.installer.append(QStringLiteral("cc -O2 -c gen2/func_%1.c -o build/gen2/func_%1.o with a long tail").arg(i));
+        InstallerProbe::log(f.installer).append(QStringLiteral("cc -O2 -c gen2/func_%1.c -o build/gen2/func_%1.o with a long tail").arg(i));
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* view = new LogView(f.installer);
@@ -371,7 +372,7 @@ void ViewsInstallTest::logViewScrollsOnlyWhenTheLineCountChanges()
 {
     ViewsFixture f;
     for (int i = 0; i < 300; ++i)
-        f.installer.append(QStringLiteral("line %1").arg(i));
+        InstallerProbe::log(f.installer).append(QStringLiteral("line %1").arg(i));
     LogView view(f.installer);
     view.resize(300, 150);
     view.show();
@@ -381,29 +382,29 @@ void ViewsInstallTest::logViewScrollsOnlyWhenTheLineCountChanges()
     QScrollBar* bar = view.verticalScrollBar();
 
     // At the end, a new line takes the view to the new end.
-    f.installer.append("progress 1", true);
+    InstallerProbe::log(f.installer).append("progress 1", true);
     f.turn();
     QVERIFY(view.isAtEnd());
 
     // The user scrolls up; a progress line replacing the last line leaves the view where it is.
     bar->setValue(10);
-    f.installer.append("progress 2", true);
+    InstallerProbe::log(f.installer).append("progress 2", true);
     f.turn();
     QCOMPARE(bar->value(), 10);
     QCOMPARE(documentLines(view).last(), QString("progress 2"));
 
     // Scrolled up, neither the line that replaces the progress line nor a new line moves it.
-    f.installer.append("line after");
+    InstallerProbe::log(f.installer).append("line after");
     f.turn();
     QCOMPARE(bar->value(), 10);
-    f.installer.append("another line");
+    InstallerProbe::log(f.installer).append("another line");
     f.turn();
     QCOMPARE(bar->value(), 10);
 
     // At the end again, a trim, which changes the number of lines too, keeps it at the end.
     bar->setValue(bar->maximum());
     for (int i = 0; i < 4000; ++i)
-        f.installer.append(QStringLiteral("more %1").arg(i));
+        InstallerProbe::log(f.installer).append(QStringLiteral("more %1").arg(i));
     f.turn();
     QVERIFY(view.isAtEnd());
     QCOMPARE(documentLines(view), f.installer.log().lines());

@@ -66,13 +66,13 @@ void ViewsLogFileTest::unwritableLogIsToldOnceAndTheInstallGoesOn()
 
     InstallPage page(*installer);
     setSteps(*installer, {Step::Kind::app});
-    installer->run();
+    installer->runSteps();
     QVERIFY(waitForTheRun(*installer));
     ViewsFixture::turn();
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QCOMPARE(installer->failure(), std::nullopt);
-    QVERIFY(installer->builtApp());
+    QCOMPARE(installer->installRun().failure(), std::nullopt);
+    QVERIFY(installer->installRun().builtApp());
     QVERIFY(installer->log().lines().contains("line 5"));
     auto* told = page.findChild<QLabel*>("logFileProblem");
     QVERIFY(told);

@@ -2,6 +2,7 @@
 // long lines cannot freeze it, and the keyboard reaches it while it is shown.
 
 #include "ViewsFixture.h"
+#include "InstallerProbe.h"
 
 #include "Views/Pages/InstallPage.h"
 #include "Views/Pages/LogView.h"
@@ -78,8 +79,8 @@ void ViewsLogViewTest::everyCharacterKeepsALineOnOneLineOfText()
     LogView view(f.installer);
     const QString all = QStringLiteral("a\rb\nc") + QChar(0x2028) + "d" + QChar(0x2029) + "e" + QChar(0xFDD0) +
                         "f" + QChar(0xFDD1) + "g";
-    f.installer.append(all);
-    f.installer.append("next");
+    InstallerProbe::log(f.installer).append(all);
+    InstallerProbe::log(f.installer).append("next");
     f.turn();
     QCOMPARE(view.document()->blockCount(), 2);
     QCOMPARE(view.document()->firstBlock().text(), QString("a b c d e f g"));
@@ -89,7 +90,7 @@ void ViewsLogViewTest::readerWhoScrolledUpKeepsTheirPlace()
 {
     ViewsFixture f;
     for (int i = 0; i < 300; ++i)
-        f.installer.append(QStringLiteral("line %1").arg(i));
+        InstallerProbe::log(f.installer).append(QStringLiteral("line %1").arg(i));
     ShownLog shown(f.installer);
     LogView& view = *shown.view;
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
@@ -101,8 +102,8 @@ void ViewsLogViewTest::readerWhoScrolledUpKeepsTheirPlace()
     bar->setValue(40);
     const QString reading = topLine(view);
     for (int i = 300; i < 340; ++i)
-        f.installer.append(QStringLiteral("line %1").arg(i));
-    f.installer.append("downloading 5%", true);
+        InstallerProbe::log(f.installer).append(QStringLiteral("line %1").arg(i));
+    InstallerProbe::log(f.installer).append("downloading 5%", true);
     f.turn();
     QCOMPARE(topLine(view), reading);
     QCOMPARE(bar->value(), 40);
@@ -110,9 +111,9 @@ void ViewsLogViewTest::readerWhoScrolledUpKeepsTheirPlace()
 
     // Back at the end, the view follows again.
     bar->setValue(bar->maximum());
-    f.installer.append("downloading 6%", true);
-    f.installer.append("line after");
-    f.installer.append("and one more");
+    InstallerProbe::log(f.installer).append("downloading 6%", true);
+    InstallerProbe::log(f.installer).append("line after");
+    InstallerProbe::log(f.installer).append("and one more");
     f.turn();
     QVERIFY(view.isAtEnd());
     QCOMPARE(view.cursorForPosition(QPoint(4, view.viewport()->height() - 4)).block().text(),
@@ -132,7 +133,7 @@ void ViewsLogViewTest::readerWhoseLinesAreTrimmedStaysAtTheOldestLine()
     ViewsFixture f;
     const auto line = [tail](int i) { return QStringLiteral("line %1 ").arg(i) + QString(tail, QLatin1Char('w')); };
     for (int i = 0; i < 3990; ++i)
-        f.installer.append(line(i));
+        InstallerProbe::log(f.installer).append(line(i));
     ShownLog shown(f.installer);
     LogView& view = *shown.view;
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
@@ -146,7 +147,7 @@ void ViewsLogViewTest::readerWhoseLinesAreTrimmedStaysAtTheOldestLine()
     QVERIFY(reading.startsWith("line 3500 "));
     QCOMPARE(view.document()->findBlockByNumber(3500).layout()->lineCount() > 1, tail > 0);
     for (int i = 3990; i < 4020; ++i)
-        f.installer.append(line(i));
+        InstallerProbe::log(f.installer).append(line(i));
     f.turn();
     QCOMPARE(view.lineCount(), f.installer.log().lines().size());
     QCOMPARE(topLine(view), reading);
@@ -154,7 +155,7 @@ void ViewsLogViewTest::readerWhoseLinesAreTrimmedStaysAtTheOldestLine()
     // A line that is trimmed leaves the reader at the oldest line there is.
     bar->setValue(5);
     for (int i = 4020; i < 5100; ++i)
-        f.installer.append(line(i));
+        InstallerProbe::log(f.installer).append(line(i));
     f.turn();
     QCOMPARE(topLine(view), f.installer.log().lines().first());
     QVERIFY(!view.isAtEnd());
@@ -164,8 +165,8 @@ void ViewsLogViewTest::longLineIsShownCut()
 {
     // Opened after a line of five million characters, the view holds only what the screen log has.
     ViewsFixture f;
-    f.installer.append(QString(5'000'000, QLatin1Char('x')));
-    f.installer.append("next");
+    InstallerProbe::log(f.installer).append(QString(5'000'000, QLatin1Char('x')));
+    InstallerProbe::log(f.installer).append("next");
     ShownLog shown(f.installer);
     QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     f.turn();
@@ -178,7 +179,7 @@ void ViewsLogViewTest::longLineIsShownCut()
 void ViewsLogViewTest::tabReachesTheLogOnlyWhileShown()
 {
     ViewsFixture f;
-    f.installer.append("a line");
+    InstallerProbe::log(f.installer).append("a line");
     InstallPage page(f.installer);
     page.resize(780, 540);
     page.show();

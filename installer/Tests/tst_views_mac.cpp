@@ -2,6 +2,7 @@
 // a signature that fails, Xcode's license not agreed to, a check of the tools that can't finish.
 
 #include "ViewsFixture.h"
+#include "InstallerProbe.h"
 
 #include "Icon/IconView.h"
 #include "Views/Pages/ContentView.h"
@@ -101,21 +102,21 @@ private slots:
         TestFolders::writeFile(codeDir + "/scripts/bundle.sh",
                                "xcrun clang --version >/dev/null || exit\n"
                                "mkdir -p build/GalvorinEverlineRecomp.app/Contents/MacOS\n");
-        f.installer.setCodeDir(codeDir);
+        f.installer.choices().setCodeDir(codeDir);
         Step step;
         step.kind = Step::Kind::app;
         step.title = QStringLiteral("Make the app");
-        f.installer.setSteps({step});
+        InstallerProbe::setSteps(f.installer, {step});
         InstallPage page(f.installer);
         page.show();
 
-        f.installer.run();
-        QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }));
+        f.installer.runSteps();
+        QVERIFY(TestFolders::waitFor([&] { return !f.installer.installRun().running(); }));
         f.turn();
         QVERIFY(shown(page.findChild<QWidget*>("failureBox")));
         QCOMPARE(page.findChild<QLabel*>("failureText")->text(), failure);
         QCOMPARE(standIns.calls().filter(QRegularExpression("^codesign ")), codesign);
-        QVERIFY(!f.installer.installedApp());
+        QVERIFY(!f.installer.installRun().installedApp());
     }
 
     // The Requirements page with the stand-ins misbehaving, then behaving: the page's next check
@@ -151,14 +152,14 @@ private slots:
         Settings settings = localSettings();
         settings.probeTimeLimit = std::chrono::milliseconds(300);
         Installer installer(platform, settings);
-        installer.setCodeDir(dir.path() + "/code/galvorin-everline-recomp");
+        installer.choices().setCodeDir(dir.path() + "/code/galvorin-everline-recomp");
         ContentView view(installer);
         view.resize(780, 540);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-        installer.wizard().setPage(Page::requirements);
-        QVERIFY(TestFolders::waitFor([&] { return !installer.requirements().isEmpty() && !installer.checking(); }));
+        InstallerProbe::showPage(installer, Page::requirements);
+        QVERIFY(TestFolders::waitFor([&] { return !installer.checks().requirements().isEmpty() && !installer.checks().checking(); }));
         ViewsFixture::turn();
         QLabel* shownDetail = detailOf(view, id);
         QVERIFY(shownDetail && shown(shownDetail));
@@ -173,7 +174,7 @@ private slots:
         auto* page = view.findChild<RequirementsPage*>("requirementsPage");
         QVERIFY(page);
         page->tick();
-        QVERIFY(TestFolders::waitFor([&] { return !installer.checking(); }));
+        QVERIFY(TestFolders::waitFor([&] { return !installer.checks().checking(); }));
         ViewsFixture::turn();
         QCOMPARE(detailOf(view, "clt")->text(), QStringLiteral("Installed. Your Mac uses these to build the game."));
         QCOMPARE(meaningOf(view, "clt"), QStringLiteral("Ready"));

@@ -2,6 +2,7 @@
 // and verdicts, the options, and the finish page.
 
 #include "ViewsFixture.h"
+#include "InstallerProbe.h"
 
 #include "Icon/IconView.h"
 #include "Views/Controls/CheckBox.h"
@@ -141,7 +142,7 @@ void ViewsPagesTest::requirementsPageContent()
     RequirementsPage page(f.installer);
     page.setCheck([] {});
     page.show();
-    f.installer.setRequirements(list);
+    InstallerProbe::setRequirements(f.installer, list);
     f.turn();
     QCOMPARE(shown(page.findChild<QWidget*>("checkingIndicator")), checking);
     QStringList shownRows;
@@ -161,7 +162,7 @@ void ViewsPagesTest::requirementRowsShowTheirState()
     RequirementsPage page(f.installer);
     page.setCheck([] {});
     using S = Requirement::State;
-    f.installer.setRequirements({requirement(Requirement::Kind::mac, S::ok), requirement(Requirement::Kind::ffmpeg, S::warning),
+    InstallerProbe::setRequirements(f.installer, {requirement(Requirement::Kind::mac, S::ok), requirement(Requirement::Kind::ffmpeg, S::warning),
                                  requirement(Requirement::Kind::clt, S::missing, QString())});
     f.turn();
     auto icon = [&](const char* id) {
@@ -183,7 +184,7 @@ void ViewsPagesTest::toolsHelpAsksAppleAndThenWaits()
     RequirementsPage page(f.installer);
     page.setCheck([] {});
     page.show();
-    f.installer.setRequirements({requirement(Requirement::Kind::clt, Requirement::State::missing)});
+    InstallerProbe::setRequirements(f.installer, {requirement(Requirement::Kind::clt, Requirement::State::missing)});
     f.turn();
     auto* install = page.findChild<QPushButton*>("installToolsButton");
     QVERIFY(shown(install));
@@ -201,10 +202,10 @@ void ViewsPagesTest::toolsHelpAsksAppleAndThenWaits()
     QTRY_COMPARE(xcodeSelect.calls().size(), 2);
 
     // A re-check that finds the same keeps the help; one that finds the tools turns the row green.
-    f.installer.setRequirements({requirement(Requirement::Kind::clt, Requirement::State::missing)});
+    InstallerProbe::setRequirements(f.installer, {requirement(Requirement::Kind::clt, Requirement::State::missing)});
     f.turn();
     QVERIFY(shown(page.findChild<QWidget*>("toolsHint")));
-    f.installer.setRequirements({requirement(Requirement::Kind::clt, Requirement::State::ok)});
+    InstallerProbe::setRequirements(f.installer, {requirement(Requirement::Kind::clt, Requirement::State::ok)});
     f.turn();
     QVERIFY(!page.findChild<QWidget*>("toolsHelp"));
     QCOMPARE(page.findChild<QWidget*>("requirement_clt")->findChild<IconView*>("stateIcon")->accessibleName(),
@@ -215,7 +216,7 @@ void ViewsPagesTest::toolsHelpStartsAfreshOnEachVisit()
 {
     ViewsFixture f;
     XcodeSelect xcodeSelect(f);
-    f.installer.setRequirements({requirement(Requirement::Kind::clt, Requirement::State::missing)});
+    InstallerProbe::setRequirements(f.installer, {requirement(Requirement::Kind::clt, Requirement::State::missing)});
     {
         RequirementsPage page(f.installer);
         page.setCheck([] {});
@@ -243,15 +244,15 @@ void ViewsPagesTest::recheckRules()
     page.tick();
     QCOMPARE(checks, 2);
     // A check under way: the tick is skipped.
-    f.installer.setChecking(true);
+    InstallerProbe::setChecking(f.installer, true);
     page.tick();
     QCOMPARE(checks, 2);
-    f.installer.setChecking(false);
-    f.installer.setRequirements({requirement(Requirement::Kind::clt, Requirement::State::missing)});
+    InstallerProbe::setChecking(f.installer, false);
+    InstallerProbe::setRequirements(f.installer, {requirement(Requirement::Kind::clt, Requirement::State::missing)});
     page.tick();
     QCOMPARE(checks, 3);
     // Everything met: no more checks.
-    f.installer.setRequirements({requirement(Requirement::Kind::clt, Requirement::State::ok)});
+    InstallerProbe::setRequirements(f.installer, {requirement(Requirement::Kind::clt, Requirement::State::ok)});
     page.tick();
     QCOMPARE(checks, 3);
 
@@ -322,11 +323,11 @@ void ViewsPagesTest::gameStatus()
     ViewsFixture f;
     GamePage page(f.installer);
     if (chosen) {
-        f.installer.setGameApp(f.path("games/Galvorin3.app"));
+        f.installer.takeGame(f.path("games/Galvorin3.app"));
         f.settle();
     }
-    f.installer.setGame(game);
-    f.installer.setInspecting(inspecting);
+    InstallerProbe::setGame(f.installer, game);
+    InstallerProbe::setInspecting(f.installer, inspecting);
     f.turn();
     QCOMPARE(shown(page.findChild<QWidget*>("gameStatus")), !status.isEmpty());
     QCOMPARE(shown(page.findChild<QWidget*>("checkingGame")), status == "checking");
@@ -336,7 +337,7 @@ void ViewsPagesTest::gameStatus()
         return;
     QCOMPARE(result->findChild<IconView*>("verdictIcon")->accessibleName(), icon);
     QCOMPARE(result->findChild<QLabel*>("headline")->text(), headline);
-    QCOMPARE(result->findChild<ElidedLabel*>("gamePath")->text(), *f.installer.gameApp());
+    QCOMPARE(result->findChild<ElidedLabel*>("gamePath")->text(), *f.installer.choices().gameApp());
     auto* why = result->findChild<QLabel*>("explanation");
     QCOMPARE(why ? why->text() : QString(), explanation);
 }
@@ -412,8 +413,8 @@ void ViewsPagesTest::optionsAreBoundToTheModel()
     auto* copy = page.findChild<QCheckBox*>("copyToApplicationsCheck");
     QVERIFY(copy->isChecked());
     copy->click();
-    QVERIFY(!f.installer.copyToApplications());
-    f.installer.setCopyToApplications(true);
+    QVERIFY(!f.installer.choices().copyToApplications());
+    f.installer.choices().setCopyToApplications(true);
     f.turn();
     QVERIFY(copy->isChecked());
 
@@ -422,14 +423,14 @@ void ViewsPagesTest::optionsAreBoundToTheModel()
     QVERIFY(option);
     option->show();
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->width() - 2, option->height() / 2));
-    QVERIFY(!f.installer.copyToApplications());
+    QVERIFY(!f.installer.choices().copyToApplications());
 
     auto* ffmpeg = page.findChild<QCheckBox*>("installFFmpegCheck");
     ffmpeg->click();
-    QVERIFY(!f.installer.installFFmpeg());
+    QVERIFY(!f.installer.choices().installFFmpeg());
     auto* convertAgain = page.findChild<QCheckBox*>("convertAgainCheck");
     convertAgain->click();
-    QVERIFY(f.installer.convertAgain());
+    QVERIFY(f.installer.choices().convertAgain());
 }
 
 void ViewsPagesTest::conditionalOptionsFollowTheModel_data()
@@ -455,18 +456,18 @@ void ViewsPagesTest::conditionalOptionsFollowTheModel()
             TestFolders::writeFile(dir.path() + "/Installer/" + mark, "");
     }
     Installer installer(platform, localSettings());
-    TestFolders::waitFor([&] { return !installer.inspecting() && !installer.checking(); }, 10000);
-    installer.setRequirements(
+    TestFolders::waitFor([&] { return !installer.checks().inspecting() && !installer.checks().checking(); }, 10000);
+    InstallerProbe::setRequirements(installer, 
         {{Requirement::Kind::ffmpeg, "FFmpeg", "Not installed yet.", homebrew ? Requirement::State::warning : Requirement::State::ok}});
     OptionsPage page(installer);
     page.advanced()->setExpanded(true);
     // Shown exactly when the model says so; hidden, never disabled.
     auto* ffmpeg = page.findChild<QCheckBox*>("installFFmpegCheck");
-    QCOMPARE(shown(ffmpeg), installer.canInstallFFmpeg());
+    QCOMPARE(shown(ffmpeg), installer.checks().canInstallFFmpeg());
     QVERIFY(ffmpeg->isEnabled());
-    QCOMPARE(shown(page.findChild<QCheckBox*>("convertAgainCheck")), installer.hasConversion());
-    QCOMPARE(page.findChild<QPushButton*>("changeCodeFolderButton") != nullptr, !installer.embeddedCheckout());
-    QCOMPARE(page.findChild<ElidedLabel*>("codeDirPath")->text(), installer.codeDir());
+    QCOMPARE(shown(page.findChild<QCheckBox*>("convertAgainCheck")), installer.choices().hasConversion());
+    QCOMPARE(page.findChild<QPushButton*>("changeCodeFolderButton") != nullptr, !installer.choices().embeddedCheckout());
+    QCOMPARE(page.findChild<ElidedLabel*>("codeDirPath")->text(), installer.choices().codeDir());
 }
 
 void ViewsPagesTest::homeWithASpaceOffersAFolderWithout_data()
@@ -493,7 +494,7 @@ void ViewsPagesTest::homeWithASpaceOffersAFolderWithout()
     const QString shared = f.path("Shared/galvorin-everline-recomp");
     if (!inShared.isEmpty())
         TestFolders::writeFile(shared + '/' + inShared, "mine");
-    f.installer.setCodeDir(f.path(codeDir));
+    f.installer.choices().setCodeDir(f.path(codeDir));
     OptionsPage page(f.installer);
     auto* text = page.findChild<QLabel*>("codeDirAlternative");
     auto* useIt = page.findChild<QPushButton*>("useCodeFolderAlternativeButton");
@@ -503,8 +504,8 @@ void ViewsPagesTest::homeWithASpaceOffersAFolderWithout()
         return;
     QCOMPARE(text->text(), "It can go in " + shared + " instead, whose path has no spaces.");
     QTest::mouseClick(useIt, Qt::LeftButton);
-    QCOMPARE(f.installer.codeDir(), shared);
-    QCOMPARE(f.installer.codeDirProblem(), std::nullopt);
+    QCOMPARE(f.installer.choices().codeDir(), shared);
+    QCOMPARE(f.installer.choices().codeDirProblem(), std::nullopt);
     f.turn();
     QVERIFY(!shown(page.findChild<QLabel*>("codeDirProblem")));
     QVERIFY(!shown(useIt));
@@ -515,16 +516,16 @@ void ViewsPagesTest::advancedOpensOnAFolderProblem()
     ViewsFixture f;
     const QString occupied = f.path("occupied");
     TestFolders::writeFile(occupied + "/notes.txt", "mine");
-    f.installer.setCodeDir(occupied);
+    f.installer.choices().setCodeDir(occupied);
     {
         OptionsPage page(f.installer);
         QVERIFY(page.advanced()->isExpanded());
         auto* problem = page.findChild<QLabel*>("codeDirProblem");
         QVERIFY(shown(problem));
-        QCOMPARE(problem->text(), *f.installer.codeDirProblem());
+        QCOMPARE(problem->text(), *f.installer.choices().codeDirProblem());
 
         // A good folder chosen meanwhile: the problem goes, the section stays open.
-        f.installer.setCodeDir(f.path("fresh"));
+        f.installer.choices().setCodeDir(f.path("fresh"));
         f.turn();
         QVERIFY(!shown(problem));
         QVERIFY(page.advanced()->isExpanded());
@@ -537,7 +538,7 @@ void ViewsPagesTest::advancedOpensOnAFolderProblem()
         f.turn();
         QVERIFY(shown(problem));
     }
-    f.installer.setCodeDir(f.path("another"));
+    f.installer.choices().setCodeDir(f.path("another"));
     OptionsPage page(f.installer);
     QVERIFY(!page.advanced()->isExpanded());
 }
@@ -564,7 +565,7 @@ void ViewsPagesTest::whereItIs()
     QFETCH(QString, text);
     QCOMPARE(FinishPage::whereItIs(app), text);
     ViewsFixture f;
-    f.installer.setAppInApplications(app);
+    InstallerProbe::setAppInApplications(f.installer, app);
     FinishPage page(f.installer);
     QCOMPARE(page.findChild<QLabel*>("whereItIs")->text(), text);
 }
@@ -583,7 +584,7 @@ void ViewsPagesTest::playAndShowInFinderUseTheInstalledApp()
     QVERIFY(f.platform.revealed.isEmpty());
 
     const QString app = "/Applications/GalvorinEverlineRecomp.app";
-    f.installer.setAppInApplications(app);
+    InstallerProbe::setAppInApplications(f.installer, app);
     f.turn();
     play->click();
     reveal->click();

@@ -4,6 +4,7 @@
 // details open.
 
 #include "AccessibilityEvents.h"
+#include "InstallerProbe.h"
 #include "ViewsFixture.h"
 
 #include "Views/Pages/ContentView.h"
@@ -66,9 +67,9 @@ QList<Requirement> metRequirements()
 
 void putGame(ViewsFixture& f, bool matching)
 {
-    f.installer.setGameApp(f.path("games/Galvorin3.app"));
+    f.installer.takeGame(f.path("games/Galvorin3.app"));
     f.settle();
-    f.installer.setGame(GameReport{QStringLiteral("/games/Galvorin3.app/Contents/MacOS/Galvorin3"), true, matching});
+    InstallerProbe::setGame(f.installer, GameReport{QStringLiteral("/games/Galvorin3.app/Contents/MacOS/Galvorin3"), true, matching});
 }
 
 Step step(Step::Kind kind, const char* title, Step::State state)
@@ -175,8 +176,8 @@ void ViewsReaderTest::spaceTwiceNeverGoesBack()
     QFETCH(QString, button);
     ViewsFixture f;
     putGame(f, true);
-    f.installer.setCodeDir(f.path("code"));
-    f.installer.wizard().setPage(static_cast<Page>(from));
+    f.installer.choices().setCodeDir(f.path("code"));
+    InstallerProbe::showPage(f.installer, static_cast<Page>(from));
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
@@ -193,7 +194,7 @@ void ViewsReaderTest::spaceTwiceNeverGoesBack()
     f.turn();
     QCOMPARE(f.installer.wizard().page(), static_cast<Page>(to));
     QVERIFY2(focusName() != "backButton", qPrintable(focusName()));
-    QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }));
+    QVERIFY(TestFolders::waitFor([&] { return !f.installer.installRun().running(); }));
 }
 
 void ViewsReaderTest::aDisabledDefaultButtonGetsTheFocusBack()
@@ -202,21 +203,21 @@ void ViewsReaderTest::aDisabledDefaultButtonGetsTheFocusBack()
     // enables it again.
     ViewsFixture f;
     putGame(f, true);
-    f.installer.wizard().setPage(Page::game);
+    InstallerProbe::showPage(f.installer, Page::game);
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
     f.turn();
     tabTo("continueButton");
 
-    f.installer.setInspecting(true);
+    InstallerProbe::setInspecting(f.installer, true);
     f.turn();
     QVERIFY(QApplication::focusWidget());
     QVERIFY2(focusName() != "backButton", qPrintable(focusName()));
     space();
     QCOMPARE(f.installer.wizard().page(), Page::game);
 
-    f.installer.setInspecting(false);
+    InstallerProbe::setInspecting(f.installer, false);
     f.turn();
     QCOMPARE(focusName(), QString("continueButton"));
 }
@@ -224,9 +225,9 @@ void ViewsReaderTest::aDisabledDefaultButtonGetsTheFocusBack()
 void ViewsReaderTest::aControlThatGoesHandsTheFocusOn()
 {
     ViewsFixture f;
-    f.installer.setSteps(eightSteps());
-    f.installer.setRunning(true);
-    f.installer.wizard().setPage(Page::install);
+    InstallerProbe::setSteps(f.installer, eightSteps());
+    InstallerProbe::setRunning(f.installer, true);
+    InstallerProbe::showPage(f.installer, Page::install);
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
@@ -234,15 +235,15 @@ void ViewsReaderTest::aControlThatGoesHandsTheFocusOn()
 
     // Stop goes when the run ends with a failure; Try Again, which stands in its place, takes the focus.
     tabTo("stopButton");
-    f.installer.setRunning(false);
-    f.installer.setFailure(QStringLiteral("It broke."));
+    InstallerProbe::setRunning(f.installer, false);
+    InstallerProbe::setFailure(f.installer, QStringLiteral("It broke."));
     f.turn();
     QCOMPARE(focusName(), QString("tryAgainButton"));
 
     // Try Again goes when the run starts again: the focus goes to the page's title, not onto Stop,
     // which a second Space would press.
-    f.installer.setFailure(std::nullopt);
-    f.installer.setRunning(true);
+    InstallerProbe::setFailure(f.installer, std::nullopt);
+    InstallerProbe::setRunning(f.installer, true);
     f.turn();
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget(), view.pageFocus());
@@ -252,8 +253,8 @@ void ViewsReaderTest::aControlThatGoesHandsTheFocusOn()
 void ViewsReaderTest::aDialogGivesTheFocusBack()
 {
     ViewsFixture f;
-    f.installer.setCodeDir(f.path("My Games/code"));
-    f.installer.wizard().setPage(Page::options);
+    f.installer.choices().setCodeDir(f.path("My Games/code"));
+    InstallerProbe::showPage(f.installer, Page::options);
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
@@ -307,11 +308,11 @@ void ViewsReaderTest::aNewPageIsToldByItsTitle()
     QFETCH(QString, title);
     ViewsFixture f;
     putGame(f, true);
-    f.installer.setCodeDir(f.path("code"));
-    f.installer.setRequirements(metRequirements());
-    f.installer.setSteps(eightSteps());
-    f.installer.setAppInApplications(f.path("Applications/GalvorinEverlineRecomp.app"));
-    f.installer.wizard().setPage(static_cast<Page>(from));
+    f.installer.choices().setCodeDir(f.path("code"));
+    InstallerProbe::setRequirements(f.installer, metRequirements());
+    InstallerProbe::setSteps(f.installer, eightSteps());
+    InstallerProbe::setAppInApplications(f.installer, f.path("Applications/GalvorinEverlineRecomp.app"));
+    InstallerProbe::showPage(f.installer, static_cast<Page>(from));
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
@@ -320,9 +321,9 @@ void ViewsReaderTest::aNewPageIsToldByItsTitle()
     QVERIFY(AccessibilityEvents::listening());
 
     if (failed)
-        f.installer.setFailure(QStringLiteral("It broke."));
+        InstallerProbe::setFailure(f.installer, QStringLiteral("It broke."));
     if (pressed.isEmpty()) {
-        f.installer.wizard().setPage(static_cast<Page>(to));
+        InstallerProbe::showPage(f.installer, static_cast<Page>(to));
     } else {
         tabTo(qPrintable(pressed));
         reader.clear();
@@ -349,17 +350,17 @@ void ViewsReaderTest::aNewPageIsToldByItsTitle()
 void ViewsReaderTest::aFailureIsAnnounced()
 {
     ViewsFixture f;
-    f.installer.setSteps(eightSteps());
-    f.installer.setRunning(true);
-    f.installer.wizard().setPage(Page::install);
+    InstallerProbe::setSteps(f.installer, eightSteps());
+    InstallerProbe::setRunning(f.installer, true);
+    InstallerProbe::showPage(f.installer, Page::install);
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);
     f.turn();
     QCOMPARE(QApplication::focusWidget(), view.pageFocus());
     const QString sentence = QStringLiteral("Something went wrong while doing \"build the game\". Click Try Again.");
-    f.installer.setRunning(false);
-    f.installer.setFailure(sentence);
+    InstallerProbe::setRunning(f.installer, false);
+    InstallerProbe::setFailure(f.installer, sentence);
     f.turn();
     QCOMPARE(f.platform.announced, QStringList{sentence});
     // The sentence stays on the page as a text of its own.
@@ -369,12 +370,12 @@ void ViewsReaderTest::aFailureIsAnnounced()
     QVERIFY(!text->state().invisible);
 
     // A Try Again that fails the same way again is told again; the run itself is not.
-    f.installer.setFailure(std::nullopt);
-    f.installer.setRunning(true);
+    InstallerProbe::setFailure(f.installer, std::nullopt);
+    InstallerProbe::setRunning(f.installer, true);
     f.turn();
     QCOMPARE(f.platform.announced.size(), 1);
-    f.installer.setRunning(false);
-    f.installer.setFailure(sentence);
+    InstallerProbe::setRunning(f.installer, false);
+    InstallerProbe::setFailure(f.installer, sentence);
     f.turn();
     QCOMPARE(f.platform.announced, (QStringList{sentence, sentence}));
 }
@@ -405,8 +406,8 @@ void ViewsReaderTest::whatComesWhileTheUserWaitsIsAnnounced()
     QFETCH(QString, said);
     QFETCH(QString, focus);
     ViewsFixture f;
-    f.installer.setRequirements({});
-    f.installer.wizard().setPage(news == "choose" ? Page::game : news == "finish" ? Page::install : Page::requirements);
+    InstallerProbe::setRequirements(f.installer, {});
+    InstallerProbe::showPage(f.installer, news == "choose" ? Page::game : news == "finish" ? Page::install : Page::requirements);
     ContentView view(f.installer);
     // The page's own check would answer for this machine.
     if (auto* requirements = qobject_cast<RequirementsPage*>(view.page()))
@@ -423,15 +424,15 @@ void ViewsReaderTest::whatComesWhileTheUserWaitsIsAnnounced()
         f.platform.panelAnswer = [&f](const OpenPanelSettings&) { return f.path("Downloads/Galvorin3.app"); };
         tabTo("chooseGameButton");
         space();
-        QVERIFY(TestFolders::waitFor([&] { return !f.installer.inspecting() && f.installer.game(); }, 10000));
+        QVERIFY(TestFolders::waitFor([&] { return !f.installer.checks().inspecting() && f.installer.checks().game(); }, 10000));
     } else if (news == "ready") {
-        f.installer.setRequirements(metRequirements());
+        InstallerProbe::setRequirements(f.installer, metRequirements());
     } else if (news == "missing") {
-        f.installer.setRequirements({{Requirement::Kind::mac, "A Mac with an Apple chip", "Yours has one.", Requirement::State::ok},
+        InstallerProbe::setRequirements(f.installer, {{Requirement::Kind::mac, "A Mac with an Apple chip", "Yours has one.", Requirement::State::ok},
                                      {Requirement::Kind::clt, "Apple's developer tools", "Free from Apple.", Requirement::State::missing}});
     } else {
-        f.installer.setAppInApplications(f.path("Applications/GalvorinEverlineRecomp.app"));
-        f.installer.wizard().setPage(Page::finish);
+        InstallerProbe::setAppInApplications(f.installer, f.path("Applications/GalvorinEverlineRecomp.app"));
+        InstallerProbe::showPage(f.installer, Page::finish);
     }
     f.turn();
     QCOMPARE(f.platform.announced, QStringList{said});
@@ -444,7 +445,7 @@ void ViewsReaderTest::whatComesWhileTheUserWaitsIsAnnounced()
         QVERIFY(said.startsWith(moves.last().name));
     }
     // Heard once: the page's next refresh says nothing more.
-    f.installer.setSteps(eightSteps());
+    InstallerProbe::setSteps(f.installer, eightSteps());
     f.turn();
     QCOMPARE(f.platform.announced.size(), 1);
 }
@@ -500,19 +501,19 @@ void ViewsReaderTest::eachPageReadsOnceTopToBottom()
     QFETCH(QStringList, reads);
     ViewsFixture f;
     putGame(f, true);
-    f.installer.setCodeDir(f.path("code"));
-    f.installer.setRequirements(metRequirements());
-    f.installer.setSteps(eightSteps());
+    f.installer.choices().setCodeDir(f.path("code"));
+    InstallerProbe::setRequirements(f.installer, metRequirements());
+    InstallerProbe::setSteps(f.installer, eightSteps());
     if (failed)
-        f.installer.setFailure(QStringLiteral("It broke."));
+        InstallerProbe::setFailure(f.installer, QStringLiteral("It broke."));
     else
-        f.installer.updateStep(5, [](Step& s) {
+        InstallerProbe::updateStep(f.installer, 5, [](Step& s) {
             s.state = Step::State::running;
             s.note = "412 of 1,024 files";
             s.progress = 0.3;  // a running compile always counts its own
         });
-    f.installer.setAppInApplications(f.path("Applications/GalvorinEverlineRecomp.app"));
-    f.installer.wizard().setPage(static_cast<Page>(page));
+    InstallerProbe::setAppInApplications(f.installer, f.path("Applications/GalvorinEverlineRecomp.app"));
+    InstallerProbe::showPage(f.installer, static_cast<Page>(page));
     ContentView view(f.installer);
     view.resize(780, 900);
     activate(view);
@@ -537,12 +538,12 @@ void ViewsReaderTest::eachPageReadsOnceTopToBottom()
 void ViewsReaderTest::stepRowsKeepTheirHeightWithTheDetails()
 {
     ViewsFixture f;
-    f.installer.setSteps(eightSteps());
-    f.installer.setFailure(QStringLiteral("Something went wrong while doing \"build the game\". Click Try Again. If "
+    InstallerProbe::setSteps(f.installer, eightSteps());
+    InstallerProbe::setFailure(f.installer, QStringLiteral("Something went wrong while doing \"build the game\". Click Try Again. If "
                                           "it fails again, click Copy Details and send them to whoever helps you."));
     for (int i = 0; i < 400; ++i)
-        f.installer.append(QString("line %1").arg(i));
-    f.installer.wizard().setPage(Page::install);
+        InstallerProbe::log(f.installer).append(QString("line %1").arg(i));
+    InstallerProbe::showPage(f.installer, Page::install);
     ContentView view(f.installer);
     view.resize(780, 540);
     activate(view);

@@ -3,6 +3,7 @@
 // takes its time to end.
 
 #include "AccessibilityEvents.h"
+#include "InstallerProbe.h"
 #include "ViewsFixture.h"
 
 #include "Views/Controls/PageTitle.h"
@@ -64,15 +65,15 @@ void ViewsStopTest::stopAnswersAtOnce()
 {
     ViewsFixture f;
     DeafGit git(f);
-    f.installer.setCodeDir(f.path("code"));
-    f.installer.setSteps({codeStep()});
-    f.installer.wizard().setPage(Wizard::Page::install);
+    f.installer.choices().setCodeDir(f.path("code"));
+    InstallerProbe::setSteps(f.installer, {codeStep()});
+    InstallerProbe::showPage(f.installer, Wizard::Page::install);
     ContentView view(f.installer);
     view.resize(780, 540);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-    f.installer.run();
+    f.installer.runSteps();
     QVERIFY(TestFolders::waitFor([&] { return git.pid() > 0; }, 20000));
     f.turn();
     auto* stop = view.findChild<QAbstractButton*>("stopButton");
@@ -102,19 +103,19 @@ void ViewsStopTest::stopAnswersAtOnce()
     QCOMPARE(elapsed->text(), timeAtStop);
     // All of that while the script was still there: the run had not ended.
     QVERIFY(git.alive());
-    QVERIFY(f.installer.running());
-    QVERIFY(f.installer.stopping());
+    QVERIFY(f.installer.installRun().running());
+    QVERIFY(f.installer.installRun().stopping());
 
     // Once the script is gone the run ends as a stop, which the step's row says: no failure of it.
     AccessibilityEvents reader;
     QVERIFY(AccessibilityEvents::listening());
     auto* mark = view.findChild<QWidget*>("step_code")->findChild<QWidget*>("stateIcon");
     ::kill(git.pid(), SIGKILL);
-    QVERIFY(TestFolders::waitFor([&] { return !f.installer.running(); }, 20000));
+    QVERIFY(TestFolders::waitFor([&] { return !f.installer.installRun().running(); }, 20000));
     f.turn();
-    QVERIFY(!f.installer.stopping());
-    QCOMPARE(f.installer.failure(), Installer::stopMessage);
-    QCOMPARE(f.installer.steps().first().state, Step::State::stopped);
+    QVERIFY(!f.installer.installRun().stopping());
+    QCOMPARE(f.installer.installRun().failure(), InstallRun::stopMessage);
+    QCOMPARE(f.installer.installRun().steps().first().state, Step::State::stopped);
     QStringList said;
     for (const AccessibilityEvents::Heard& heard : reader.heard(QAccessible::NameChanged, mark))
         said << heard.name;

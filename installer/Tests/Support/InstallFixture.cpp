@@ -1,4 +1,5 @@
 #include "InstallFixture.h"
+#include "InstallerProbe.h"
 
 #include "TestFolders.h"
 
@@ -54,15 +55,15 @@ void InstallFixture::tearDownTest()
 std::unique_ptr<Installer> InstallFixture::makeInstaller(bool withGame)
 {
     auto installer = std::make_unique<Installer>(*m_platform, m_settings);
-    installer->setCodeDir(m_codeDir);
+    installer->choices().setCodeDir(m_codeDir);
     if (withGame)
-        installer->setGameApp(sampleGame());
+        installer->takeGame(sampleGame());
     return installer;
 }
 
 bool InstallFixture::waitForTheRun(Installer& installer, int milliseconds)
 {
-    return TestFolders::waitFor([&] { return !installer.running(); }, milliseconds);
+    return TestFolders::waitFor([&] { return !installer.installRun().running(); }, milliseconds);
 }
 
 void InstallFixture::setSteps(Installer& installer, const QList<Step::Kind>& kinds)
@@ -74,19 +75,19 @@ void InstallFixture::setSteps(Installer& installer, const QList<Step::Kind>& kin
         step.title = installStep(kind).title(StepContext(installer));
         list.append(step);
     }
-    installer.setSteps(list);
+    InstallerProbe::setSteps(installer, list);
 }
 
 void InstallFixture::runSteps(Installer& installer, const QList<Step::Kind>& kinds)
 {
     setSteps(installer, kinds);
-    installer.run();
+    installer.runSteps();
     QVERIFY(waitForTheRun(installer));
 }
 
 int InstallFixture::stepIndex(const Installer& installer, Step::Kind kind)
 {
-    const QList<Step>& steps = installer.steps();
+    const QList<Step>& steps = installer.installRun().steps();
     for (int i = 0; i < steps.size(); ++i) {
         if (steps[i].kind == kind)
             return i;

@@ -11,22 +11,22 @@ namespace StepProbe {
 
 inline QString stampPath(const Installer& installer)
 {
-    return ConvertStep::stampPath(installer.codeDir());
+    return ConvertStep::stampPath(installer.choices().codeDir());
 }
 
 inline QString stampContents(const Installer& installer)
 {
-    return ConvertStep::stampContents(installer.gameApp(), installer.settings().gameDigest);
+    return ConvertStep::stampContents(installer.choices().gameApp(), installer.settings().gameDigest);
 }
 
 inline bool conversionIsCurrent(const Installer& installer)
 {
-    return ConvertStep::isCurrent(installer.codeDir(), stampContents(installer));
+    return ConvertStep::isCurrent(installer.choices().codeDir(), stampContents(installer));
 }
 
 inline int objectsToBuild(const Installer& installer)
 {
-    return CompileStep::objectsToBuild(installer.codeDir());
+    return CompileStep::objectsToBuild(installer.choices().codeDir());
 }
 
 // The files the compile step at `index` of the list counted in earlier attempts of this list.

@@ -45,7 +45,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
 bool AppDelegate::applicationShouldTerminate()
 {
-    if (!m_installer || !m_installer->running())
+    if (!m_installer || !m_installer->installRun().running())
         return true;
     const int pressed = m_alert(
         tr("Stop installing?"),
@@ -92,10 +92,10 @@ void AppDelegate::endOnTermination(std::function<void()> quit)
     delete m_termination;
     m_termination = new TerminationSignal(this);
     connect(m_termination, &TerminationSignal::received, this, [this, quit = std::move(quit)] {
-        if (m_installer && m_installer->running()) {
+        if (m_installer && m_installer->installRun().running()) {
             // In English, as the log file is.
-            m_installer->append(QStringLiteral("The system asked the installer to quit (SIGTERM): stopping the install."));
-            m_installer->stopForQuit();
+            m_installer->stopForQuit(
+                QStringLiteral("The system asked the installer to quit (SIGTERM): stopping the install."));
         }
         quit();
     });

@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
     Platform& platform = *launch->platform.release();
     AppDelegate delegate(platform);
     auto* installer = new Installer(platform, launch->settings);
-    installer->log().setWindowLanguage(language);
+    installer->setWindowLanguage(language);
 
     delegate.applicationWillFinishLaunching();
     MainWindow window(*installer, delegate, launch->rehearsal);

@@ -1,10 +1,7 @@
 #include "Installer/Installer.h"
 
-#include "Checks/CheckPool.h"
-#include "Checks/FileLocation.h"
-#include "Checks/Product.h"
-#include "Installer/RunLock.h"
-#include "Installer/Steps/convert/ConvertStep.h"
+#include "Installer/StepContext.h"
+#include "Installer/Steps/StepList.h"
 
 Settings Settings::compiled()
 {
@@ -14,100 +11,92 @@ Settings Settings::compiled()
 
 Installer::Installer(Platform& platform, Settings settings, QObject* parent)
     : QObject(parent), m_platform(platform), m_settings(std::move(settings)),
-      m_log(std::make_unique<InstallLog>(platform, m_settings)), m_checkPool(std::make_unique<CheckPool>())
+      m_log(std::make_unique<InstallLog>(platform, m_settings)),
+      m_choices(std::make_unique<Choices>(platform, m_settings)),
+      m_run(std::make_unique<InstallRun>(platform, *m_choices, *m_log,
+                                         [this](int index, InstallRun::Completion done) {
+                                             performStep(index, std::move(done));
+                                         })),
+      m_checks(std::make_unique<SystemChecks>(platform, m_settings, *m_choices))
 {
     m_wizard = std::make_unique<Wizard>(Wizard::Facts{
-        [this] { return requirementsMet(); },
-        [this] { return !m_inspecting && m_game && m_game->found && m_game->matches; },
-        [this] { return m_running; },
+        [this] { return m_checks->requirementsMet(); },
+        [this] { return m_checks->gameIsReady(); },
+        [this] { return m_run->running(); },
     });
-    for (auto signal : {&Installer::requirementsChanged, &Installer::gameChanged, &Installer::inspectingChanged,
-                        &Installer::runningChanged})
-        connect(this, signal, m_wizard.get(), &Wizard::rulesChanged);
-    m_codeDir = FileLocation::appending(m_platform.homeFolder(), Product::codeFolderName);
-    restoreChoices();
+    for (auto signal : {&SystemChecks::requirementsChanged, &SystemChecks::gameChanged,
+                        &SystemChecks::inspectingChanged})
+        connect(m_checks.get(), signal, m_wizard.get(), &Wizard::rulesChanged);
+    connect(m_run.get(), &InstallRun::runningChanged, m_wizard.get(), &Wizard::rulesChanged);
+    connect(m_run.get(), &InstallRun::ended, this, &Installer::runEnded);
+
+    // The saved game is looked at, or Steam searched, on the checks' pool, so that the window opens
+    // at once whatever the Steam folder holds; the game page says "checking" meanwhile.
+    m_checks->findGame(m_choices->savedGameApp(), [this](const QString& bundle) { m_choices->setGameApp(bundle); });
 }
 
 Installer::~Installer() = default;
 
-// Each setter notifies only on a real change, so that a view is not redrawn for nothing.
-#define GALVORIN_SET(field, value, signal) \
-    if (field == value)                    \
-        return;                            \
-    field = value;                         \
-    emit signal();
-
-void Installer::setCodeDir(const QString& folder) { GALVORIN_SET(m_codeDir, folder, codeDirChanged) }
-void Installer::setInstallFFmpeg(bool on) { GALVORIN_SET(m_installFFmpeg, on, installFFmpegChanged) }
-void Installer::setCopyToApplications(bool on)
+void Installer::chooseGame()
 {
-    GALVORIN_SET(m_copyToApplications, on, copyToApplicationsChanged)
-}
-void Installer::setConvertAgain(bool on) { GALVORIN_SET(m_convertAgain, on, convertAgainChanged) }
-void Installer::setRequirements(const QList<Requirement>& list)
-{
-    m_requirements = list;
-    emit requirementsChanged();
-}
-void Installer::setChecking(bool on) { GALVORIN_SET(m_checking, on, checkingChanged) }
-void Installer::setGame(const std::optional<GameReport>& report) { GALVORIN_SET(m_game, report, gameChanged) }
-void Installer::setInspecting(bool on) { GALVORIN_SET(m_inspecting, on, inspectingChanged) }
-void Installer::setRunning(bool on) { GALVORIN_SET(m_running, on, runningChanged) }
-void Installer::setStopping(bool on) { GALVORIN_SET(m_stopping, on, stoppingChanged) }
-void Installer::setFailure(const std::optional<QString>& message)
-{
-    GALVORIN_SET(m_failure, message, failureChanged)
-}
-void Installer::setBuiltApp(const std::optional<QString>& app)
-{
-    GALVORIN_SET(m_builtApp, app, installedAppChanged)
-}
-void Installer::setAppInApplications(const std::optional<QString>& app)
-{
-    GALVORIN_SET(m_appInApplications, app, installedAppChanged)
+    if (const std::optional<QString> bundle = m_choices->askForGame())
+        takeGame(bundle);
 }
 
-#undef GALVORIN_SET
-
-void Installer::setGameApp(const std::optional<QString>& bundle)
+void Installer::takeGame(const std::optional<QString>& bundle)
 {
-    // Every assignment verifies, even of the same bundle: the user may have fixed the copy meanwhile.
-    if (m_gameApp != bundle) {
-        m_gameApp = bundle;
-        emit gameAppChanged();
-    }
-    inspectGame();
+    m_choices->setGameApp(bundle);
+    m_checks->inspectGame(bundle);
 }
 
-void Installer::setSteps(const QList<Step>& list)
+void Installer::askForDeveloperTools()
 {
-    m_steps = list;
-    m_progressShown = progressOfTheSteps();
-    m_stepState.clear();
-    emit stepsChanged();
+    // Off the GUI thread all the same, since a system that is slow to answer must not freeze the
+    // window; its answer tells nothing.
+    m_checks->probeInBackground({QStringLiteral("xcode-select"), QStringLiteral("--install")},
+                                [](const CommandResult&) {});
 }
 
-void Installer::updateStep(int index, const std::function<void(Step&)>& change)
+void Installer::startInstall()
 {
-    if (index < 0 || index >= m_steps.size())
+    if (!m_choices->gameApp())
         return;
-    change(m_steps[index]);
-    m_progressShown = std::max(m_progressShown, progressOfTheSteps());
-    emit stepsChanged();
-}
+    m_choices->save();
 
-bool Installer::hasConversion() const
-{
-    return ConvertStep::hasConversion(m_codeDir);
-}
-
-bool Installer::requirementsMet() const
-{
-    if (m_requirements.isEmpty())
-        return false;
-    for (const Requirement& requirement : m_requirements) {
-        if (requirement.state == Requirement::State::missing || requirement.state == Requirement::State::unknown)
-            return false;
+    // The titles stay in English in the model: the log names each step by its title.
+    QList<Step> list;
+    for (const InstallStep* step : installSteps()) {
+        if (step->isWanted(StepContext(*this))) {
+            Step entry;
+            entry.kind = step->kind();
+            entry.title = step->title(StepContext(*this));
+            list.append(entry);
+        }
     }
-    return true;
+    m_run->begin(list);
+    m_log->clear();
+    m_wizard->setPage(Wizard::Page::install);
+    m_run->start();
+}
+
+void Installer::stopForQuit(const QString& reason)
+{
+    if (!m_run->running())
+        return;
+    if (!reason.isEmpty())
+        m_log->append(reason);
+    m_run->stopForQuit();
+}
+
+void Installer::performStep(int index, InstallRun::Completion done)
+{
+    installStep(m_run->steps()[index].kind).perform(StepContext(*this, index), std::move(done));
+}
+
+void Installer::runEnded()
+{
+    if (m_run->failure())
+        return;
+    m_wizard->setPage(Wizard::Page::finish);
+    m_platform.requestAttention();
 }

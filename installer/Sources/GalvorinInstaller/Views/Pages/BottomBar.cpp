@@ -39,8 +39,8 @@ BottomBar::BottomBar(Installer& installer, QWidget* parent)
     for (Button* button : {m_continue, m_install, m_stop, m_copyDetails, m_tryAgain, m_quit})
         row->addWidget(button);
 
-    connect(m_back, &QPushButton::clicked, &installer.wizard(), &Wizard::goBack);
-    connect(m_continue, &QPushButton::clicked, &installer.wizard(), &Wizard::goOn);
+    connect(m_back, &QPushButton::clicked, &installer, &Installer::goBack);
+    connect(m_continue, &QPushButton::clicked, &installer, &Installer::goOn);
     connect(m_install, &QPushButton::clicked, this, &BottomBar::install);
     connect(m_stop, &QPushButton::clicked, this, &BottomBar::stop);
     connect(m_copyDetails, &QPushButton::clicked, this, &BottomBar::copyDetails);
@@ -55,22 +55,22 @@ BottomBar::BottomBar(Installer& installer, QWidget* parent)
     m_copied.setSingleShot(true);
     m_copied.setInterval(2000);
     connect(&m_copied, &QTimer::timeout, this, [this] { m_copyDetails->setText(tr("Copy Details")); });
-    connect(m_tryAgain, &QPushButton::clicked, &installer, &Installer::run);
+    connect(m_tryAgain, &QPushButton::clicked, &installer, &Installer::runSteps);
     connect(m_quit, &QPushButton::clicked, this, &BottomBar::quitRequested);
 
     // Only what the buttons depend on; never the log or the steps, which change with every line.
     connect(&installer.wizard(), &Wizard::rulesChanged, m_refresh, &Coalescer::request);
-    for (auto signal : {&Installer::codeDirChanged, &Installer::runningChanged, &Installer::stoppingChanged,
-                        &Installer::failureChanged})
-        connect(&installer, signal, m_refresh, &Coalescer::request);
+    connect(&installer.choices(), &Choices::codeDirChanged, m_refresh, &Coalescer::request);
+    for (auto signal : {&InstallRun::runningChanged, &InstallRun::stoppingChanged, &InstallRun::failureChanged})
+        connect(&installer.installRun(), signal, m_refresh, &Coalescer::request);
     refresh();
 }
 
 void BottomBar::refresh()
 {
     const Page page = m_installer.wizard().page();
-    const bool running = m_installer.running();
-    const bool failed = m_installer.failure().has_value();
+    const bool running = m_installer.installRun().running();
+    const bool failed = m_installer.installRun().failure().has_value();
     const bool continuing = page == Page::welcome || page == Page::requirements || page == Page::game;
 
     const Wizard& wizard = m_installer.wizard();
@@ -79,9 +79,9 @@ void BottomBar::refresh()
     m_continue->setEnabled(continuing && wizard.canContinue());
     m_install->setVisible(page == Page::options);
     // The folder is asked about only here, while the Options page is shown.
-    m_install->setEnabled(page == Page::options && !m_installer.codeDirProblem());
+    m_install->setEnabled(page == Page::options && !m_installer.choices().codeDirProblem());
     m_stop->setVisible(page == Page::install && running);
-    m_stop->setEnabled(!m_installer.stopping());
+    m_stop->setEnabled(!m_installer.installRun().stopping());
     m_copyDetails->setVisible(page == Page::install && !running && failed);
     m_tryAgain->setVisible(page == Page::install && !running && failed);
     m_quit->setVisible(page == Page::finish);
@@ -108,7 +108,7 @@ void BottomBar::changeEvent(QEvent* event)
 // Tests its condition again: a click may come before the next refresh.
 void BottomBar::install()
 {
-    if (m_installer.wizard().page() == Page::options && !m_installer.codeDirProblem())
+    if (m_installer.wizard().page() == Page::options && !m_installer.choices().codeDirProblem())
         m_installer.startInstall();
 }
 
@@ -125,5 +125,5 @@ void BottomBar::stop()
 {
     m_installer.stop();
     // Answers the click at once, not at the next refresh.
-    m_stop->setEnabled(!m_installer.stopping());
+    m_stop->setEnabled(!m_installer.installRun().stopping());
 }

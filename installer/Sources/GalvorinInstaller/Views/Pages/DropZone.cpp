@@ -97,7 +97,7 @@ void DropZone::dropEvent(QDropEvent* event)
         &m_installer,
         [installer, locations] {
             if (installer)
-                installer->setGameApp(GameReport::gameAppAmong(locations));
+                installer->takeGame(GameReport::gameAppAmong(locations));
         },
         Qt::QueuedConnection);
 }

@@ -73,7 +73,7 @@ FinishPage::FinishPage(Installer& installer, QWidget* parent)
     stack->addWidget(reveal, 0, Qt::AlignLeft);
     stack->addStretch(1);
 
-    connect(&installer, &Installer::installedAppChanged, m_refresh, &Coalescer::request);
+    connect(&installer.installRun(), &InstallRun::installedAppChanged, m_refresh, &Coalescer::request);
     refresh();
     // The run's end, said once the focus has come to the page, so that the move does not cut it off.
     QTimer::singleShot(0, this, [this, title] {
@@ -83,17 +83,17 @@ FinishPage::FinishPage(Installer& installer, QWidget* parent)
 
 void FinishPage::refresh()
 {
-    m_where->setText(whereItIs(m_installer.installedApp().value_or(QString())));
+    m_where->setText(whereItIs(m_installer.installRun().installedApp().value_or(QString())));
 }
 
 void FinishPage::play()
 {
-    if (const auto& app = m_installer.installedApp())
+    if (const auto& app = m_installer.installRun().installedApp())
         m_installer.platform().openFile(*app);
 }
 
 void FinishPage::showInFinder()
 {
-    if (const auto& app = m_installer.installedApp())
+    if (const auto& app = m_installer.installRun().installedApp())
         m_installer.platform().revealFile(*app);
 }

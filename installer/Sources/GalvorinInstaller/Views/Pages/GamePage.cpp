@@ -50,27 +50,28 @@ GamePage::GamePage(Installer& installer, QWidget* parent)
     stack->addWidget(m_help);
     stack->addStretch(1);
 
-    for (auto signal : {&Installer::inspectingChanged, &Installer::gameAppChanged, &Installer::gameChanged})
-        connect(&installer, signal, m_refresh, &Coalescer::request);
+    connect(&installer.choices(), &Choices::gameAppChanged, m_refresh, &Coalescer::request);
+    for (auto signal : {&SystemChecks::inspectingChanged, &SystemChecks::gameChanged})
+        connect(&installer.checks(), signal, m_refresh, &Coalescer::request);
     refresh();
 }
 
 void GamePage::refresh()
 {
     Status status = Status::none;
-    if (m_installer.inspecting())
+    if (m_installer.checks().inspecting())
         status = Status::checking;
-    else if (m_installer.gameApp() && m_installer.game())
+    else if (m_installer.choices().gameApp() && m_installer.checks().game())
         status = Status::result;
-    if (m_built && status == m_shownStatus && m_installer.gameApp() == m_shownApp &&
-        m_installer.game() == m_shownGame)
+    if (m_built && status == m_shownStatus && m_installer.choices().gameApp() == m_shownApp &&
+        m_installer.checks().game() == m_shownGame)
         return;
     // A new verdict that came while the page was there: on the game the user chose or dropped.
     const bool verdict = m_built && status == Status::result;
     m_built = true;
     m_shownStatus = status;
-    m_shownApp = m_installer.gameApp();
-    m_shownGame = m_installer.game();
+    m_shownApp = m_installer.choices().gameApp();
+    m_shownGame = m_installer.checks().game();
 
     while (QLayoutItem* item = m_statusLayout->takeAt(0)) {
         delete item->widget();
@@ -86,13 +87,13 @@ void GamePage::refresh()
         row->addWidget(Style::label(tr("Checking the game…"), TextStyle::body, Tint::secondary), 1, Qt::AlignVCenter);
         m_statusLayout->addWidget(checking);
     } else if (status == Status::result) {
-        m_statusLayout->addWidget(new GameResult(*m_installer.gameApp(), *m_installer.game()));
+        m_statusLayout->addWidget(new GameResult(*m_installer.choices().gameApp(), *m_installer.checks().game()));
     }
     m_status->setVisible(status != Status::none);
     if (verdict) {
         // Said, and the focus on the page (on Choose…, say) goes to it: it is what the user waited for,
         // and the next Tab goes on from it. A focus the window gave elsewhere stays there.
-        const GameReport& game = *m_installer.game();
+        const GameReport& game = *m_installer.checks().game();
         const QString explanation = GameResult::explanation(game);
         m_installer.platform().announce(explanation.isEmpty() ? GameResult::headline(game)
                                                               : GameResult::headline(game) + QLatin1Char(' ') + explanation);

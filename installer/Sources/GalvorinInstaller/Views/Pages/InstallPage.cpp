@@ -115,9 +115,9 @@ InstallPage::InstallPage(Installer& installer, QWidget* parent)
 
     // One refresh per turn however many lines and step notes arrive in it; the log view keeps
     // itself in step.
-    for (auto signal : {&Installer::stepsChanged, &Installer::failureChanged, &Installer::runningChanged,
-                        &Installer::stoppingChanged})
-        connect(&installer, signal, m_refresh, &Coalescer::request);
+    for (auto signal : {&InstallRun::stepsChanged, &InstallRun::failureChanged, &InstallRun::runningChanged,
+                        &InstallRun::stoppingChanged})
+        connect(&installer.installRun(), signal, m_refresh, &Coalescer::request);
     connect(&installer.log(), &InstallLog::fileFailedChanged, m_refresh, &Coalescer::request);
     refresh();
     m_built = true;
@@ -151,7 +151,7 @@ void InstallPage::setShowDetails(bool show, bool animated)
 
 void InstallPage::refresh()
 {
-    const std::optional<QString>& failure = m_installer.failure();
+    const std::optional<QString>& failure = m_installer.installRun().failure();
     m_title->setText(failure ? tr("The install stopped") : tr("Installing…"));
     m_failureBox->setVisible(failure.has_value());
     m_failureText->setText(ModelText::shown(failure.value_or(QString())));
@@ -160,11 +160,11 @@ void InstallPage::refresh()
         m_installer.platform().announce(m_failureText->text());
     m_toldFailure = failure;
     m_progressBlock->setVisible(!failure);
-    const double overall = m_installer.overallProgress();
+    const double overall = m_installer.installRun().overallProgress();
     m_progressBar->setValue(overall);
-    m_progressText->setText(m_installer.stopping() ? tr("Stopping…") : progressText(overall));
+    m_progressText->setText(m_installer.installRun().stopping() ? tr("Stopping…") : progressText(overall));
     // The bar says the percentage; the line under it is read only when it says something else.
-    Accessible::hide(m_progressText, !m_installer.stopping());
+    Accessible::hide(m_progressText, !m_installer.installRun().stopping());
     // Said once a run, however many writes fail.
     const bool logFileFailed = m_installer.log().fileFailed();
     m_logFileProblem->setVisible(logFileFailed);
@@ -176,7 +176,7 @@ void InstallPage::refresh()
 
 void InstallPage::refreshSteps()
 {
-    const QList<Step>& steps = m_installer.steps();
+    const QList<Step>& steps = m_installer.installRun().steps();
     bool sameKinds = steps.size() == m_rows.size();
     for (qsizetype i = 0; sameKinds && i < steps.size(); ++i)
         sameKinds = steps[i].kind == m_rows[i]->step().kind;
@@ -192,7 +192,7 @@ void InstallPage::refreshSteps()
     // The rows keep their font and spacing when the details open, so that the list does not jump;
     // the log takes the room that is left.
     for (qsizetype i = 0; i < steps.size(); ++i) {
-        m_rows[i]->setClockStopped(m_installer.stopping());
+        m_rows[i]->setClockStopped(m_installer.installRun().stopping());
         m_rows[i]->setStep(steps[i]);
     }
 }

@@ -18,12 +18,12 @@ using Style::TextStyle;
 
 namespace {
 
-void bind(CheckOption* option, bool (Installer::*get)() const, void (Installer::*set)(bool),
-          void (Installer::*changed)(), Installer& installer, Coalescer* refresh)
+void bind(CheckOption* option, bool (Choices::*get)() const, void (Choices::*set)(bool), void (Choices::*changed)(),
+          Choices& choices, Coalescer* refresh)
 {
-    option->box()->setChecked((installer.*get)());
-    QObject::connect(option->box(), &QCheckBox::toggled, &installer, [&installer, set](bool on) { (installer.*set)(on); });
-    QObject::connect(&installer, changed, refresh, &Coalescer::request);
+    option->box()->setChecked((choices.*get)());
+    QObject::connect(option->box(), &QCheckBox::toggled, &choices, [&choices, set](bool on) { (choices.*set)(on); });
+    QObject::connect(&choices, changed, refresh, &Coalescer::request);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ OptionsPage::OptionsPage(Installer& installer, QWidget* parent)
       m_ffmpeg(new CheckOption(tr("Install FFmpeg, so the game's videos play"),
                                tr("Adds FFmpeg with Homebrew. Without it, the videos stay black and silent."))),
       m_convert(new CheckOption(tr("Convert the game again, even if it was converted before"), {})),
-      m_codeDir(new ElidedLabel(installer.codeDir(), Style::font(TextStyle::body), Tint::primary, Qt::ElideMiddle)),
+      m_codeDir(new ElidedLabel(installer.choices().codeDir(), Style::font(TextStyle::body), Tint::primary, Qt::ElideMiddle)),
       m_problem(Style::label({}, TextStyle::callout, Tint::red)),
       m_alternative(new QWidget),
       m_alternativeText(Style::label({}, TextStyle::callout))
@@ -50,12 +50,13 @@ OptionsPage::OptionsPage(Installer& installer, QWidget* parent)
     m_problem->setObjectName("codeDirProblem");
     m_alternativeText->setObjectName("codeDirAlternative");
 
-    bind(m_copy, &Installer::copyToApplications, &Installer::setCopyToApplications,
-         &Installer::copyToApplicationsChanged, installer, m_refresh);
-    bind(m_ffmpeg, &Installer::installFFmpeg, &Installer::setInstallFFmpeg, &Installer::installFFmpegChanged,
-         installer, m_refresh);
-    bind(m_convert, &Installer::convertAgain, &Installer::setConvertAgain, &Installer::convertAgainChanged,
-         installer, m_refresh);
+    Choices& choices = installer.choices();
+    bind(m_copy, &Choices::copyToApplications, &Choices::setCopyToApplications, &Choices::copyToApplicationsChanged,
+         choices, m_refresh);
+    bind(m_ffmpeg, &Choices::installFFmpeg, &Choices::setInstallFFmpeg, &Choices::installFFmpegChanged, choices,
+         m_refresh);
+    bind(m_convert, &Choices::convertAgain, &Choices::setConvertAgain, &Choices::convertAgainChanged, choices,
+         m_refresh);
 
     auto* options = new QVBoxLayout;
     options->setContentsMargins(0, 0, 0, 0);
@@ -72,10 +73,10 @@ OptionsPage::OptionsPage(Installer& installer, QWidget* parent)
     folder->addSpacing(4);
     // The path shrinks, shortened in the middle, before the button is pushed out.
     folder->addWidget(m_codeDir, 0, Qt::AlignVCenter);
-    if (!installer.embeddedCheckout()) {
+    if (!installer.choices().embeddedCheckout()) {
         auto* change = new Button(tr("Change…"), Button::Look::plain, Button::Size::regular);
         change->setObjectName("changeCodeFolderButton");
-        connect(change, &QPushButton::clicked, &installer, &Installer::chooseCodeFolder);
+        connect(change, &QPushButton::clicked, &installer.choices(), &Choices::chooseCodeFolder);
         folder->addWidget(change, 0, Qt::AlignVCenter);
     }
     folder->addStretch(1);
@@ -94,8 +95,8 @@ OptionsPage::OptionsPage(Installer& installer, QWidget* parent)
     auto* useIt = new Button(tr("Use This Folder"), Button::Look::plain, Button::Size::regular);
     useIt->setObjectName("useCodeFolderAlternativeButton");
     connect(useIt, &QPushButton::clicked, &installer, [&installer] {
-        if (const std::optional<QString> folder = installer.codeDirWithoutSpaces())
-            installer.setCodeDir(*folder);
+        if (const std::optional<QString> folder = installer.choices().codeDirWithoutSpaces())
+            installer.choices().setCodeDir(*folder);
     });
     alternative->addWidget(useIt, 0, Qt::AlignVCenter);
     advanced->addWidget(m_alternative);
@@ -114,35 +115,35 @@ OptionsPage::OptionsPage(Installer& installer, QWidget* parent)
     stack->addStretch(1);
 
     // canInstallFFmpeg follows the system check; the folder's state follows the folder.
-    connect(&installer, &Installer::requirementsChanged, m_refresh, &Coalescer::request);
-    connect(&installer, &Installer::codeDirChanged, m_refresh, &Coalescer::request);
+    connect(&installer.checks(), &SystemChecks::requirementsChanged, m_refresh, &Coalescer::request);
+    connect(&installer.choices(), &Choices::codeDirChanged, m_refresh, &Coalescer::request);
     refresh();
     // Entering the page with a problem shows the folder and the problem at once.
-    if (installer.codeDirProblem())
+    if (installer.choices().codeDirProblem())
         m_advanced->setExpanded(true);
 }
 
 void OptionsPage::refresh()
 {
-    for (auto [option, on] : {std::pair{m_copy, m_installer.copyToApplications()},
-                              std::pair{m_ffmpeg, m_installer.installFFmpeg()},
-                              std::pair{m_convert, m_installer.convertAgain()}}) {
+    for (auto [option, on] : {std::pair{m_copy, m_installer.choices().copyToApplications()},
+                              std::pair{m_ffmpeg, m_installer.choices().installFFmpeg()},
+                              std::pair{m_convert, m_installer.choices().convertAgain()}}) {
         const QSignalBlocker quiet(option->box());
         option->box()->setChecked(on);
     }
     // Hidden rather than disabled; a hidden option keeps its value.
-    m_ffmpeg->setVisible(m_installer.canInstallFFmpeg());
-    m_convert->setVisible(m_installer.hasConversion());
-    m_codeDir->setText(m_installer.codeDir());
-    const std::optional<QString> problem = m_installer.codeDirProblem();
+    m_ffmpeg->setVisible(m_installer.checks().canInstallFFmpeg());
+    m_convert->setVisible(m_installer.choices().hasConversion());
+    m_codeDir->setText(m_installer.choices().codeDir());
+    const std::optional<QString> problem = m_installer.choices().codeDirProblem();
     // A problem may lie in any part of the path (a space in "My Games"): then it is shown whole.
     m_codeDir->setWrapped(problem.has_value());
     m_problem->setText(ModelText::shown(problem.value_or(QString())));
     m_problem->setVisible(problem.has_value());
-    const std::optional<QString> alternative = problem ? m_installer.codeDirWithoutSpaces() : std::nullopt;
+    const std::optional<QString> alternative = problem ? m_installer.choices().codeDirWithoutSpaces() : std::nullopt;
     if (alternative)
         m_alternativeText->setText(tr("It can go in %1 instead, whose path has no spaces.").arg(*alternative));
-    m_alternative->setVisible(alternative.has_value() && !m_installer.embeddedCheckout());
+    m_alternative->setVisible(alternative.has_value() && !m_installer.choices().embeddedCheckout());
 }
 
 void OptionsPage::changeEvent(QEvent* event)

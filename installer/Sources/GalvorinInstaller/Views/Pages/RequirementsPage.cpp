@@ -97,7 +97,7 @@ RequirementsPage::RequirementsPage(Installer& installer, QWidget* parent)
     stack->addWidget(m_ready);
     stack->addStretch(1);
 
-    connect(&installer, &Installer::requirementsChanged, m_refresh, &Coalescer::request);
+    connect(&installer.checks(), &SystemChecks::requirementsChanged, m_refresh, &Coalescer::request);
     refresh();
 }
 
@@ -119,16 +119,16 @@ void RequirementsPage::hideEvent(QHideEvent* event)
 
 void RequirementsPage::tick()
 {
-    if (m_installer.requirementsMet() || m_installer.checking())
+    if (m_installer.checks().requirementsMet() || m_installer.checks().checking())
         return;
     m_check();
 }
 
 void RequirementsPage::refresh()
 {
-    const QList<Requirement>& list = m_installer.requirements();
+    const QList<Requirement>& list = m_installer.checks().requirements();
     m_checkingRow->setVisible(list.isEmpty());
-    m_ready->setVisible(m_installer.requirementsMet());
+    m_ready->setVisible(m_installer.checks().requirementsMet());
     // A re-check that finds the same keeps the rows as they are.
     const bool found = m_built && list != m_shown && !list.isEmpty();
     if (!m_built || list != m_shown || m_askedForTools != m_shownAsked)
@@ -140,10 +140,10 @@ void RequirementsPage::refresh()
 
 QString RequirementsPage::resultText() const
 {
-    if (m_installer.requirementsMet())
+    if (m_installer.checks().requirementsMet())
         return readyText();
     QStringList said;
-    for (const Requirement& requirement : m_installer.requirements()) {
+    for (const Requirement& requirement : m_installer.checks().requirements()) {
         if (requirement.state == Requirement::State::missing)
             //: Said by a screen reader when the check ends: a requirement the Mac does not meet (%1,
             //: its title) and what to know or do about it (%2, a sentence).
@@ -155,7 +155,7 @@ QString RequirementsPage::resultText() const
 void RequirementsPage::rebuildRows()
 {
     m_built = true;
-    m_shown = m_installer.requirements();
+    m_shown = m_installer.checks().requirements();
     m_shownAsked = m_askedForTools;
     while (QLayoutItem* item = m_rowLayout->takeAt(0)) {
         delete item->widget();
@@ -232,8 +232,7 @@ void RequirementsPage::askForTools()
 {
     // The command only asks macOS to show its own dialog; off the GUI thread all the same, since a
     // system that is slow to answer must not freeze the window.
-    m_installer.probeInBackground({QStringLiteral("xcode-select"), QStringLiteral("--install")},
-                                  [](const CommandResult&) {});
+    m_installer.askForDeveloperTools();
     m_askedForTools = true;
     // Later, not here: the rows are built anew, and the button being clicked is one of them.
     m_refresh->request();

@@ -1,16 +1,12 @@
-#include "Installer/Installer.h"
+#include "Installer/Choices.h"
+#include "Installer/InstallLog.h"
+#include "Installer/InstallRun.h"
 #include "Installer/RunLock.h"
-#include "Installer/Steps/StepList.h"
 
 #include <QMetaObject>
 
-void Installer::perform(int index, Completion done)
-{
-    installStep(m_steps[index].kind).perform(StepContext(*this, index), std::move(done));
-}
-
-void Installer::sh(const StepScript& script, const std::optional<QString>& folder, int step,
-                   ParseCallback parse, Completion done)
+void InstallRun::sh(const StepScript& script, const std::optional<QString>& folder, int step, ParseCallback parse,
+                    Completion done)
 {
     // A Stop that came while the step did something else (a check, a script it had run): the step's
     // own continuation is not asked, since it might start more or name another failure.
@@ -19,18 +15,18 @@ void Installer::sh(const StepScript& script, const std::optional<QString>& folde
         QMetaObject::invokeMethod(this, [end = std::move(end)] { end(false); }, Qt::QueuedConnection);
         return;
     }
-    emit scriptStarting(script, folder.value_or(m_codeDir));
+    emit scriptStarting(script, folder.value_or(m_choices.codeDir()));
     // $0 is the script's own name, as when it is run by hand.
     runScript(script.text(), QStringList{script.file.section('/', -1)} + script.arguments, script.environment,
-        folder, step, std::move(parse), std::move(done));
+              folder, step, std::move(parse), std::move(done));
 }
 
-void Installer::runScript(const QString& script, const QStringList& arguments,
-                    const QList<std::pair<QString, QString>>& environment, const std::optional<QString>& folder,
-                    int step, ParseCallback parse, Completion done)
+void InstallRun::runScript(const QString& script, const QStringList& arguments,
+                           const QList<std::pair<QString, QString>>& environment,
+                           const std::optional<QString>& folder, int step, ParseCallback parse, Completion done)
 {
     m_job = std::make_shared<Job>();
-    const QString workingFolder = folder.value_or(m_codeDir);
+    const QString workingFolder = folder.value_or(m_choices.codeDir());
     // The job copies its line handler into every batch it posts; one shared callback keeps the
     // callback's own state (a counter, the download subject) across batches.
     auto parser = parse ? std::make_shared<ParseCallback>(std::move(parse)) : nullptr;
@@ -41,15 +37,15 @@ void Installer::runScript(const QString& script, const QStringList& arguments,
         [this, step, parser, midLine](const QList<OutputLine>& lines) {
             // One write of the log file and one change of the step a batch, not one a line.
             const bool parsing = parser && step >= 0 && step < m_steps.size();
-            m_log->beginBatch();
+            m_log.beginBatch();
             for (const OutputLine& line : lines) {
-                append(line.text, line.progress, line.continues);
+                m_log.append(line.text, line.progress, line.continues);
                 // A line too long to come whole is not the parser's.
                 if (parsing && !line.continues && !*midLine)
                     (*parser)(line.text, m_steps[step]);
                 *midLine = line.continues;
             }
-            m_log->endBatch();
+            m_log.endBatch();
             if (parsing)
                 updateStep(step, [](Step&) {});
         },
@@ -58,7 +54,7 @@ void Installer::runScript(const QString& script, const QStringList& arguments,
             if (m_runLock)
                 m_runLock->nameJob(std::nullopt);
             if (status != 0)
-                append(QStringLiteral("(exit status %1)").arg(status));
+                m_log.append(QStringLiteral("(exit status %1)").arg(status));
             done(status == 0);
         });
     // The job's bash leads its process group: named in the lock's file, it is what the next run

@@ -1,12 +1,74 @@
-#include "Installer/Installer.h"
+#include "Installer/SystemChecks.h"
 
 #include "Checks/CheckPool.h"
-#include "Shell/Command.h"
-#include "Checks/CodeFolder.h"
 #include "Checks/FileLocation.h"
 #include "Checks/Requirements.h"
+#include "Installer/Choices.h"
 
-void Installer::checkRequirements()
+SystemChecks::SystemChecks(Platform& platform, const Settings& settings, const Choices& choices, QObject* parent)
+    : QObject(parent), m_platform(platform), m_settings(settings), m_choices(choices),
+      m_checkPool(std::make_unique<CheckPool>())
+{
+}
+
+SystemChecks::~SystemChecks() = default;
+
+void SystemChecks::setRequirements(const QList<Requirement>& list)
+{
+    m_requirements = list;
+    emit requirementsChanged();
+}
+
+void SystemChecks::setChecking(bool on)
+{
+    if (m_checking != on) {
+        m_checking = on;
+        emit checkingChanged();
+    }
+}
+
+void SystemChecks::setGame(const std::optional<GameReport>& report)
+{
+    if (m_game != report) {
+        m_game = report;
+        emit gameChanged();
+    }
+}
+
+void SystemChecks::setInspecting(bool on)
+{
+    if (m_inspecting != on) {
+        m_inspecting = on;
+        emit inspectingChanged();
+    }
+}
+
+bool SystemChecks::requirementsMet() const
+{
+    if (m_requirements.isEmpty())
+        return false;
+    for (const Requirement& requirement : m_requirements) {
+        if (requirement.state == Requirement::State::missing || requirement.state == Requirement::State::unknown)
+            return false;
+    }
+    return true;
+}
+
+bool SystemChecks::canInstallFFmpeg() const
+{
+    for (const Requirement& requirement : m_requirements) {
+        if (requirement.kind == Requirement::Kind::ffmpeg)
+            return requirement.state == Requirement::State::warning && Requirements::brew(m_platform).has_value();
+    }
+    return false;
+}
+
+bool SystemChecks::gameIsReady() const
+{
+    return !m_inspecting && m_game && m_game->found && m_game->matches;
+}
+
+void SystemChecks::checkRequirements()
 {
     setChecking(true);
     // One system check at a time: a request while one runs takes its result, so that probes that
@@ -18,12 +80,12 @@ void Installer::checkRequirements()
     startSystemCheck();
 }
 
-void Installer::startSystemCheck()
+void SystemChecks::startSystemCheck()
 {
     m_systemCheckRunning = true;
     m_systemCheckAsked = false;
     const Platform* platform = &m_platform;
-    const QString folder = m_codeDir;
+    const QString folder = m_choices.codeDir();
     const QString site = m_settings.homebrewSite;
     const std::chrono::milliseconds limit = m_settings.probeTimeLimit;
     m_checkPool->run(
@@ -33,7 +95,7 @@ void Installer::startSystemCheck()
         },
         [this, folder](const QList<Requirement>& list) {
             m_systemCheckRunning = false;
-            if (m_systemCheckAsked && m_codeDir != folder) {
+            if (m_systemCheckAsked && m_choices.codeDir() != folder) {
                 startSystemCheck();
                 return;
             }
@@ -42,7 +104,7 @@ void Installer::startSystemCheck()
         });
 }
 
-void Installer::probeInBackground(const QStringList& arguments, std::function<void(const CommandResult&)> done)
+void SystemChecks::probeInBackground(const QStringList& arguments, std::function<void(const CommandResult&)> done)
 {
     const std::chrono::milliseconds limit = m_settings.probeTimeLimit;
     m_checkPool->run(
@@ -50,40 +112,30 @@ void Installer::probeInBackground(const QStringList& arguments, std::function<vo
         std::move(done));
 }
 
-void Installer::moveToTrashInBackground(const QString& path, std::function<void(const TrashResult&)> done)
+void SystemChecks::moveToTrashInBackground(const QString& path, std::function<void(const TrashResult&)> done)
 {
     Platform* platform = &m_platform;
     m_checkPool->run(
         this, {}, [platform, path](Cancellation::Token) { return platform->moveToTrash(path); }, std::move(done));
 }
 
-bool Installer::canInstallFFmpeg() const
-{
-    for (const Requirement& requirement : m_requirements) {
-        if (requirement.kind == Requirement::Kind::ffmpeg)
-            return requirement.state == Requirement::State::warning &&
-                   Requirements::brew(m_platform).has_value();
-    }
-    return false;
-}
-
-void Installer::inspectGame()
+void SystemChecks::inspectGame(const std::optional<QString>& bundle)
 {
     // Only the latest verification is applied, even of the same bundle: the file may have changed
     // since an earlier, slower one read it. That one is stopped, its verdict being of no use.
     const quint64 number = ++m_latestVerification;
     m_verificationStop.requestStop();
-    if (!m_gameApp) {
+    if (!bundle) {
         setGame(std::nullopt);
         setInspecting(false);
         return;
     }
     m_verificationStop = Cancellation::Source();
     setInspecting(true);
-    verifyGame(*m_gameApp, number);
+    verifyGame(*bundle, number);
 }
 
-void Installer::verifyGame(const QString& bundle, quint64 number)
+void SystemChecks::verifyGame(const QString& bundle, quint64 number)
 {
     ++m_verificationsStarted;
     const QString digest = m_settings.gameDigest;
@@ -98,7 +150,7 @@ void Installer::verifyGame(const QString& bundle, quint64 number)
         });
 }
 
-void Installer::findGameAtStartup(const std::optional<QString>& saved)
+void SystemChecks::findGame(const std::optional<QString>& saved, std::function<void(const QString& bundle)> found)
 {
     // Numbered as a verification, so that a game the user chooses meanwhile wins and stops it.
     const quint64 number = ++m_latestVerification;
@@ -113,66 +165,22 @@ void Installer::findGameAtStartup(const std::optional<QString>& saved)
                 return GameSearch{*saved, std::nullopt};
             return GameReport::searchSteam(home, digest, stop);
         },
-        [this, number](const std::optional<GameSearch>& found) {
+        [this, number, found = std::move(found)](const std::optional<GameSearch>& search) {
             if (number != m_latestVerification)
                 return;
-            if (!found) {
+            if (!search) {
                 setInspecting(false);
                 return;
             }
+            found(search->bundle);
             // The one verification of start-up: the search's own reading of the copy when it had
             // to read it to choose, else a reading of its own.
-            m_gameApp = found->bundle;
-            emit gameAppChanged();
-            if (!found->report) {
-                verifyGame(found->bundle, number);
+            if (!search->report) {
+                verifyGame(search->bundle, number);
                 return;
             }
             ++m_verificationsStarted;
-            setGame(found->report);
+            setGame(search->report);
             setInspecting(false);
         });
-}
-
-void Installer::chooseGame()
-{
-    OpenPanelSettings panel;
-    panel.canChooseDirectories = true;
-    panel.canChooseFiles = true;
-    panel.treatsFilePackagesAsDirectories = false;  // the bundle is one item
-    panel.message = tr("Choose Galvorin3.app, the game Steam installed (or the folder it is in).");
-    //: The button of the Finder's open panel that takes the selected item.
-    panel.prompt = tr("Choose");
-    if (m_gameApp)
-        panel.directory = FileLocation::removingLastComponent(*m_gameApp);
-
-    if (const std::optional<QString> chosen = m_platform.runOpenPanel(panel))
-        setGameApp(GameReport::gameApp(*chosen));
-}
-
-std::optional<QString> Installer::codeDirProblem() const
-{
-    return codeFolderProblem(m_codeDir, QStringLiteral("/Volumes"), m_settings.portURL);
-}
-
-std::optional<QString> Installer::codeDirWithoutSpaces() const
-{
-    return codeFolderWithoutSpaces(m_codeDir, m_platform.homeFolder(), QStringLiteral("/Volumes"), m_settings.portURL);
-}
-
-void Installer::chooseCodeFolder()
-{
-    OpenPanelSettings panel;
-    panel.canChooseDirectories = true;
-    panel.canChooseFiles = false;
-    panel.canCreateDirectories = true;
-    panel.message =
-        tr("Choose where the port's code goes. A folder named galvorin-everline-recomp is made in it.");
-    //: The button of the Finder's open panel that takes the selected item.
-    panel.prompt = tr("Choose");
-
-    const std::optional<QString> chosen = m_platform.runOpenPanel(panel);
-    if (!chosen)
-        return;
-    setCodeDir(isPortCheckout(*chosen, m_settings.portURL) ? *chosen : FileLocation::appending(*chosen, defaultCodeFolderName));
 }

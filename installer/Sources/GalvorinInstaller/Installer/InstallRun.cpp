@@ -1,87 +1,115 @@
-#include "Installer/Installer.h"
+#include "Installer/InstallRun.h"
 
-#include "Checks/CodeFolder.h"
-#include "Checks/EnglishText.h"
 #include "Checks/FileLocation.h"
-#include "Shell/Leftovers.h"
+#include "Installer/Choices.h"
+#include "Installer/InstallLog.h"
 #include "Installer/RunLock.h"
 #include "Installer/Steps/StepList.h"
+#include "Shell/Leftovers.h"
 
 #include <QMetaObject>
 
 namespace {
 
-Step newStep(Step::Kind kind, const QString& title)
-{
-    Step step;
-    step.kind = kind;
-    step.title = title;
-    return step;
-}
+// What the install asks the system not to do while it runs (sleep, App Nap), and why.
+constexpr std::uint64_t activityOptions = 0x00FFFFFF;
+const char* const activityReason = "Building Galvorin Everline";
 
 }  // namespace
 
-void Installer::startInstall()
+InstallRun::InstallRun(Platform& platform, const Choices& choices, InstallLog& log, Perform perform,
+                       QObject* parent)
+    : QObject(parent), m_platform(platform), m_choices(choices), m_log(log), m_perform(std::move(perform))
 {
-    if (!m_gameApp)
-        return;
-    m_platform.setDefaultsString("gameApp", *m_gameApp);
-    if (!m_embeddedCheckout)
-        m_platform.setDefaultsString("codeDir", m_codeDir);
-
-    // The titles stay in English in the model: the log names each step by its title.
-    QList<Step> list;
-    for (const InstallStep* step : installSteps()) {
-        if (step->isWanted(StepContext(*this)))
-            list.append(newStep(step->kind(), step->title(StepContext(*this))));
-    }
-
-    setSteps(list);
-    // An earlier install's copy is not this one's: the list may not copy at all.
-    setAppInApplications(std::nullopt);
-    m_log->clear();
-    m_wizard->setPage(Wizard::Page::install);
-    run();
 }
 
-void Installer::run()
+InstallRun::~InstallRun() = default;
+
+void InstallRun::setSteps(const QList<Step>& list)
+{
+    m_steps = list;
+    m_progressShown = progressOfTheSteps();
+    m_stepState.clear();
+    emit stepsChanged();
+}
+
+void InstallRun::updateStep(int index, const std::function<void(Step&)>& change)
+{
+    if (index < 0 || index >= m_steps.size())
+        return;
+    change(m_steps[index]);
+    m_progressShown = std::max(m_progressShown, progressOfTheSteps());
+    emit stepsChanged();
+}
+
+// Each setter notifies only on a real change, so that a view is not redrawn for nothing.
+#define GALVORIN_SET(field, value, signal) \
+    if (field == value)                    \
+        return;                            \
+    field = value;                         \
+    emit signal();
+
+void InstallRun::setRunning(bool on) { GALVORIN_SET(m_running, on, runningChanged) }
+void InstallRun::setStopping(bool on) { GALVORIN_SET(m_stopping, on, stoppingChanged) }
+void InstallRun::setFailure(const std::optional<QString>& message) { GALVORIN_SET(m_failure, message, failureChanged) }
+void InstallRun::setBuiltApp(const std::optional<QString>& app) { GALVORIN_SET(m_builtApp, app, installedAppChanged) }
+void InstallRun::setAppInApplications(const std::optional<QString>& app)
+{
+    GALVORIN_SET(m_appInApplications, app, installedAppChanged)
+}
+
+#undef GALVORIN_SET
+
+std::shared_ptr<void>& InstallRun::stepState(int index)
+{
+    return m_stepState[m_steps.value(index).kind];
+}
+
+void InstallRun::begin(const QList<Step>& list)
+{
+    setSteps(list);
+    setAppInApplications(std::nullopt);
+}
+
+void InstallRun::start()
 {
     if (m_running)
         return;
     // One install at a time in a code folder, whether the other is in this process or another.
     if (!m_runLock)
         m_runLock = std::make_unique<RunLock>();
-    const QString caches = FileLocation::appending(m_platform.homeFolder(), {"Library", "Caches", "GalvorinInstaller"});
-    if (m_runLock->take(m_codeDir, caches) != RunLock::Result::taken) {
+    const QString caches =
+        FileLocation::appending(m_platform.homeFolder(), {"Library", "Caches", "GalvorinInstaller"});
+    if (m_runLock->take(m_choices.codeDir(), caches) != RunLock::Result::taken) {
         setFailure(m_runLock->refusal());
         return;
     }
     setRunning(true);
     setStopping(false);
     setFailure(std::nullopt);
-    m_log->openFile();
-    m_activity = m_platform.beginActivity(activityOptions, activityReason);
+    m_log.openFile();
+    m_activity = m_platform.beginActivity(activityOptions, QString::fromLatin1(activityReason));
     // A script whose installer was killed may still be writing in the folder: it ends first.
     const std::optional<RunLock::Leftover> leftover = m_runLock->leftover();
     if (leftover) {
         Leftovers::end(
             leftover->mark, this,
             // Only the log says it, and the log stays English: no text for translators.
-            [this] { append(QStringLiteral("Ending what an earlier install left running")); },
+            [this] { m_log.append(QStringLiteral("Ending what an earlier install left running")); },
             [this] { startSteps(); });
         return;
     }
     startSteps();
 }
 
-void Installer::startSteps()
+void InstallRun::startSteps()
 {
     const int count = static_cast<int>(m_steps.size());
     // The loop is a chain of continuations on this thread; it starts on the next turn.
     QMetaObject::invokeMethod(this, [this, count] { runStep(0, count); }, Qt::QueuedConnection);
 }
 
-void Installer::stop()
+void InstallRun::stop()
 {
     if (!m_running || m_stopping)
         return;
@@ -90,15 +118,15 @@ void Installer::stop()
         m_job->stop();
 }
 
-void Installer::stopForQuit()
+void InstallRun::stopForQuit()
 {
     if (!m_running)
         return;
     stop();
-    m_log->writeEnd(stopMessage);
+    m_log.writeEnd(stopMessage);
 }
 
-void Installer::runStep(int index, int count)
+void InstallRun::runStep(int index, int count)
 {
     // A Stop that came while no script ran, before the first step: nothing is left to end.
     if (m_stopping) {
@@ -106,8 +134,8 @@ void Installer::runStep(int index, int count)
         finishRun();
         return;
     }
-    while (index < count && (m_steps[index].state == Step::State::done ||
-                             m_steps[index].state == Step::State::skipped))
+    while (index < count &&
+           (m_steps[index].state == Step::State::done || m_steps[index].state == Step::State::skipped))
         ++index;
     if (index >= count) {
         finishRun();
@@ -121,7 +149,7 @@ void Installer::runStep(int index, int count)
         step.note.clear();
         step.progress.reset();
     });
-    append("==> " + m_steps[index].title);
+    m_log.append("==> " + m_steps[index].title);
 
     m_stepEnd = [this, index, count](bool ok) {
         updateStep(index, [](Step& step) { step.finished = QDateTime::currentDateTime(); });
@@ -141,13 +169,13 @@ void Installer::runStep(int index, int count)
         }
         updateStep(index, [](Step& step) { step.state = Step::State::failed; });
         if (!m_failure)
-            setFailure(m_log->diagnose(m_steps[index], m_codeDir));
+            setFailure(m_log.diagnose(m_steps[index], m_choices.codeDir()));
         finishRun();
     };
-    perform(index, m_stepEnd);
+    m_perform(index, m_stepEnd);
 }
 
-void Installer::finishRun()
+void InstallRun::finishRun()
 {
     m_job.reset();
     m_stepEnd = nullptr;
@@ -159,14 +187,11 @@ void Installer::finishRun()
         m_platform.endActivity(*m_activity);
         m_activity.reset();
     }
-    m_log->closeFile(runEnding());
-    if (!m_failure) {
-        m_wizard->setPage(Wizard::Page::finish);
-        m_platform.requestAttention();
-    }
+    m_log.closeFile(runEnding());
+    emit ended();
 }
 
-QString Installer::runEnding() const
+QString InstallRun::runEnding() const
 {
     if (m_failure)
         return *m_failure;
@@ -175,19 +200,14 @@ QString Installer::runEnding() const
     return QStringLiteral("The install is done.");
 }
 
-void Installer::copyDetails()
-{
-    m_log->copyDetails(m_failure);
-}
-
-double Installer::overallProgress() const
+double InstallRun::overallProgress() const
 {
     // Never less than it has shown for this list: a failed step counts nothing and a running one
     // without progress counts a guess, so after a Stop and Try Again the sum alone would go back.
     return std::max(m_progressShown, progressOfTheSteps());
 }
 
-double Installer::progressOfTheSteps() const
+double InstallRun::progressOfTheSteps() const
 {
     if (m_steps.isEmpty())
         return 0;
