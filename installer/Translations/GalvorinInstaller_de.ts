@@ -167,7 +167,7 @@
         <translation>Das Installationsprogramm sucht Galvorin3.app in deinen Steam-Bibliotheken. Wurde es nicht gefunden, zieh das Spiel oder seinen Ordner hierher.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Checking the game…</source>
         <translation>Spiel wird geprüft …</translation>
     </message>
@@ -602,24 +602,24 @@
         <translation>In diesem Ordner arbeitet schon ein anderes Installationsprogramm.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstallRun.h" line="+39"/>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
         <translation>Du hast die Installation gestoppt. Klicke auf „Erneut versuchen“, um dort weiterzumachen, wo sie aufgehört hat.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallerChecks.cpp" line="+143"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>Wähle Galvorin3.app, das Spiel, das Steam installiert hat (oder den Ordner, in dem es liegt).</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+27"/>
+        <location line="+3"/>
+        <location line="+18"/>
         <source>Choose</source>
         <extracomment>The button of the Finder&apos;s open panel that takes the selected item.</extracomment>
         <translation>Auswählen</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>Wähle, wohin der Code des Ports kommt. Darin wird ein Ordner namens galvorin-everline-recomp angelegt.</translation>
     </message>
@@ -761,7 +761,7 @@
         <translation>Spiel erneut umwandeln, auch wenn es schon umgewandelt wurde</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Code folder</source>
         <translation>Code-Ordner</translation>
     </message>

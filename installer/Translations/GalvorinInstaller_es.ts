@@ -167,7 +167,7 @@
         <translation>El instalador busca Galvorin3.app en tus bibliotecas de Steam. Si no lo ha encontrado, arrastra aquí el juego o la carpeta que lo contiene.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Checking the game…</source>
         <translation>Comprobando el juego…</translation>
     </message>
@@ -602,24 +602,24 @@
         <translation>Ya hay otro instalador trabajando en esta carpeta.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstallRun.h" line="+39"/>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
         <translation>Has detenido la instalación. Haz clic en «Reintentar» para continuar donde se quedó.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallerChecks.cpp" line="+143"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>Elige Galvorin3.app, el juego que instaló Steam (o la carpeta que lo contiene).</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+27"/>
+        <location line="+3"/>
+        <location line="+18"/>
         <source>Choose</source>
         <extracomment>The button of the Finder&apos;s open panel that takes the selected item.</extracomment>
         <translation>Elegir</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>Elige dónde colocar el código del port. Dentro se creará una carpeta llamada galvorin-everline-recomp.</translation>
     </message>
@@ -761,7 +761,7 @@
         <translation>Convertir el juego otra vez, aunque ya se haya convertido</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Code folder</source>
         <translation>Carpeta del código</translation>
     </message>

@@ -167,7 +167,7 @@
         <translation>Le programme d’installation cherche Galvorin3.app dans vos bibliothèques Steam. S’il ne l’a pas trouvé, faites glisser le jeu ici, ou le dossier qui le contient.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Checking the game…</source>
         <translation>Vérification du jeu…</translation>
     </message>
@@ -602,24 +602,24 @@
         <translation>Un autre programme d’installation travaille déjà dans ce dossier.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstallRun.h" line="+39"/>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
         <translation>Vous avez arrêté l’installation. Cliquez sur «&#xa0;Réessayer&#xa0;» pour reprendre là où elle s’est arrêtée.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallerChecks.cpp" line="+143"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>Choisissez Galvorin3.app, le jeu installé par Steam (ou le dossier qui le contient).</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+27"/>
+        <location line="+3"/>
+        <location line="+18"/>
         <source>Choose</source>
         <extracomment>The button of the Finder&apos;s open panel that takes the selected item.</extracomment>
         <translation>Choisir</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>Choisissez où placer le code du portage. Un dossier nommé galvorin-everline-recomp y sera créé.</translation>
     </message>
@@ -761,7 +761,7 @@
         <translation>Convertir à nouveau le jeu, même s’il a déjà été converti</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Code folder</source>
         <translation>Dossier du code</translation>
     </message>

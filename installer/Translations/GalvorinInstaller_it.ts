@@ -167,7 +167,7 @@
         <translation>Il programma di installazione cerca Galvorin3.app nelle tue librerie di Steam. Se non l&apos;ha trovato, trascina qui il gioco o la cartella che lo contiene.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Checking the game…</source>
         <translation>Controllo del gioco…</translation>
     </message>
@@ -602,24 +602,24 @@
         <translation>Un altro programma di installazione sta già lavorando in questa cartella.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstallRun.h" line="+39"/>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
         <translation>Hai interrotto l&apos;installazione. Fai clic su “Riprova” per riprendere da dove si era fermata.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallerChecks.cpp" line="+143"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>Scegli Galvorin3.app, il gioco installato da Steam (o la cartella che lo contiene).</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+27"/>
+        <location line="+3"/>
+        <location line="+18"/>
         <source>Choose</source>
         <extracomment>The button of the Finder&apos;s open panel that takes the selected item.</extracomment>
         <translation>Scegli</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>Scegli dove mettere il codice del port. Al suo interno verrà creata una cartella chiamata galvorin-everline-recomp.</translation>
     </message>
@@ -761,7 +761,7 @@
         <translation>Converti di nuovo il gioco, anche se è già stato convertito</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Code folder</source>
         <translation>Cartella del codice</translation>
     </message>

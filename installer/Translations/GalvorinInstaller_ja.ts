@@ -167,7 +167,7 @@
         <translation>インストーラはSteamのライブラリからGalvorin3.appを探します。見つからなかった場合は、ゲームかそれが入ったフォルダをここにドラッグしてください。</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Checking the game…</source>
         <translation>ゲームを確認しています…</translation>
     </message>
@@ -601,24 +601,24 @@
         <translation>別のインストーラがこのフォルダで作業中です。</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstallRun.h" line="+39"/>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
         <translation>インストールを停止しました。「再試行」をクリックすると、中断したところから再開します。</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallerChecks.cpp" line="+143"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>Steamがインストールしたゲーム、Galvorin3.app（またはそれが入ったフォルダ）を選んでください。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+27"/>
+        <location line="+3"/>
+        <location line="+18"/>
         <source>Choose</source>
         <extracomment>The button of the Finder&apos;s open panel that takes the selected item.</extracomment>
         <translation>選択</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>移植版のコードを置く場所を選んでください。その中にgalvorin-everline-recompという名前のフォルダが作られます。</translation>
     </message>
@@ -760,7 +760,7 @@
         <translation>変換済みでも、ゲームをもう一度変換する</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Code folder</source>
         <translation>コードフォルダ</translation>
     </message>

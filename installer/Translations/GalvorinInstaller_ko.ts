@@ -167,7 +167,7 @@
         <translation>설치 프로그램이 Steam 라이브러리에서 Galvorin3.app을 찾습니다. 찾지 못했다면 게임이나 게임이 들어 있는 폴더를 여기로 드래그하십시오.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Checking the game…</source>
         <translation>게임 확인 중…</translation>
     </message>
@@ -601,24 +601,24 @@
         <translation>다른 설치 프로그램이 이 폴더에서 작업 중입니다.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstallRun.h" line="+39"/>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
         <translation>설치를 중단했습니다. ‘다시 시도’를 클릭하면 멈춘 곳부터 이어서 진행합니다.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallerChecks.cpp" line="+143"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>Steam이 설치한 게임인 Galvorin3.app(또는 게임이 들어 있는 폴더)을 선택하십시오.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+27"/>
+        <location line="+3"/>
+        <location line="+18"/>
         <source>Choose</source>
         <extracomment>The button of the Finder&apos;s open panel that takes the selected item.</extracomment>
         <translation>선택</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>포트의 코드를 둘 위치를 선택하십시오. 그 안에 galvorin-everline-recomp라는 폴더가 만들어집니다.</translation>
     </message>
@@ -760,7 +760,7 @@
         <translation>이미 변환했더라도 게임을 다시 변환</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Code folder</source>
         <translation>코드 폴더</translation>
     </message>

@@ -167,7 +167,7 @@
         <translation>Instalator szuka Galvorin3.app w twoich bibliotekach Steam. Jeśli jej nie znalazł, przeciągnij tutaj grę albo folder, w którym się znajduje.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Checking the game…</source>
         <translation>Sprawdzanie gry…</translation>
     </message>
@@ -603,24 +603,24 @@
         <translation>W tym folderze pracuje już inny instalator.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstallRun.h" line="+39"/>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
         <translation>Zatrzymano instalację. Kliknij „Spróbuj ponownie”, aby wznowić ją od miejsca, w którym została przerwana.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallerChecks.cpp" line="+143"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>Wybierz Galvorin3.app, czyli grę zainstalowaną przez Steam (albo folder, w którym się znajduje).</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+27"/>
+        <location line="+3"/>
+        <location line="+18"/>
         <source>Choose</source>
         <extracomment>The button of the Finder&apos;s open panel that takes the selected item.</extracomment>
         <translation>Wybierz</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>Wybierz folder na kod portu. Zostanie w nim utworzony folder o nazwie galvorin-everline-recomp.</translation>
     </message>
@@ -762,7 +762,7 @@
         <translation>Przekonwertuj grę ponownie, nawet jeśli była już przekonwertowana</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Code folder</source>
         <translation>Folder na kod</translation>
     </message>

@@ -167,7 +167,7 @@
         <translation>O instalador procura o Galvorin3.app nas suas bibliotecas do Steam. Se ele não encontrou, arraste o jogo para cá, ou a pasta em que ele está.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Checking the game…</source>
         <translation>Verificando o jogo…</translation>
     </message>
@@ -602,24 +602,24 @@
         <translation>Outro instalador já está trabalhando nesta pasta.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstallRun.h" line="+39"/>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
         <translation>Você parou a instalação. Clique em “Tentar de novo” para continuar de onde parou.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallerChecks.cpp" line="+143"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>Escolha o Galvorin3.app, o jogo que o Steam instalou (ou a pasta em que ele está).</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+27"/>
+        <location line="+3"/>
+        <location line="+18"/>
         <source>Choose</source>
         <extracomment>The button of the Finder&apos;s open panel that takes the selected item.</extracomment>
         <translation>Escolher</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>Escolha onde colocar o código do port. Uma pasta chamada galvorin-everline-recomp será criada dentro dela.</translation>
     </message>
@@ -761,7 +761,7 @@
         <translation>Converter o jogo de novo, mesmo que já tenha sido convertido</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Code folder</source>
         <translation>Pasta do código</translation>
     </message>

@@ -167,7 +167,7 @@
         <translation>Установщик ищет Galvorin3.app в ваших библиотеках Steam. Если он её не нашёл, перетащите сюда игру или папку, в которой она лежит.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Checking the game…</source>
         <translation>Проверка игры…</translation>
     </message>
@@ -603,24 +603,24 @@
         <translation>В этой папке уже работает другой установщик.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstallRun.h" line="+39"/>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
         <translation>Вы остановили установку. Нажмите «Повторить», чтобы продолжить с того места, где она остановилась.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallerChecks.cpp" line="+143"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>Выберите Galvorin3.app — игру, которую установил Steam (или папку, в которой она лежит).</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+27"/>
+        <location line="+3"/>
+        <location line="+18"/>
         <source>Choose</source>
         <extracomment>The button of the Finder&apos;s open panel that takes the selected item.</extracomment>
         <translation>Выбрать</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>Выберите, где будет лежать код порта. В выбранной папке будет создана папка galvorin-everline-recomp.</translation>
     </message>
@@ -762,7 +762,7 @@
         <translation>Преобразовать игру заново, даже если она уже преобразована</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Code folder</source>
         <translation>Папка кода</translation>
     </message>

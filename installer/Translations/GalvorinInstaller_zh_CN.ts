@@ -167,7 +167,7 @@
         <translation>安装器会在你的 Steam 库中查找 Galvorin3.app。如果没有找到，请将游戏或其所在的文件夹拖到这里。</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Checking the game…</source>
         <translation>正在检查游戏…</translation>
     </message>
@@ -601,24 +601,24 @@
         <translation>另一个安装器正在此文件夹中工作。</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Installer.h" line="+45"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstallRun.h" line="+39"/>
         <source>You stopped the install. Click Try Again to pick up where it left off.</source>
         <translation>你已停止安装。点按“重试”即可从中断的地方继续。</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstallerChecks.cpp" line="+143"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>选取 Galvorin3.app，即 Steam 安装的游戏（或其所在的文件夹）。</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+27"/>
+        <location line="+3"/>
+        <location line="+18"/>
         <source>Choose</source>
         <extracomment>The button of the Finder&apos;s open panel that takes the selected item.</extracomment>
         <translation>选取</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>Choose where the port&apos;s code goes. A folder named galvorin-everline-recomp is made in it.</source>
         <translation>选取存放移植版代码的位置。将在其中创建一个名为 galvorin-everline-recomp 的文件夹。</translation>
     </message>
@@ -760,7 +760,7 @@
         <translation>即使以前转换过，也重新转换游戏</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Code folder</source>
         <translation>代码文件夹</translation>
     </message>
