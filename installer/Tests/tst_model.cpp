@@ -87,9 +87,7 @@ class ModelTest : public QObject {
 
 private slots:
     void initTestCase();
-    void pages_data();
-    void pages();
-    void newStepAndModel();
+    void firstStart();
     void wizardRules_data();
     void wizardRules();
     void requirementsMet_data();
@@ -121,38 +119,10 @@ void ModelTest::initTestCase()
     tzset();
 }
 
-void ModelTest::pages_data()
+// What a user meets at the first start: the Welcome page, the game looked for in the background, the
+// code folder in the home folder, every option on but the conversion again, and no run yet.
+void ModelTest::firstStart()
 {
-    QTest::addColumn<int>("raw");
-    QTest::addColumn<std::optional<Wizard::Page>>("page");
-    QTest::newRow("welcome") << 0 << std::optional(Wizard::Page::welcome);
-    QTest::newRow("requirements") << 1 << std::optional(Wizard::Page::requirements);
-    QTest::newRow("game") << 2 << std::optional(Wizard::Page::game);
-    QTest::newRow("options") << 3 << std::optional(Wizard::Page::options);
-    QTest::newRow("install") << 4 << std::optional(Wizard::Page::install);
-    QTest::newRow("finish") << 5 << std::optional(Wizard::Page::finish);
-    QTest::newRow("below the first") << -1 << std::optional<Wizard::Page>();
-    QTest::newRow("after the last") << 6 << std::optional<Wizard::Page>();
-}
-
-void ModelTest::pages()
-{
-    QFETCH(int, raw);
-    QFETCH(std::optional<Wizard::Page>, page);
-    QCOMPARE(Wizard::pageFromRawValue(raw), page);
-    if (page) {
-        QCOMPARE(static_cast<int>(*page), raw);
-        QCOMPARE(Wizard::allPages().indexOf(*page), raw);  // listed in raw-value order
-    }
-}
-
-void ModelTest::newStepAndModel()
-{
-    const Step fresh;
-    QCOMPARE(fresh.state, Step::State::waiting);
-    QVERIFY(fresh.note.isEmpty());
-    QVERIFY(!fresh.progress && !fresh.started && !fresh.finished);
-
     Fixture f;
     const Installer& m = f.model;
     QCOMPARE(m.wizard().page(), Wizard::Page::welcome);

@@ -1,12 +1,5 @@
 #include "Installer/Wizard.h"
 
-std::optional<Wizard::Page> Wizard::pageFromRawValue(int raw)
-{
-    if (raw < 0 || raw > static_cast<int>(Page::finish))
-        return std::nullopt;
-    return static_cast<Page>(raw);
-}
-
 QList<Wizard::Page> Wizard::allPages()
 {
     return {Page::welcome, Page::requirements, Page::game, Page::options, Page::install, Page::finish};
@@ -46,7 +39,7 @@ std::optional<Wizard::Page> Wizard::backPage() const
         return Page::options;
     case Page::requirements:
     case Page::game:
-    case Page::options: return pageFromRawValue(static_cast<int>(m_page) - 1);
+    case Page::options: return allPages().value(position(m_page) - 1);
     }
     return std::nullopt;
 }
@@ -61,6 +54,7 @@ void Wizard::goOn()
 {
     if (!canContinue())
         return;
-    if (const auto next = pageFromRawValue(static_cast<int>(m_page) + 1))
-        setPage(*next);
+    const QList<Page> pages = allPages();
+    if (position(m_page) + 1 < pages.size())
+        setPage(pages[position(m_page) + 1]);
 }

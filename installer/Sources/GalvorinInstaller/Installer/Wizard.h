@@ -14,11 +14,13 @@ class Wizard : public QObject {
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY rulesChanged)
 
 public:
-    enum class Page { welcome = 0, requirements = 1, game = 2, options = 3, install = 4, finish = 5 };
+    enum class Page { welcome, requirements, game, options, install, finish };
     Q_ENUM(Page)
 
-    static std::optional<Page> pageFromRawValue(int raw);
+    // In the order Continue leads through them.
     static QList<Page> allPages();
+    // Its place in that order, from 0.
+    static int position(Page page) { return static_cast<int>(allPages().indexOf(page)); }
 
     // What the rules read of the rest of the model.
     struct Facts {

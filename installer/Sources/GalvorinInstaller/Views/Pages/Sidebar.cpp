@@ -97,16 +97,16 @@ QString Sidebar::currentPageText(Wizard::Page page)
 {
     return tr("%1, step %2 of %3")
         .arg(label(page))
-        .arg(static_cast<int>(page) + 1)
+        .arg(Wizard::position(page) + 1)
         .arg(Wizard::allPages().size());
 }
 
 void Sidebar::refresh()
 {
-    const int current = static_cast<int>(m_installer.wizard().page());
+    const int current = Wizard::position(m_installer.wizard().page());
     setAccessibleName(currentPageText(m_installer.wizard().page()));
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
-        const int position = static_cast<int>(it.key());
+        const int position = Wizard::position(it.key());
         const bool isCurrent = position == current;
         it->dot->setLook(isCurrent ? Tint::accent : Tint::secondary, position > current);
         it->label->setFont(Style::font(Style::TextStyle::body, isCurrent ? QFont::DemiBold : QFont::Normal));
