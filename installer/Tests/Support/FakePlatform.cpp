@@ -53,6 +53,7 @@ Platform::ActivityToken FakePlatform::beginActivity(std::uint64_t options, const
 
 void FakePlatform::endActivity(ActivityToken token) { activitiesEnded.append(token); }
 void FakePlatform::requestAttention() { ++attentionRequests; }
+void FakePlatform::showProgress(std::optional<double> fraction) { dockProgress.append(fraction); }
 void FakePlatform::setClipboardText(const QString& text) { clipboard = text; }
 void FakePlatform::openFile(const QString& path) { opened.append(path); }
 void FakePlatform::revealFile(const QString& path) { revealed.append(path); }

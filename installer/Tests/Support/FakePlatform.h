@@ -36,6 +36,7 @@ public:
     QStringList revealed;
     QList<OpenPanelSettings> panels;
     QStringList announced;
+    QList<std::optional<double>> dockProgress;  // each showProgress, none a clear
     // What the next panel answers; none is a cancel.
     std::function<std::optional<QString>(const OpenPanelSettings&)> panelAnswer;
     // The Trash: a folder of the test's own, the paths asked for and the threads that asked. With
@@ -60,6 +61,7 @@ public:
     ActivityToken beginActivity(std::uint64_t options, const QString& reason) override;
     void endActivity(ActivityToken token) override;
     void requestAttention() override;
+    void showProgress(std::optional<double> fraction) override;
     void setClipboardText(const QString& text) override;
     void openFile(const QString& path) override;
     void revealFile(const QString& path) override;

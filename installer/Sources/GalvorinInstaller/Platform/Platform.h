@@ -49,6 +49,9 @@ public:
     virtual ActivityToken beginActivity(std::uint64_t options, const QString& reason) = 0;
     virtual void endActivity(ActivityToken token) = 0;
     virtual void requestAttention() = 0;  // informational: one bounce
+    // The install's overall progress, 0 to 1, as a bar over the app's icon in the Dock, so that it
+    // can be followed with the window hidden; none puts the plain icon back.
+    virtual void showProgress(std::optional<double> fraction) = 0;
     virtual void setClipboardText(const QString& text) = 0;
     virtual void openFile(const QString& path) = 0;
     virtual void revealFile(const QString& path) = 0;

@@ -108,6 +108,9 @@ void DesktopPlatform::requestAttention()
     }
 }
 
+// No Dock here: the window's own bar is the progress.
+void DesktopPlatform::showProgress(std::optional<double>) {}
+
 void DesktopPlatform::setClipboardText(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);

@@ -33,6 +33,7 @@ public:
     ActivityToken beginActivity(std::uint64_t options, const QString& reason) override;
     void endActivity(ActivityToken token) override;
     void requestAttention() override;
+    void showProgress(std::optional<double> fraction) override;
     void setClipboardText(const QString& text) override;
     void openFile(const QString& path) override;
     void revealFile(const QString& path) override;

@@ -94,3 +94,12 @@ void RehearsalPlatform::announce(const QString& text)
     DesktopPlatform::announce(text);
     QTextStream(stderr) << "rehearsal: announced: " << text << "\n";
 }
+
+void RehearsalPlatform::showProgress(std::optional<double> fraction)
+{
+    DesktopPlatform::showProgress(fraction);
+    if (fraction)
+        QTextStream(stderr) << "rehearsal: dock progress: " << qRound(*fraction * 100) << "%\n";
+    else
+        QTextStream(stderr) << "rehearsal: dock progress cleared\n";
+}

@@ -32,6 +32,8 @@ public:
     // Also printed on the standard error, so that whoever watches the rehearsal reads what a
     // screen reader would say.
     void announce(const QString& text) override;
+    // Printed too: the desktop has no Dock to show it.
+    void showProgress(std::optional<double> fraction) override;
 
 private:
     QString m_sandbox;

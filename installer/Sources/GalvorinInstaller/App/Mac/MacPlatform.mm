@@ -6,6 +6,7 @@
 #import <Foundation/Foundation.h>
 
 #include <QMutex>
+#include <algorithm>
 #include <map>
 #include <sys/utsname.h>
 
@@ -22,6 +23,41 @@ NSURL* fileURL(const QString& path)
 }
 
 }  // namespace
+
+// The Dock tile's content while an install runs: the app's icon with a bar over its lower part. The
+// Dock draws it only when the tile is told to display.
+@interface GalvorinDockProgressView : NSView
+@property(nonatomic) double fraction;
+@end
+
+@implementation GalvorinDockProgressView
+
+- (void)drawRect:(NSRect)dirtyRect
+{
+    (void)dirtyRect;
+    const NSRect bounds = self.bounds;
+    [NSApp.applicationIconImage drawInRect:bounds];
+
+    const CGFloat height = NSHeight(bounds) * 0.1;
+    const NSRect track = NSMakeRect(NSMinX(bounds) + NSWidth(bounds) * 0.1, NSMinY(bounds) + NSHeight(bounds) * 0.08,
+                                    NSWidth(bounds) * 0.8, height);
+    NSBezierPath* trackPath = [NSBezierPath bezierPathWithRoundedRect:track xRadius:height / 2 yRadius:height / 2];
+    [[NSColor colorWithWhite:0 alpha:0.55] setFill];
+    [trackPath fill];
+    [[NSColor colorWithWhite:1 alpha:0.9] setStroke];
+    trackPath.lineWidth = 1;
+    [trackPath stroke];
+
+    NSRect bar = NSInsetRect(track, 2, 2);
+    bar.size.width *= self.fraction;
+    if (NSWidth(bar) > 0) {
+        const CGFloat radius = NSHeight(bar) / 2;
+        [NSColor.controlAccentColor setFill];
+        [[NSBezierPath bezierPathWithRoundedRect:bar xRadius:radius yRadius:radius] fill];
+    }
+}
+
+@end
 
 // Every answer drains its own pool: it may be asked for on a worker thread, which has none.
 
@@ -149,6 +185,31 @@ void MacPlatform::requestAttention()
 {
     @autoreleasepool {
         [NSApp requestUserAttention:NSInformationalRequest];
+    }
+}
+
+void MacPlatform::showProgress(std::optional<double> fraction)
+{
+    @autoreleasepool {
+        NSDockTile* tile = NSApp.dockTile;
+        if (!fraction) {
+            tile.contentView = nil;
+        } else {
+            id shown = tile.contentView;
+            GalvorinDockProgressView* view = nil;
+            if ([shown isKindOfClass:[GalvorinDockProgressView class]]) {
+                view = shown;
+            } else {
+                view = [[GalvorinDockProgressView alloc]
+                    initWithFrame:NSMakeRect(0, 0, tile.size.width, tile.size.height)];
+                // The tile's size changes with the Dock's.
+                view.autoresizingMask = NSViewWidthSizable | NSViewHeightSizable;
+                tile.contentView = view;
+            }
+            view.fraction = std::clamp(*fraction, 0.0, 1.0);
+        }
+        // The Dock never redraws a tile's content of its own accord.
+        [tile display];
     }
 }
 
