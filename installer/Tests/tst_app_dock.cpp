@@ -1,7 +1,9 @@
 // The Dock's progress: when the bar over the app's icon is drawn again and when it is taken away,
 // and what the rehearsal prints of it.
+#include "App/AppDelegate.h"
 #include "App/DockProgress.h"
 #include "FakePlatform.h"
+#include "InstallFixture.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,10 +57,15 @@ QStringList said(const QList<std::optional<double>>& calls)
 
 Q_DECLARE_METATYPE(QList<Report>)
 
-class AppDockTest : public QObject {
+class AppDockTest : public QObject, InstallFixture {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { makeSharedPort(); }
+    void init() { setUpTest(); }
+    void cleanup() { tearDownTest(); }
+    void followsTheOverallBar_data();
+    void followsTheOverallBar();
     void drawnWhenItMovesAPercent_data();
     void drawnWhenItMovesAPercent();
 #ifndef Q_OS_MACOS
@@ -107,6 +114,46 @@ void AppDockTest::drawnWhenItMovesAPercent()
     for (const Report& report : reports)
         dock.follow(report.running, report.fraction);
     QCOMPARE(said(platform.dockProgress).join(' '), calls.join(' '));
+}
+
+void AppDockTest::followsTheOverallBar_data()
+{
+    QTest::addColumn<QList<Step::Kind>>("kinds");
+    QTest::addColumn<bool>("done");
+    QTest::newRow("done") << QList<Step::Kind>{Step::Kind::code} << true;
+    // The game's link has no port to go in: the step fails.
+    QTest::newRow("failed") << QList<Step::Kind>{Step::Kind::code, Step::Kind::config} << false;
+}
+
+// A real run of the sample port through the model, with the window's delegate following it.
+void AppDockTest::followsTheOverallBar()
+{
+    QFETCH(QList<Step::Kind>, kinds);
+    QFETCH(bool, done);
+
+    auto installer = makeInstaller(/*withGame=*/done);
+    AppDelegate delegate(*m_platform, [](const QString&, const QString&, const QStringList&) { return 0; });
+    delegate.contentShown(*installer);
+    // Every value the window's overall bar took while the run was on.
+    QList<double> bar;
+    auto record = [&] {
+        if (installer->installRun().running())
+            bar.append(installer->installRun().overallProgress());
+    };
+    connect(&installer->installRun(), &InstallRun::stepsChanged, this, record);
+    connect(&installer->installRun(), &InstallRun::runningChanged, this, record);
+    runSteps(*installer, kinds);
+    QCOMPARE(installer->installRun().failure().has_value(), !done);
+
+    const QList<std::optional<double>>& calls = m_platform->dockProgress;
+    QVERIFY2(calls.size() >= 2, qPrintable(said(calls).join(' ')));
+    QCOMPARE(calls.count(std::nullopt), 1);
+    QCOMPARE(calls.last(), std::nullopt);  // cleared once the run has ended
+    for (qsizetype i = 0; i + 1 < calls.size(); ++i)
+        QVERIFY2(bar.contains(*calls[i]), qPrintable(QString::number(*calls[i])));
+    // The last fraction shown is where the bar stopped: the end, or short of it at the failure.
+    QCOMPARE(*calls[calls.size() - 2], installer->installRun().overallProgress());
+    QCOMPARE(*calls[calls.size() - 2] == 1.0, done);
 }
 
 #ifndef Q_OS_MACOS

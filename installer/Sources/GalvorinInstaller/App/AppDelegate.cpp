@@ -1,5 +1,6 @@
 #include "App/AppDelegate.h"
 
+#include "App/DockProgress.h"
 #include "App/TerminationSignal.h"
 
 #include <QApplication>
@@ -65,6 +66,12 @@ bool AppDelegate::applicationShouldTerminate()
 void AppDelegate::contentShown(Installer& installer)
 {
     m_installer = &installer;
+    delete m_dock;
+    m_dock = new DockProgress(m_platform, this);
+    const InstallRun& run = installer.installRun();
+    auto follow = [dock = m_dock, &run] { dock->follow(run.running(), run.overallProgress()); };
+    connect(&run, &InstallRun::stepsChanged, m_dock, follow);
+    connect(&run, &InstallRun::runningChanged, m_dock, follow);
 }
 
 int AppDelegate::askWithMessageBox(const QString& message, const QString& informative,

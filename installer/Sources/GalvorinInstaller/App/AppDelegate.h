@@ -8,10 +8,12 @@
 #include <QStringList>
 #include <functional>
 
+class DockProgress;
 class TerminationSignal;
 
 // The application's life-cycle decisions: whether this is the first launch, the window's size on
-// that launch, and whether a request to quit may go ahead while an install runs.
+// that launch, whether a request to quit may go ahead while an install runs, and the Dock's bar
+// while it runs.
 class AppDelegate : public QObject {
     Q_OBJECT
 
@@ -37,7 +39,8 @@ public:
     // without asking: the install stops, the log says why and how the run ended, then `quit`.
     void endOnTermination(std::function<void()> quit);
 
-    // The model, once the window's content has been shown; the delegate never keeps it alive.
+    // The model, once the window's content has been shown; the delegate never keeps it alive. From
+    // then on the Dock's icon follows the install's overall progress.
     void contentShown(Installer& installer);
     Installer* installer() const { return m_installer; }
     bool firstLaunch() const { return m_firstLaunch; }
@@ -50,5 +53,6 @@ private:
     Alert m_alert;
     QPointer<Installer> m_installer;
     TerminationSignal* m_termination = nullptr;
+    DockProgress* m_dock = nullptr;
     bool m_firstLaunch = false;
 };
