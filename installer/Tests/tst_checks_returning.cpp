@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <thread>
@@ -70,6 +71,7 @@ private slots:
     void portUpdate();
     void originThatHangs_data();
     void originThatHangs();
+    void originThatAsksForAPassword();
     void codeFolder_data();
     void codeFolder();
     void app_data();
@@ -238,6 +240,41 @@ void ChecksReturningTest::originThatHangs()
     QVERIFY(TestFolders::waitFor([pid] { return !TestFolders::processRuns(pid); }, 5000));
 }
 
+// An origin on the web that wants a password: the check asks nobody for one, neither the user's
+// credential helper nor their password program, and says it couldn't check.
+void ChecksReturningTest::originThatAsksForAPassword()
+{
+    const QString folder = freshFolder();
+    const QString code = originAndCheckout(folder);
+    QProcess server;
+    server.start("python3", {"-c", "import http.server\n"
+                                   "class H(http.server.BaseHTTPRequestHandler):\n"
+                                   "    def do_GET(self):\n"
+                                   "        self.send_response(401)\n"
+                                   "        self.send_header('WWW-Authenticate', 'Basic realm=\"port\"')\n"
+                                   "        self.send_header('Content-Length', '0')\n"
+                                   "        self.end_headers()\n"
+                                   "    def log_message(self, *args): pass\n"
+                                   "s = http.server.HTTPServer(('127.0.0.1', 0), H)\n"
+                                   "print(s.server_address[1], flush=True)\n"
+                                   "s.serve_forever()\n"});
+    QVERIFY(server.waitForReadyRead(30000));
+    const QByteArray port = server.readLine().trimmed();
+    QVERIFY(!port.isEmpty());
+    mustRun({"git", "remote", "set-url", "origin", "http://127.0.0.1:" + QString::fromLatin1(port) + "/port.git"}, code);
+    const QString asked = folder + "/asked";
+    TestFolders::makeExecutable(folder + "/ask", "#!/bin/bash\necho \"$0 $*\" >> " + Shell::quoted(asked).toUtf8() +
+                                                     "\necho secret\n");
+    mustRun({"git", "config", "core.askPass", folder + "/ask"}, code);
+    mustRun({"git", "config", "credential.helper", folder + "/ask"}, code);
+
+    const PortUpdate::Answer answer = PortUpdate::check(code, {PortUpdate::timeLimit, {}});
+    server.kill();
+    server.waitForFinished();
+    QVERIFY2(answer.result == Result::couldNotCheck, qPrintable(answer.detail));
+    QVERIFY2(!QFileInfo::exists(asked), TestFolders::readFile(asked).constData());
+}
+
 void ChecksReturningTest::codeFolder_data()
 {
     QTest::addColumn<QString>("change");  // made in a copy of the built checkout; see below
@@ -254,6 +291,7 @@ void ChecksReturningTest::codeFolder_data()
     QTest::newRow("a stash") << "stash" << Kept::ownChanges;
     QTest::newRow("a file changed in the framework") << "framework-modify" << Kept::ownChanges;
     QTest::newRow("a new file in the framework") << "framework-untracked" << Kept::ownChanges;
+    QTest::newRow("the framework at a commit of its origin, not the port's") << "framework-moved" << Kept::ownChanges;
     QTest::newRow("a local commit") << "commit" << Kept::ownCommits;
     QTest::newRow("a commit on another local branch") << "branch" << Kept::ownCommits;
     QTest::newRow("a local commit, pushed") << "commit push" << Kept::no;
@@ -298,6 +336,9 @@ void ChecksReturningTest::codeFolder()
             TestFolders::writeFile(code + "/framework/README.md", "mine\n");
         } else if (action == "framework-untracked") {
             TestFolders::writeFile(code + "/framework/mac32/tools/mine.py", "mine\n");
+        } else if (action == "framework-moved") {
+            commit(code + "/framework", "newer.txt");
+            mustRun({"git", "update-ref", "refs/remotes/origin/main", "HEAD"}, code + "/framework");
         } else if (action == "commit") {
             commit(code, "mine.txt");
         } else if (action == "push") {
