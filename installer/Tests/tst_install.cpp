@@ -44,20 +44,6 @@ CommandResult git(const QString& folder, const QStringList& arguments)
     return TestFolders::run(QStringList{"git", "-C", folder} + arguments);
 }
 
-QString shortHead(const QString& folder, const QString& revision = "HEAD")
-{
-    return git(folder, {"rev-parse", "--short", revision}).output.trimmed();
-}
-
-// Commits a change to the port in `folder`, as a maintainer of the port would.
-void commitChange(const QString& folder, const QString& file, const QByteArray& text)
-{
-    QFile out(folder + '/' + file);
-    QVERIFY(out.open(QIODevice::Append));
-    out.write(text);
-    out.close();
-    QCOMPARE(git(folder, {"commit", "-q", "-am", "A change of " + file}).status, 0);
-}
 
 bool copyFolder(const QString& from, const QString& to)
 {
@@ -140,7 +126,6 @@ private slots:
 
 private:
     QString shimDefault(const QString& key) const;
-    QString ownSamplePort();
     void makeConversionFolder(const QString& recompiler);
     void setPkgConfigStatus(int status);
 };
@@ -168,16 +153,6 @@ QString InstallTest::shimDefault(const QString& key) const
     if (!QFile::exists(path))
         return QStringLiteral("<not written>");
     return QString::fromUtf8(TestFolders::readFile(path));
-}
-
-QString InstallTest::ownSamplePort()
-{
-    const QString out = m_root->path() + "/origin";
-    const CommandResult made = TestFolders::makeSamplePort(out);
-    if (made.status != 0)
-        qWarning("%s", qPrintable(made.output));
-    m_settings.portURL = "file://" + out + "/port";
-    return out + "/port";
 }
 
 // A code folder with just what the conversion reads, and the given recompiler.

@@ -209,7 +209,6 @@ private slots:
 
 private:
     bool runCode(Installer& installer);
-    QString ownSamplePort();
     void expectCompleteCheckout(const QString& origin);
 };
 
@@ -253,16 +252,6 @@ bool InstallFolderTest::runCode(Installer& installer)
     if (!TestFolders::waitFor([&] { return !installer.installRun().running(); }, 90000))
         return false;
     return installer.installRun().steps()[0].state == Step::State::done;
-}
-
-QString InstallFolderTest::ownSamplePort()
-{
-    const QString out = m_root->path() + "/origin";
-    const CommandResult made = TestFolders::makeSamplePort(out);
-    if (made.status != 0)
-        qWarning("%s", qPrintable(made.output));
-    m_settings.portURL = "file://" + out + "/port";
-    return out + "/port";
 }
 
 // The code folder holds the whole port at the origin's commit, framework included, and nothing

@@ -95,6 +95,30 @@ int InstallFixture::stepIndex(const Installer& installer, Step::Kind kind)
     return -1;
 }
 
+QString InstallFixture::ownSamplePort()
+{
+    const QString out = m_root->path() + "/origin";
+    const CommandResult made = TestFolders::makeSamplePort(out);
+    if (made.status != 0)
+        qWarning("%s", qPrintable(made.output));
+    m_settings.portURL = "file://" + out + "/port";
+    return out + "/port";
+}
+
+QString InstallFixture::shortHead(const QString& folder, const QString& revision)
+{
+    return TestFolders::run({"git", "-C", folder, "rev-parse", "--short", revision}).output.trimmed();
+}
+
+void InstallFixture::commitChange(const QString& folder, const QString& file, const QByteArray& text)
+{
+    QFile out(folder + '/' + file);
+    QVERIFY(out.open(QIODevice::Append));
+    out.write(text);
+    out.close();
+    QCOMPARE(TestFolders::run({"git", "-C", folder, "commit", "-q", "-am", "A change of " + file}).status, 0);
+}
+
 QString InstallFixture::sampleGame()
 {
     return TestFolders::fixtures() + "/SampleGame/Galvorin3.app";

@@ -29,6 +29,11 @@ protected:
     static int stepIndex(const Installer& installer, Step::Kind kind);
 
     static QString sampleGame();
+    // A port of this test's own, which it may change; the install takes it from now on.
+    QString ownSamplePort();
+    static QString shortHead(const QString& folder, const QString& revision = "HEAD");
+    // Commits a change to the port in `folder`, as a maintainer of the port would.
+    static void commitChange(const QString& folder, const QString& file, const QByteArray& text);
 
     QTemporaryDir m_shared;  // the sample port that tests only read
     QString m_sharedPortURL;

@@ -11,6 +11,7 @@ namespace {
 
 const char* const gameKey = "gameApp";
 const char* const codeDirKey = "codeDir";
+const char* const installedAppKey = "installedApp";
 
 std::optional<QString> savedPath(const Platform& platform, const QString& key)
 {
@@ -131,6 +132,26 @@ void Choices::chooseCodeFolder()
         return;
     setCodeDir(isPortCheckout(*chosen, m_settings.portURL) ? *chosen
                                                            : FileLocation::appending(*chosen, defaultCodeFolderName));
+}
+
+std::optional<QString> Choices::savedInstalledApp() const
+{
+    return savedPath(m_platform, installedAppKey);
+}
+
+void Choices::saveInstalledApp(const QString& app) const
+{
+    m_platform.setDefaultsString(installedAppKey, app);
+}
+
+void Choices::forgetInstall()
+{
+    // An empty value reads as none saved: the platform's defaults have no removal.
+    for (const char* key : {gameKey, codeDirKey, installedAppKey})
+        m_platform.setDefaultsString(key, QString());
+    setGameApp(std::nullopt);
+    if (!m_embeddedCheckout)
+        setCodeDir(FileLocation::appending(m_platform.homeFolder(), defaultCodeFolderName));
 }
 
 void Choices::save() const

@@ -50,6 +50,11 @@ public:
     void chooseCodeFolder();
     // The game and the code folder, for the next start: when an install starts.
     void save() const;
+    // Where the last install that ended well left the app.
+    std::optional<QString> savedInstalledApp() const;
+    void saveInstalledApp(const QString& app) const;
+    // After the game's removal: nothing saved, the game none and the code folder the default.
+    void forgetInstall();
 
 signals:
     void gameAppChanged();

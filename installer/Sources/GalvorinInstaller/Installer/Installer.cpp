@@ -17,6 +17,7 @@ Installer::Installer(Platform& platform, Settings settings, QObject* parent)
                                          [this](int index, InstallRun::Completion done) {
                                              performStep(index, std::move(done));
                                          })),
+      m_installed(std::make_unique<InstalledGame>(platform, m_settings, *m_choices)),
       m_checks(std::make_unique<SystemChecks>(platform, m_settings, *m_choices))
 {
     m_wizard = std::make_unique<Wizard>(Wizard::Facts{
@@ -29,6 +30,8 @@ Installer::Installer(Platform& platform, Settings settings, QObject* parent)
         connect(m_checks.get(), signal, m_wizard.get(), &Wizard::rulesChanged);
     connect(m_run.get(), &InstallRun::runningChanged, m_wizard.get(), &Wizard::rulesChanged);
     connect(m_run.get(), &InstallRun::ended, this, &Installer::runEnded);
+    // The game gone, its verdict goes too.
+    connect(m_installed.get(), &InstalledGame::removed, this, [this] { m_checks->inspectGame(std::nullopt); });
 
     // The saved game is looked at, or Steam searched, on the checks' pool, so that the window opens
     // at once whatever the Steam folder holds; the game page says "checking" meanwhile.
@@ -79,6 +82,13 @@ void Installer::startInstall()
     m_run->start();
 }
 
+void Installer::planRemoval()
+{
+    // Not while this installer's own run works in the folder.
+    if (!m_run->running())
+        m_installed->planRemoval();
+}
+
 void Installer::stopForQuit(const QString& reason)
 {
     if (!m_run->running())
@@ -97,6 +107,9 @@ void Installer::runEnded()
 {
     if (m_run->failure())
         return;
+    if (const std::optional<QString> app = m_run->installedApp())
+        m_choices->saveInstalledApp(*app);
+    m_installed->refresh();
     m_wizard->setPage(Wizard::Page::finish);
     m_platform.requestAttention();
 }

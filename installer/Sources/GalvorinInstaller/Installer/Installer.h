@@ -2,6 +2,7 @@
 
 #include "Installer/Choices.h"
 #include "Installer/InstallLog.h"
+#include "Installer/InstalledGame.h"
 #include "Installer/InstallRun.h"
 #include "Installer/Settings.h"
 #include "Installer/SystemChecks.h"
@@ -42,6 +43,8 @@ public:
     const InstallRun& installRun() const { return *m_run; }
     // What the install said: the lines, the file, the diagnosis.
     const InstallLog& log() const { return *m_log; }
+    // The game a returning user has installed: its updates and its removal.
+    const InstalledGame& installedGame() const { return *m_installed; }
 
     // Commands
     void goBack() { m_wizard->goBack(); }
@@ -63,6 +66,12 @@ public:
     void stopForQuit(const QString& reason = {});
     // The failure and the log's last lines, for whoever helps.
     void copyDetails() const { m_log->copyDetails(m_run->failure()); }
+    // A returning user's: whether the port has a newer version; what a removal would move to the
+    // Trash and keep; the removal itself, once the user has seen that list; and its Cancel.
+    void checkForUpdates() { m_installed->checkForUpdates(); }
+    void planRemoval();
+    void removeGame() { m_installed->remove(); }
+    void cancelRemoval() { m_installed->cancelRemoval(); }
     // The language the window shows, in English words, for Copy Details.
     void setWindowLanguage(const QString& description) { m_log->setWindowLanguage(description); }
 
@@ -79,6 +88,7 @@ private:
     std::unique_ptr<Choices> m_choices;
     std::unique_ptr<InstallRun> m_run;
     std::unique_ptr<Wizard> m_wizard;
-    // Last, so that it ends first: no check outlives the rooms it reads.
+    // Last, so that they end first: no check outlives the rooms it reads.
+    std::unique_ptr<InstalledGame> m_installed;
     std::unique_ptr<SystemChecks> m_checks;
 };

@@ -1,0 +1,142 @@
+#include "Installer/InstalledGame.h"
+
+#include "Checks/CheckPool.h"
+#include "Checks/CodeFolder.h"
+#include "Checks/FileLocation.h"
+#include "Installer/Choices.h"
+#include "Installer/RunLock.h"
+
+InstalledGame::InstalledGame(Platform& platform, const Settings& settings, Choices& choices, QObject* parent)
+    : QObject(parent), m_platform(platform), m_settings(settings), m_choices(choices),
+      m_pool(std::make_unique<CheckPool>())
+{
+    refresh();
+}
+
+InstalledGame::~InstalledGame() = default;
+
+void InstalledGame::setUpdate(Update update)
+{
+    if (m_update != update) {
+        m_update = update;
+        emit updateChanged();
+    }
+}
+
+void InstalledGame::setRemoving(Removing removing)
+{
+    m_removing = removing;
+    emit removalChanged();
+}
+
+void InstalledGame::refresh()
+{
+    // A few small reads of the disk: the app's bundle and the folder's git settings.
+    std::optional<QString> app = m_choices.savedInstalledApp();
+    if (app && !(Removal::isInstalledApp(*app) && isPortCheckout(m_choices.codeDir(), m_settings.portURL)))
+        app.reset();
+    if (app == m_app)
+        return;
+    m_app = app;
+    setUpdate(Update::notAsked);
+    emit installedChanged();
+}
+
+void InstalledGame::checkForUpdates()
+{
+    if (!m_app || m_update == Update::checking)
+        return;
+    setUpdate(Update::checking);
+    const QString folder = m_choices.codeDir();
+    m_pool->run(
+        this, {},
+        [folder](Cancellation::Token stop) { return PortUpdate::check(folder, {PortUpdate::timeLimit, stop}); },
+        [this](const PortUpdate::Answer& answer) {
+            switch (answer.result) {
+            case PortUpdate::Result::updateAvailable: setUpdate(Update::available); break;
+            case PortUpdate::Result::upToDate: setUpdate(Update::latest); break;
+            case PortUpdate::Result::couldNotCheck: setUpdate(Update::couldNotCheck); break;
+            }
+        });
+}
+
+void InstalledGame::planRemoval()
+{
+    if (!m_app || m_removing == Removing::planning || m_removing == Removing::moving)
+        return;
+    m_plan.clear();
+    m_notMoved.clear();
+    m_refusal.reset();
+    setRemoving(Removing::planning);
+    const QString app = *m_app;
+    const QString folder = m_choices.codeDir();
+    const QString portURL = m_settings.portURL;
+    const std::chrono::milliseconds limit = PortUpdate::timeLimit;
+    m_pool->run(
+        this, {},
+        [app, folder, portURL, limit](Cancellation::Token stop) {
+            return Removal::plan(app, folder, portURL, {limit, stop});
+        },
+        [this](const QList<Removal::Item>& plan) {
+            if (m_removing != Removing::planning)
+                return;  // cancelled meanwhile
+            m_plan = plan;
+            setRemoving(Removing::planned);
+        });
+}
+
+void InstalledGame::cancelRemoval()
+{
+    if (m_removing == Removing::moving)
+        return;
+    m_plan.clear();
+    setRemoving(Removing::no);
+}
+
+void InstalledGame::remove()
+{
+    if (m_removing != Removing::planned)
+        return;
+    // Not while an install works in the folder, in this installer or another.
+    m_lock = std::make_unique<RunLock>();
+    const QString caches =
+        FileLocation::appending(m_platform.homeFolder(), {"Library", "Caches", "GalvorinInstaller"});
+    if (m_lock->take(m_choices.codeDir(), caches) != RunLock::Result::taken) {
+        m_refusal = m_lock->refusal();
+        m_lock.reset();
+        setRemoving(Removing::failed);
+        return;
+    }
+    m_notMoved.clear();
+    setRemoving(Removing::moving);
+    moveNext(0);
+}
+
+void InstalledGame::moveNext(qsizetype index)
+{
+    while (index < m_plan.size() && m_plan[index].kept != Removal::Kept::no)
+        ++index;
+    if (index < m_plan.size()) {
+        Platform* platform = &m_platform;
+        const QString path = m_plan[index].path;
+        m_pool->run(
+            this, {}, [platform, path](Cancellation::Token) { return platform->moveToTrash(path); },
+            [this, index, path](const TrashResult& result) {
+                if (!result.place)
+                    m_notMoved.append(path);
+                moveNext(index + 1);
+            });
+        return;
+    }
+    m_lock->release();
+    m_lock.reset();
+    if (!m_notMoved.isEmpty()) {
+        setRemoving(Removing::failed);
+        refresh();
+        return;
+    }
+    m_choices.forgetInstall();
+    setRemoving(Removing::done);
+    refresh();
+    emit removed();
+}
