@@ -148,7 +148,7 @@ namespace Removal {
 
 bool isInstalledApp(const QString& path)
 {
-    const QFileInfo app(path);
+    const QFileInfo app(QDir::cleanPath(path));
     if (app.fileName() != Product::appBundleName || app.isSymLink() || !app.isDir())
         return false;
     const QString contents = FileLocation::appending(path, "Contents");
