@@ -224,7 +224,9 @@ void ChecksReturningTest::originThatHangs()
     std::thread asker;
     if (stop) {
         asker = std::thread([&] {
-            while (!QFileInfo::exists(pidFile))
+            // Bounded, so that an origin that was never reached fails the test below instead of hanging it.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+            while (!QFileInfo::exists(pidFile) && std::chrono::steady_clock::now() < giveUp)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             source.requestStop();
         });

@@ -25,8 +25,9 @@ QString failure(const QString& what, const CommandResult& result)
 // The commit of refs/heads/main in ls-remote's lines; other lines are git's warnings.
 QString mainCommit(const QString& output)
 {
-    static const QRegularExpression line(QStringLiteral("^([0-9a-f]{40}|[0-9a-f]{64})\trefs/heads/main$"),
-                                         QRegularExpression::MultilineOption);
+    // One per call: the check runs on the pool's threads, several at once.
+    const QRegularExpression line(QStringLiteral("^([0-9a-f]{40}|[0-9a-f]{64})\trefs/heads/main$"),
+                                  QRegularExpression::MultilineOption);
     return line.match(output).captured(1);
 }
 

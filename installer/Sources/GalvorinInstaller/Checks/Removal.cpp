@@ -48,17 +48,24 @@ QString failure(const QString& what, const CommandResult& result)
     return what + QStringLiteral(" failed (status %1): ").arg(result.status) + lastLine(result.output);
 }
 
-// The submodules checked out in `folder`, from the index's gitlinks.
+// The submodules that `folder`'s .gitmodules names, by their paths inside it; the index could be
+// long, this file is a few lines. A path that would lead outside is not the repository's.
 std::optional<QStringList> submodules(const GitQuery& git)
 {
-    const CommandResult listed = git.run({"ls-files", "-z", "--stage"});
+    const CommandResult listed =
+        git.run({"config", "-z", "--file", ".gitmodules", "--get-regexp", "^submodule\\..*\\.path$"});
+    // 1: no .gitmodules, or no path in it.
+    if (listed.status == 1)
+        return QStringList{};
     if (listed.status != 0)
         return std::nullopt;
     QStringList paths;
     for (const QString& entry : listed.output.split(QChar(0), Qt::SkipEmptyParts)) {
-        // "MODE OBJECT STAGE\tPATH"; 160000 is a gitlink.
-        if (entry.startsWith(QLatin1String("160000 ")) && entry.contains('\t'))
-            paths << entry.section('\t', 1);
+        // "KEY\nVALUE"
+        const QString path = entry.section('\n', 1, -1);
+        if (path.isEmpty() || path.startsWith('/') || path.split('/').contains(QStringLiteral("..")))
+            return std::nullopt;
+        paths << path;
     }
     return paths;
 }
@@ -101,7 +108,7 @@ Verdict ownWork(const QString& folder, const CheckLimits& limits, bool top, int 
 
     const std::optional<QStringList> inner = submodules(git);
     if (!inner)
-        return {Kept::couldNotLook, QStringLiteral("git ls-files failed in ") + folder};
+        return {Kept::couldNotLook, QStringLiteral("the submodules of %1 could not be read").arg(folder)};
     for (const QString& path : *inner) {
         const QString submodule = FileLocation::appending(folder, path);
         if (!FileLocation::exists(FileLocation::appending(submodule, ".git")))
@@ -141,7 +148,7 @@ namespace Removal {
 
 bool isInstalledApp(const QString& path)
 {
-    const QFileInfo app(path);
+    const QFileInfo app(QDir::cleanPath(path));
     if (app.fileName() != Product::appBundleName || app.isSymLink() || !app.isDir())
         return false;
     const QString contents = FileLocation::appending(path, "Contents");
