@@ -26,11 +26,12 @@ private slots:
 
 private:
     // A whole install of this test's own port; the model of the next start.
-    std::unique_ptr<Installer> installThenStartAgain(bool copy = true);
+    // `fromTheCodeFolder`: the next start is of an installer inside the code folder.
+    std::unique_ptr<Installer> installThenStartAgain(bool copy = true, bool fromTheCodeFolder = false);
     QString m_origin;
 };
 
-std::unique_ptr<Installer> InstallReturningTest::installThenStartAgain(bool copy)
+std::unique_ptr<Installer> InstallReturningTest::installThenStartAgain(bool copy, bool fromTheCodeFolder)
 {
     m_origin = ownSamplePort();
     {
@@ -42,6 +43,8 @@ std::unique_ptr<Installer> InstallReturningTest::installThenStartAgain(bool copy
         if (!waitForTheRun(*first) || first->installRun().failure())
             return nullptr;
     }
+    if (fromTheCodeFolder)
+        m_platform->bundlePath = m_codeDir + "/Installer/GalvorinInstaller.app";
     // The next start knows the code folder only from what the install saved.
     return std::make_unique<Installer>(*m_platform, m_settings);
 }
@@ -130,6 +133,7 @@ void InstallReturningTest::removal_data()
     QTest::newRow("nothing of the user's") << QString() << Removal::Kept::no;
     QTest::newRow("a changed file") << "change" << Removal::Kept::ownChanges;
     QTest::newRow("a commit of the user's") << "commit" << Removal::Kept::ownCommits;
+    QTest::newRow("the installer inside it") << "installer" << Removal::Kept::holdsTheInstaller;
 }
 
 void InstallReturningTest::removal()
@@ -137,7 +141,7 @@ void InstallReturningTest::removal()
     QFETCH(QString, own);
     QFETCH(Removal::Kept, folderKept);
 
-    auto installer = installThenStartAgain();
+    auto installer = installThenStartAgain(true, own == "installer");
     QVERIFY(installer);
     const QString app = *installer->installedGame().app();
     if (own == "change")
@@ -171,7 +175,8 @@ void InstallReturningTest::removal()
         QCOMPARE(m_platform->defaultsString(key).value_or(QString()), QString());
     Installer next(*m_platform, m_settings);
     QVERIFY(!next.installedGame().installed());
-    QCOMPARE(next.choices().codeDir(), m_platform->home + "/galvorin-everline-recomp");
+    QCOMPARE(next.choices().codeDir(),
+             own == "installer" ? m_codeDir : m_platform->home + "/galvorin-everline-recomp");
 }
 
 // Another installer works in the folder: nothing moves, and the user is told why.

@@ -18,6 +18,7 @@ enum class Kept {
     ownChanges,           // a tracked file changed or added, a file git does not ignore, a stash
     ownCommits,           // commits on no branch of any remote
     couldNotLook,         // git could not say (no repository of its own, git failed, out of time)
+    holdsTheInstaller,    // the installer runs from inside it
 };
 
 struct Item {

@@ -81,6 +81,15 @@ void InstalledGame::planRemoval()
             if (m_removing != Removing::planning)
                 return;  // cancelled meanwhile
             m_plan = plan;
+            // The installer that runs from the code folder does not put itself in the Trash.
+            if (m_choices.embeddedCheckout()) {
+                for (Removal::Item& item : m_plan) {
+                    if (item.kind == Removal::Kind::codeFolder && item.kept == Removal::Kept::no) {
+                        item.kept = Removal::Kept::holdsTheInstaller;
+                        item.bytes.reset();
+                    }
+                }
+            }
             setRemoving(Removing::planned);
         });
 }
