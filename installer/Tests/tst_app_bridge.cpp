@@ -9,7 +9,7 @@
 
 #include "App/Language.h"
 #include "Installer/Installer.h"
-#include "Views/Controls/ModelText.h"
+#include "Installer/ModelText.h"
 #include "Views/Controls/PageTitle.h"
 #include "Views/Pages/ContentView.h"
 #include "Views/Pages/GameResult.h"

@@ -23,31 +23,7 @@ private slots:
     void removal_data();
     void removal();
     void removalWaitsForARunInTheFolder();
-
-private:
-    // A whole install of this test's own port; the model of the next start.
-    // `fromTheCodeFolder`: the next start is of an installer inside the code folder.
-    std::unique_ptr<Installer> installThenStartAgain(bool copy = true, bool fromTheCodeFolder = false);
-    QString m_origin;
 };
-
-std::unique_ptr<Installer> InstallReturningTest::installThenStartAgain(bool copy, bool fromTheCodeFolder)
-{
-    m_origin = ownSamplePort();
-    {
-        auto first = makeInstaller();
-        if (!TestFolders::waitFor([&] { return first->checks().gameIsReady(); }))
-            return nullptr;
-        first->choices().setCopyToApplications(copy);
-        first->startInstall();
-        if (!waitForTheRun(*first) || first->installRun().failure())
-            return nullptr;
-    }
-    if (fromTheCodeFolder)
-        m_platform->bundlePath = m_codeDir + "/Installer/GalvorinInstaller.app";
-    // The next start knows the code folder only from what the install saved.
-    return std::make_unique<Installer>(*m_platform, m_settings);
-}
 
 void InstallReturningTest::installedOnTheNextStart_data()
 {
@@ -67,7 +43,7 @@ void InstallReturningTest::installedOnTheNextStart()
     QFETCH(QString, change);
     QFETCH(bool, installed);
 
-    m_origin = ownSamplePort();
+    m_ownPort = ownSamplePort();
     std::optional<QString> app;
     {
         auto first = makeInstaller();
@@ -115,9 +91,9 @@ void InstallReturningTest::checkForUpdates()
     auto installer = installThenStartAgain();
     QVERIFY(installer && installer->installedGame().installed());
     if (upstream == "newer")
-        commitChange(m_origin, "README.md", "\nA newer version.\n");
+        commitChange(m_ownPort, "README.md", "\nA newer version.\n");
     else if (upstream == "gone")
-        QVERIFY(QDir().rename(m_origin, m_origin + "-moved"));
+        QVERIFY(QDir().rename(m_ownPort, m_ownPort + "-moved"));
 
     QCOMPARE(installer->installedGame().update(), InstalledGame::Update::notAsked);
     installer->checkForUpdates();

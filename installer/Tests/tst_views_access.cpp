@@ -441,13 +441,13 @@ void ViewsAccessTest::iconsAreImagesNamedByMeaning()
 void ViewsAccessTest::decorativeIconsAreHidden()
 {
     // The pictures beside the Welcome page's needs only repeat the text: a reader passes them by.
-    WelcomePage page;
+    ViewsFixture f;
+    WelcomePage page(f.installer);
     const QList<IconView*> icons = page.findChildren<IconView*>();
     QCOMPARE(icons.size(), 4);
     for (IconView* icon : icons)
         QVERIFY(spoken(icon)->state().invisible);
     // The failure's warning sign too: the sentence beside it is the first thing read after the title.
-    ViewsFixture f;
     InstallerProbe::setFailure(f.installer, QStringLiteral("It broke."));
     InstallPage install(f.installer);
     auto* warning = install.findChild<QWidget*>("failureBox")->findChild<IconView*>();

@@ -98,7 +98,8 @@ private slots:
 
 void ViewsPagesTest::welcomeListsTheNeeds()
 {
-    WelcomePage page;
+    ViewsFixture f;
+    WelcomePage page(f.installer);
     const QStringList shownTexts = texts(page);
     QVERIFY(shownTexts.contains("Play Galvorin Everline on your Apple silicon Mac"));
     QVERIFY(shownTexts.contains("You'll need:"));

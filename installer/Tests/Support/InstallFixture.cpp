@@ -102,7 +102,26 @@ QString InstallFixture::ownSamplePort()
     if (made.status != 0)
         qWarning("%s", qPrintable(made.output));
     m_settings.portURL = "file://" + out + "/port";
-    return out + "/port";
+    m_ownPort = out + "/port";
+    return m_ownPort;
+}
+
+std::unique_ptr<Installer> InstallFixture::installThenStartAgain(bool copy, bool fromTheCodeFolder)
+{
+    ownSamplePort();
+    {
+        auto first = makeInstaller();
+        if (!TestFolders::waitFor([&] { return first->checks().gameIsReady(); }))
+            return nullptr;
+        first->choices().setCopyToApplications(copy);
+        first->startInstall();
+        if (!waitForTheRun(*first) || first->installRun().failure())
+            return nullptr;
+    }
+    if (fromTheCodeFolder)
+        m_platform->bundlePath = m_codeDir + "/Installer/GalvorinInstaller.app";
+    // The next start knows the code folder only from what the install saved.
+    return std::make_unique<Installer>(*m_platform, m_settings);
 }
 
 QString InstallFixture::shortHead(const QString& folder, const QString& revision)

@@ -31,12 +31,17 @@ protected:
     static QString sampleGame();
     // A port of this test's own, which it may change; the install takes it from now on.
     QString ownSamplePort();
+    // A whole install of this test's own port (ownSamplePort), then the model of the next start;
+    // none when the install failed. `fromTheCodeFolder`: that start is of an installer inside the
+    // code folder.
+    std::unique_ptr<Installer> installThenStartAgain(bool copy = true, bool fromTheCodeFolder = false);
     static QString shortHead(const QString& folder, const QString& revision = "HEAD");
     // Commits a change to the port in `folder`, as a maintainer of the port would.
     static void commitChange(const QString& folder, const QString& file, const QByteArray& text);
 
     QTemporaryDir m_shared;  // the sample port that tests only read
     QString m_sharedPortURL;
+    QString m_ownPort;  // the port of ownSamplePort(), once made
     QString m_digest;  // of the sample game's executable
     QByteArray m_originalPath;
 

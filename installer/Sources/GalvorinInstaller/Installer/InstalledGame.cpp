@@ -4,7 +4,10 @@
 #include "Checks/CodeFolder.h"
 #include "Checks/FileLocation.h"
 #include "Installer/Choices.h"
+#include "Installer/ModelText.h"
 #include "Installer/RunLock.h"
+
+#include <QCoreApplication>
 
 InstalledGame::InstalledGame(Platform& platform, const Settings& settings, Choices& choices, QObject* parent)
     : QObject(parent), m_platform(platform), m_settings(settings), m_choices(choices),
@@ -27,6 +30,53 @@ void InstalledGame::setRemoving(Removing removing)
 {
     m_removing = removing;
     emit removalChanged();
+}
+
+// The model's texts share one context for translators.
+QString InstalledGame::sentence(Update update)
+{
+    switch (update) {
+    case Update::notAsked: return {};
+    case Update::checking: return QCoreApplication::translate("Installer", "Checking for updates…");
+    //: The answer of Check for Updates: the port has a newer version than the one installed.
+    case Update::available: return QCoreApplication::translate("Installer", "An update is available");
+    //: The answer of Check for Updates.
+    case Update::latest: return QCoreApplication::translate("Installer", "You have the latest version");
+    case Update::couldNotCheck:
+        return QCoreApplication::translate("Installer",
+                                           "Couldn't check for updates. Check your internet connection.");
+    }
+    return {};
+}
+
+QString InstalledGame::sentence(Removal::Kept kept)
+{
+    switch (kept) {
+    case Removal::Kept::no: return {};
+    case Removal::Kept::ownChanges:
+        return QCoreApplication::translate("Installer", "The code folder stays: it has changes of your own.");
+    case Removal::Kept::ownCommits:
+        return QCoreApplication::translate("Installer", "The code folder stays: it has commits of your own.");
+    case Removal::Kept::notThePortsCheckout:
+        return QCoreApplication::translate("Installer", "The code folder stays: it isn't the port's code.");
+    case Removal::Kept::couldNotLook:
+        return QCoreApplication::translate(
+            "Installer", "The code folder stays: the installer couldn't check it for changes of your own.");
+    case Removal::Kept::holdsTheInstaller:
+        return QCoreApplication::translate("Installer", "The code folder stays: this installer runs from it.");
+    }
+    return {};
+}
+
+QString InstalledGame::failureSentence() const
+{
+    if (m_refusal)
+        return ModelText::shown(*m_refusal);
+    if (m_notMoved.isEmpty())
+        return {};
+    return QCoreApplication::translate("Installer", "%1 couldn't be moved to the Trash. Try again, or move it "
+                                                    "to the Trash in the Finder.")
+        .arg(m_notMoved.first());
 }
 
 void InstalledGame::refresh()

@@ -46,6 +46,13 @@ public:
     const QStringList& notMoved() const { return m_notMoved; }
     const std::optional<QString>& refusal() const { return m_refusal; }
 
+    // What the window and the Terminal say, in the user's language: the answer of Check for Updates
+    // (empty before it was asked), and why an item is kept.
+    static QString sentence(Update update);
+    static QString sentence(Removal::Kept kept);
+    // After a removal that failed.
+    QString failureSentence() const;
+
     // Looks again whether the game is installed: at the start, after an install and a removal.
     void refresh();
     // Asks the port's origin, within its time limit.

@@ -137,7 +137,7 @@ ContentView::ContentView(Installer& installer, QWidget* parent)
 QWidget* ContentView::makePage(Installer& installer)
 {
     switch (installer.wizard().page()) {
-    case Wizard::Page::welcome: return new WelcomePage;
+    case Wizard::Page::welcome: return new WelcomePage(installer);
     case Wizard::Page::requirements: return new RequirementsPage(installer);
     case Wizard::Page::game: return new GamePage(installer);
     case Wizard::Page::options: return new OptionsPage(installer);

@@ -4,7 +4,7 @@
 #include "Views/Controls/Accessible.h"
 #include "Views/Controls/Button.h"
 #include "Views/Controls/Coalescer.h"
-#include "Views/Controls/ModelText.h"
+#include "Installer/ModelText.h"
 #include "Views/Pages/LogView.h"
 #include "Views/Controls/PageTitle.h"
 #include "Views/Controls/ProgressBar.h"

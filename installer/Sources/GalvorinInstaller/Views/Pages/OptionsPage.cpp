@@ -5,7 +5,7 @@
 #include "Views/Controls/Coalescer.h"
 #include "Views/Controls/Disclosure.h"
 #include "Views/Controls/ElidedLabel.h"
-#include "Views/Controls/ModelText.h"
+#include "Installer/ModelText.h"
 #include "Views/Controls/PageTitle.h"
 #include "Views/Controls/Style.h"
 

@@ -2,7 +2,7 @@
 
 #include "Icon/IconView.h"
 #include "Views/Controls/ElidedLabel.h"
-#include "Views/Controls/ModelText.h"
+#include "Installer/ModelText.h"
 #include "Views/Controls/Spinner.h"
 #include "Views/Controls/Style.h"
 #include "Views/Controls/TimeLabel.h"

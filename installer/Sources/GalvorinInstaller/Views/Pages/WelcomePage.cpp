@@ -5,6 +5,7 @@
 #include "Views/Controls/PageTitle.h"
 #include "Views/Controls/RoundedBox.h"
 #include "Views/Controls/Style.h"
+#include "Views/Pages/InstalledBox.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -35,7 +36,7 @@ QWidget* needLine(const Need& need)
 
 }  // namespace
 
-WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent)
+WelcomePage::WelcomePage(Installer& installer, QWidget* parent) : QWidget(parent)
 {
     setObjectName("welcomePage");
     auto* stack = new QVBoxLayout(this);
@@ -47,6 +48,16 @@ WelcomePage::WelcomePage(QWidget* parent) : QWidget(parent)
            "open it. This installer rebuilds it so it runs natively on your Mac. It does all the work. "
            "You just answer a few questions."),
         TextStyle::body));
+
+    if (installer.installedGame().installed()) {
+        auto* installed = new RoundedBox(10, Style::secondaryBackground);
+        auto* inside = new QVBoxLayout(installed);
+        inside->setContentsMargins(16, 16, 16, 16);
+        inside->addWidget(new InstalledBox(installer));
+        stack->addWidget(installed);
+        stack->addStretch(1);
+        return;
+    }
 
     auto* box = new RoundedBox(10, Style::secondaryBackground);
     box->setObjectName("needsBox");

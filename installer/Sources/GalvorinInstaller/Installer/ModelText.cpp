@@ -1,4 +1,4 @@
-#include "Views/Controls/ModelText.h"
+#include "Installer/ModelText.h"
 
 #include <QCoreApplication>
 #include <QStringList>

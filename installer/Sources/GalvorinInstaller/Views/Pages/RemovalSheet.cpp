@@ -1,0 +1,100 @@
+#include "Views/Pages/RemovalSheet.h"
+
+#include "Views/Controls/BulletLine.h"
+#include "Views/Controls/Button.h"
+#include "Views/Controls/Coalescer.h"
+#include "Views/Controls/Style.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QVBoxLayout>
+
+using Style::TextStyle;
+using Removing = InstalledGame::Removing;
+
+QString RemovalSheet::itemLine(const Removal::Item& item)
+{
+    if (item.kept != Removal::Kept::no)
+        return InstalledGame::sentence(item.kept);
+    // As the Finder counts: a kilobyte of 1000 bytes.
+    const QString size =
+        item.bytes ? QLocale().formattedDataSize(*item.bytes, 1, QLocale::DataSizeSIFormat) : QString();
+    const QString name = QFileInfo(item.path).fileName();
+    switch (item.kind) {
+    //: An item of the list of what goes to the Trash: %1 the app's name, %2 its size ("1.2 GB").
+    case Removal::Kind::app: return tr("The app %1 (%2)").arg(name, size);
+    //: An item of the list of what goes to the Trash: %1 the folder's name, %2 its size ("1.2 GB").
+    case Removal::Kind::codeFolder: return tr("The code folder %1, with its build (%2)").arg(name, size);
+    }
+    return name;
+}
+
+RemovalSheet::RemovalSheet(Installer& installer, QWidget* window)
+    : QDialog(window, Qt::Sheet),
+      m_installer(installer),
+      m_refresh(new Coalescer([this] { refresh(); }, this)),
+      m_waiting(Style::label(tr("Looking at what goes to the Trash…"), TextStyle::body, Tint::secondary)),
+      m_list(new QVBoxLayout),
+      m_cancel(new Button(tr("Cancel"), Button::Look::plain, Button::Size::regular)),
+      m_move(new Button(tr("Move to Trash"), Button::Look::plain, Button::Size::regular))
+{
+    setObjectName("removalSheet");
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("Remove Galvorin Everline"));
+    m_waiting->setObjectName("removalWaiting");
+    m_cancel->setObjectName("cancelButton");
+    m_move->setObjectName("moveToTrashButton");
+    // Return keeps everything: the one that moves things must be clicked.
+    m_cancel->setDefault(true);
+    m_move->setAutoDefault(false);
+
+    auto* stack = new QVBoxLayout(this);
+    stack->setContentsMargins(20, 20, 20, 20);
+    stack->setSpacing(12);
+    auto* title = Style::label(tr("Move Galvorin Everline to the Trash?"), Style::font(TextStyle::headline));
+    title->setObjectName("removalTitle");
+    stack->addWidget(title);
+    stack->addWidget(m_waiting);
+    m_list->setSpacing(6);
+    stack->addLayout(m_list);
+    stack->addWidget(Style::label(tr("Your copy of the game in Steam isn't touched. The Trash keeps what goes "
+                                     "there until you empty it."),
+                                  TextStyle::callout, Tint::secondary));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_move);
+    stack->addLayout(buttons);
+    setMinimumWidth(440);
+
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_move, &QPushButton::clicked, this, [this] {
+        m_installer.removeGame();
+        accept();
+    });
+    connect(this, &QDialog::rejected, &installer, &Installer::cancelRemoval);
+    connect(&installer.installedGame(), &InstalledGame::removalChanged, m_refresh, &Coalescer::request);
+    refresh();
+}
+
+void RemovalSheet::refresh()
+{
+    const InstalledGame& game = m_installer.installedGame();
+    const bool planned = game.removing() == Removing::planned;
+    m_waiting->setVisible(game.removing() == Removing::planning);
+    if (planned && !m_listed) {
+        m_listed = true;
+        for (const Removal::Item& item : game.removalPlan()) {
+            auto* line = new BulletLine(QStringLiteral("• ") + itemLine(item), TextStyle::body);
+            line->setObjectName(item.kept == Removal::Kept::no ? "goesToTrash" : "stays");
+            m_list->addWidget(line);
+        }
+    }
+    bool anythingGoes = false;
+    for (const Removal::Item& item : game.removalPlan())
+        anythingGoes = anythingGoes || item.kept == Removal::Kept::no;
+    m_move->setEnabled(planned && anythingGoes);
+}
