@@ -4,7 +4,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+51"/>
+        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+52"/>
         <source>Stop installing?</source>
         <translation>¿Detener la instalación?</translation>
     </message>
@@ -383,6 +383,34 @@
     </message>
 </context>
 <context>
+    <name>InstalledBox</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/InstalledBox.cpp" line="+21"/>
+        <source>Galvorin Everline is installed</source>
+        <translation>Galvorin Everline está instalado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove…</source>
+        <translation>Eliminar…</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
+        <translation>Está en %1. Haz clic en Continuar para actualizarlo y compilarlo de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
+        <translation>Galvorin Everline se ha movido a la Papelera. Tu copia del juego en Steam sigue como estaba.</translation>
+    </message>
+</context>
+<context>
     <name>Installer</name>
     <message>
         <location filename="../Sources/GalvorinInstaller/Checks/CodeFolder.cpp" line="+173"/>
@@ -607,7 +635,7 @@
         <translation>Has detenido la instalación. Haz clic en «Reintentar» para continuar donde se quedó.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+107"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>Elige Galvorin3.app, el juego que instaló Steam (o la carpeta que lo contiene).</translation>
     </message>
@@ -711,6 +739,58 @@
         <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
         <translation>El instalador no usará este archivo de bloqueo, porque no es un archivo normal tuyo. Elimínalo y haz clic en Reintentar:</translation>
     </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+40"/>
+        <source>Checking for updates…</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An update is available</source>
+        <extracomment>The answer of Check for Updates: the port has a newer version than the one installed.</extracomment>
+        <translation>Hay una actualización disponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You have the latest version</source>
+        <extracomment>The answer of Check for Updates.</extracomment>
+        <translation>Tienes la versión más reciente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t check for updates. Check your internet connection.</source>
+        <translation>No se han podido buscar actualizaciones. Comprueba tu conexión a Internet.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The code folder stays: it has changes of your own.</source>
+        <translation>La carpeta del código se queda: tiene cambios tuyos.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: it has commits of your own.</source>
+        <translation>La carpeta del código se queda: tiene commits tuyos.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: it isn&apos;t the port&apos;s code.</source>
+        <translation>La carpeta del código se queda: no es el código del port.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: the installer couldn&apos;t check it for changes of your own.</source>
+        <translation>La carpeta del código se queda: el instalador no ha podido comprobar si tiene cambios tuyos.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The code folder stays: this installer runs from it.</source>
+        <translation>La carpeta del código se queda: este instalador se ejecuta desde ella.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 couldn&apos;t be moved to the Trash. Try again, or move it to the Trash in the Finder.</source>
+        <translation>No se ha podido mover %1 a la Papelera. Vuelve a intentarlo o muévelo a la Papelera desde el Finder.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -807,6 +887,51 @@
         <location line="+10"/>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalSheet</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+27"/>
+        <source>The app %1 (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>La app %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder %1, with its build (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>La carpeta del código %1, con su compilación (%2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Looking at what goes to the Trash…</source>
+        <translation>Comprobando qué irá a la Papelera…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move to Trash</source>
+        <translation>Trasladar a la Papelera</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove Galvorin Everline</source>
+        <translation>Eliminar Galvorin Everline</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Move Galvorin Everline to the Trash?</source>
+        <translation>¿Trasladar Galvorin Everline a la Papelera?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your copy of the game in Steam isn&apos;t touched. The Trash keeps what goes there until you empty it.</source>
+        <translation>Tu copia del juego en Steam no se toca. La Papelera guarda lo que va a ella hasta que la vacíes.</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1182,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/WelcomePage.cpp" line="+44"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/WelcomePage.cpp" line="+45"/>
         <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>Juega a Galvorin Everline en tu Mac con Apple silicon</translation>
     </message>
@@ -1067,7 +1192,7 @@
         <translation>La versión para Mac de Galvorin Everline, de 2013, es una app Intel de 32 bits que el macOS actual ya no puede abrir. Este instalador la recompila para que funcione de forma nativa en tu Mac. Hace todo el trabajo; tú solo respondes unas preguntas.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>You&apos;ll need:</source>
         <translation>Necesitarás:</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+51"/>
+        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+52"/>
         <source>Stop installing?</source>
         <translation>Arrêter l’installation&#xa0;?</translation>
     </message>
@@ -383,6 +383,34 @@
     </message>
 </context>
 <context>
+    <name>InstalledBox</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/InstalledBox.cpp" line="+21"/>
+        <source>Galvorin Everline is installed</source>
+        <translation>Galvorin Everline est installé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check for Updates</source>
+        <translation>Rechercher les mises à jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove…</source>
+        <translation>Supprimer…</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
+        <translation>Il se trouve dans %1. Cliquez sur Continuer pour le mettre à jour et le compiler à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
+        <translation>Galvorin Everline a été placé dans la Corbeille. Votre copie du jeu dans Steam n’a pas changé.</translation>
+    </message>
+</context>
+<context>
     <name>Installer</name>
     <message>
         <location filename="../Sources/GalvorinInstaller/Checks/CodeFolder.cpp" line="+173"/>
@@ -607,7 +635,7 @@
         <translation>Vous avez arrêté l’installation. Cliquez sur «&#xa0;Réessayer&#xa0;» pour reprendre là où elle s’est arrêtée.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+107"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>Choisissez Galvorin3.app, le jeu installé par Steam (ou le dossier qui le contient).</translation>
     </message>
@@ -711,6 +739,58 @@
         <source>The build can&apos;t work in a folder whose path has a tab or a line break in it. Choose another folder.</source>
         <translation>La compilation ne peut pas se faire dans un dossier dont le chemin contient une tabulation ou un saut de ligne. Choisissez un autre dossier.</translation>
     </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+40"/>
+        <source>Checking for updates…</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An update is available</source>
+        <extracomment>The answer of Check for Updates: the port has a newer version than the one installed.</extracomment>
+        <translation>Une mise à jour est disponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You have the latest version</source>
+        <extracomment>The answer of Check for Updates.</extracomment>
+        <translation>Vous disposez de la dernière version</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t check for updates. Check your internet connection.</source>
+        <translation>Impossible de rechercher les mises à jour. Vérifiez votre connexion à Internet.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The code folder stays: it has changes of your own.</source>
+        <translation>Le dossier du code est conservé&#xa0;: il contient vos propres modifications.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: it has commits of your own.</source>
+        <translation>Le dossier du code est conservé&#xa0;: il contient vos propres commits.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: it isn&apos;t the port&apos;s code.</source>
+        <translation>Le dossier du code est conservé&#xa0;: ce n’est pas le code du portage.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: the installer couldn&apos;t check it for changes of your own.</source>
+        <translation>Le dossier du code est conservé&#xa0;: le programme d’installation n’a pas pu vérifier s’il contient vos propres modifications.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The code folder stays: this installer runs from it.</source>
+        <translation>Le dossier du code est conservé&#xa0;: ce programme d’installation s’exécute depuis ce dossier.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 couldn&apos;t be moved to the Trash. Try again, or move it to the Trash in the Finder.</source>
+        <translation>Impossible de placer %1 dans la Corbeille. Réessayez, ou placez-le dans la Corbeille depuis le Finder.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -807,6 +887,51 @@
         <location line="+10"/>
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalSheet</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+27"/>
+        <source>The app %1 (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>L’app %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder %1, with its build (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>Le dossier du code %1, avec sa compilation (%2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Looking at what goes to the Trash…</source>
+        <translation>Recherche de ce qui ira dans la Corbeille…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move to Trash</source>
+        <translation>Placer dans la Corbeille</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove Galvorin Everline</source>
+        <translation>Supprimer Galvorin Everline</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Move Galvorin Everline to the Trash?</source>
+        <translation>Placer Galvorin Everline dans la Corbeille&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your copy of the game in Steam isn&apos;t touched. The Trash keeps what goes there until you empty it.</source>
+        <translation>Votre copie du jeu dans Steam n’est pas touchée. La Corbeille conserve ce qui s’y trouve jusqu’à ce que vous la vidiez.</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1182,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/WelcomePage.cpp" line="+44"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/WelcomePage.cpp" line="+45"/>
         <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>Jouez à Galvorin Everline sur votre Mac avec Apple silicon</translation>
     </message>
@@ -1067,7 +1192,7 @@
         <translation>La version Mac de Galvorin Everline, sortie en 2013, est une app Intel 32&#xa0;bits que macOS ne sait plus ouvrir aujourd’hui. Ce programme d’installation la recompile pour qu’elle tourne nativement sur votre Mac. Il fait tout le travail&#xa0;: vous n’avez qu’à répondre à quelques questions.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>You&apos;ll need:</source>
         <translation>Il vous faut&#xa0;:</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+51"/>
+        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+52"/>
         <source>Stop installing?</source>
         <translation>Interrompere l&apos;installazione?</translation>
     </message>
@@ -383,6 +383,34 @@
     </message>
 </context>
 <context>
+    <name>InstalledBox</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/InstalledBox.cpp" line="+21"/>
+        <source>Galvorin Everline is installed</source>
+        <translation>Galvorin Everline è installato</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check for Updates</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove…</source>
+        <translation>Rimuovi…</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
+        <translation>Si trova in %1. Fai clic su Continua per aggiornarlo e ricompilarlo.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
+        <translation>Galvorin Everline è stato spostato nel Cestino. La tua copia del gioco su Steam è rimasta com’era.</translation>
+    </message>
+</context>
+<context>
     <name>Installer</name>
     <message>
         <location filename="../Sources/GalvorinInstaller/Checks/CodeFolder.cpp" line="+173"/>
@@ -607,7 +635,7 @@
         <translation>Hai interrotto l&apos;installazione. Fai clic su “Riprova” per riprendere da dove si era fermata.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+107"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>Scegli Galvorin3.app, il gioco installato da Steam (o la cartella che lo contiene).</translation>
     </message>
@@ -711,6 +739,58 @@
         <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
         <translation>Il programma di installazione non userà questo file di blocco, perché non è un normale file tuo. Eliminalo, quindi fai clic su Riprova:</translation>
     </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+40"/>
+        <source>Checking for updates…</source>
+        <translation>Verifica degli aggiornamenti…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An update is available</source>
+        <extracomment>The answer of Check for Updates: the port has a newer version than the one installed.</extracomment>
+        <translation>È disponibile un aggiornamento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You have the latest version</source>
+        <extracomment>The answer of Check for Updates.</extracomment>
+        <translation>Hai la versione più recente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t check for updates. Check your internet connection.</source>
+        <translation>Impossibile verificare gli aggiornamenti. Controlla la connessione a Internet.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The code folder stays: it has changes of your own.</source>
+        <translation>La cartella del codice resta: contiene modifiche tue.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: it has commits of your own.</source>
+        <translation>La cartella del codice resta: contiene commit tuoi.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: it isn&apos;t the port&apos;s code.</source>
+        <translation>La cartella del codice resta: non è il codice del port.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: the installer couldn&apos;t check it for changes of your own.</source>
+        <translation>La cartella del codice resta: il programma di installazione non ha potuto verificare se contiene modifiche tue.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The code folder stays: this installer runs from it.</source>
+        <translation>La cartella del codice resta: questo programma di installazione viene eseguito da lì.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 couldn&apos;t be moved to the Trash. Try again, or move it to the Trash in the Finder.</source>
+        <translation>Impossibile spostare %1 nel Cestino. Riprova, oppure spostalo nel Cestino dal Finder.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -807,6 +887,51 @@
         <location line="+10"/>
         <source>%1%</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalSheet</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+27"/>
+        <source>The app %1 (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>L’app %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder %1, with its build (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>La cartella del codice %1, con la sua compilazione (%2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Looking at what goes to the Trash…</source>
+        <translation>Verifica di cosa andrà nel Cestino…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move to Trash</source>
+        <translation>Sposta nel Cestino</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove Galvorin Everline</source>
+        <translation>Rimuovi Galvorin Everline</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Move Galvorin Everline to the Trash?</source>
+        <translation>Spostare Galvorin Everline nel Cestino?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your copy of the game in Steam isn&apos;t touched. The Trash keeps what goes there until you empty it.</source>
+        <translation>La tua copia del gioco su Steam non viene toccata. Il Cestino conserva ciò che contiene finché non lo svuoti.</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1182,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/WelcomePage.cpp" line="+44"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/WelcomePage.cpp" line="+45"/>
         <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>Gioca a Galvorin Everline sul tuo Mac con Apple silicon</translation>
     </message>
@@ -1067,7 +1192,7 @@
         <translation>La versione per Mac di Galvorin Everline del 2013 è un&apos;app Intel a 32 bit, e il macOS di oggi non riesce ad aprirla. Questo programma di installazione la ricompila perché funzioni in modo nativo sul tuo Mac. Fa tutto il lavoro: tu rispondi solo a qualche domanda.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>You&apos;ll need:</source>
         <translation>Ti servono:</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+51"/>
+        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+52"/>
         <source>Stop installing?</source>
         <translation>Zatrzymać instalację?</translation>
     </message>
@@ -383,6 +383,34 @@
     </message>
 </context>
 <context>
+    <name>InstalledBox</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/InstalledBox.cpp" line="+21"/>
+        <source>Galvorin Everline is installed</source>
+        <translation>Gra Galvorin Everline jest zainstalowana</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check for Updates</source>
+        <translation>Sprawdź uaktualnienia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove…</source>
+        <translation>Usuń…</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
+        <translation>Znajduje się w folderze %1. Kliknij „Dalej”, aby ją uaktualnić i zbudować ponownie.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
+        <translation>Gra Galvorin Everline została przeniesiona do Kosza. Twoja kopia gry w Steamie się nie zmieniła.</translation>
+    </message>
+</context>
+<context>
     <name>Installer</name>
     <message>
         <location filename="../Sources/GalvorinInstaller/Checks/CodeFolder.cpp" line="+173"/>
@@ -608,7 +636,7 @@
         <translation>Zatrzymano instalację. Kliknij „Spróbuj ponownie”, aby wznowić ją od miejsca, w którym została przerwana.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+107"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>Wybierz Galvorin3.app, czyli grę zainstalowaną przez Steam (albo folder, w którym się znajduje).</translation>
     </message>
@@ -712,6 +740,58 @@
         <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
         <translation>Instalator nie użyje tego pliku blokady, ponieważ nie jest to Twój zwykły plik. Usuń go, a następnie kliknij Spróbuj ponownie:</translation>
     </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+40"/>
+        <source>Checking for updates…</source>
+        <translation>Sprawdzanie uaktualnień…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An update is available</source>
+        <extracomment>The answer of Check for Updates: the port has a newer version than the one installed.</extracomment>
+        <translation>Dostępne jest uaktualnienie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You have the latest version</source>
+        <extracomment>The answer of Check for Updates.</extracomment>
+        <translation>Masz najnowszą wersję</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t check for updates. Check your internet connection.</source>
+        <translation>Nie udało się sprawdzić uaktualnień. Sprawdź połączenie z Internetem.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The code folder stays: it has changes of your own.</source>
+        <translation>Folder na kod zostaje: zawiera Twoje własne zmiany.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: it has commits of your own.</source>
+        <translation>Folder na kod zostaje: zawiera Twoje własne commity.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: it isn&apos;t the port&apos;s code.</source>
+        <translation>Folder na kod zostaje: to nie jest kod portu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: the installer couldn&apos;t check it for changes of your own.</source>
+        <translation>Folder na kod zostaje: instalator nie mógł sprawdzić, czy zawiera Twoje własne zmiany.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The code folder stays: this installer runs from it.</source>
+        <translation>Folder na kod zostaje: ten instalator jest z niego uruchomiony.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 couldn&apos;t be moved to the Trash. Try again, or move it to the Trash in the Finder.</source>
+        <translation>Nie udało się przenieść %1 do Kosza. Spróbuj ponownie lub przenieś to do Kosza w Finderze.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -808,6 +888,51 @@
         <location line="+10"/>
         <source>%1%</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalSheet</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+27"/>
+        <source>The app %1 (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>Aplikacja %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder %1, with its build (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>Folder na kod %1 wraz z kompilacją (%2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Looking at what goes to the Trash…</source>
+        <translation>Sprawdzanie, co trafi do Kosza…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move to Trash</source>
+        <translation>Przenieś do Kosza</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove Galvorin Everline</source>
+        <translation>Usuń grę Galvorin Everline</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Move Galvorin Everline to the Trash?</source>
+        <translation>Przenieść grę Galvorin Everline do Kosza?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your copy of the game in Steam isn&apos;t touched. The Trash keeps what goes there until you empty it.</source>
+        <translation>Twoja kopia gry w Steamie pozostaje nietknięta. Kosz przechowuje to, co do niego trafi, dopóki go nie opróżnisz.</translation>
     </message>
 </context>
 <context>
@@ -1058,7 +1183,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/WelcomePage.cpp" line="+44"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/WelcomePage.cpp" line="+45"/>
         <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>Graj w Galvorin Everline na Macu z&#xa0;czipem Apple</translation>
     </message>
@@ -1068,7 +1193,7 @@
         <translation>Wydana w 2013 roku wersja Galvorin Everline na Maca to 32-bitowa aplikacja dla procesorów Intel, której dzisiejszy macOS nie potrafi otworzyć. Ten instalator buduje ją od nowa, aby działała natywnie na twoim Macu. Wykonuje całą pracę, a ty odpowiadasz tylko na kilka pytań.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>You&apos;ll need:</source>
         <translation>Potrzebne będą:</translation>
     </message>

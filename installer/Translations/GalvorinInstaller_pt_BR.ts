@@ -4,7 +4,7 @@
 <context>
     <name>AppDelegate</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+51"/>
+        <location filename="../Sources/GalvorinInstaller/App/AppDelegate.cpp" line="+52"/>
         <source>Stop installing?</source>
         <translation>Parar a instalação?</translation>
     </message>
@@ -383,6 +383,34 @@
     </message>
 </context>
 <context>
+    <name>InstalledBox</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/InstalledBox.cpp" line="+21"/>
+        <source>Galvorin Everline is installed</source>
+        <translation>Galvorin Everline está instalado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check for Updates</source>
+        <translation>Buscar Atualizações</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove…</source>
+        <translation>Remover…</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
+        <translation>Ele está em %1. Clique em Continuar para atualizá-lo e compilá-lo de novo.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
+        <translation>Galvorin Everline foi movido para o Lixo. A sua cópia do jogo no Steam continua como estava.</translation>
+    </message>
+</context>
+<context>
     <name>Installer</name>
     <message>
         <location filename="../Sources/GalvorinInstaller/Checks/CodeFolder.cpp" line="+173"/>
@@ -607,7 +635,7 @@
         <translation>Você parou a instalação. Clique em “Tentar de novo” para continuar de onde parou.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+106"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/Choices.cpp" line="+107"/>
         <source>Choose Galvorin3.app, the game Steam installed (or the folder it is in).</source>
         <translation>Escolha o Galvorin3.app, o jogo que o Steam instalou (ou a pasta em que ele está).</translation>
     </message>
@@ -711,6 +739,58 @@
         <source>The installer won&apos;t use this lock file, because it isn&apos;t a plain file of yours. Delete it, then click Try Again:</source>
         <translation>O instalador não usará este arquivo de bloqueio, porque ele não é um arquivo comum seu. Apague-o e clique em Tentar de novo:</translation>
     </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+40"/>
+        <source>Checking for updates…</source>
+        <translation>Buscando atualizações…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>An update is available</source>
+        <extracomment>The answer of Check for Updates: the port has a newer version than the one installed.</extracomment>
+        <translation>Há uma atualização disponível</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You have the latest version</source>
+        <extracomment>The answer of Check for Updates.</extracomment>
+        <translation>Você tem a versão mais recente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t check for updates. Check your internet connection.</source>
+        <translation>Não foi possível buscar atualizações. Verifique a sua conexão com a Internet.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The code folder stays: it has changes of your own.</source>
+        <translation>A pasta do código fica: ela tem alterações suas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: it has commits of your own.</source>
+        <translation>A pasta do código fica: ela tem commits seus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: it isn&apos;t the port&apos;s code.</source>
+        <translation>A pasta do código fica: ela não é o código do port.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder stays: the installer couldn&apos;t check it for changes of your own.</source>
+        <translation>A pasta do código fica: o instalador não conseguiu verificar se ela tem alterações suas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The code folder stays: this installer runs from it.</source>
+        <translation>A pasta do código fica: este instalador está sendo executado a partir dela.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 couldn&apos;t be moved to the Trash. Try again, or move it to the Trash in the Finder.</source>
+        <translation>Não foi possível mover %1 para o Lixo. Tente novamente ou mova-o para o Lixo pelo Finder.</translation>
+    </message>
 </context>
 <context>
     <name>LogView</name>
@@ -807,6 +887,51 @@
         <location line="+10"/>
         <source>%1%</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalSheet</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+27"/>
+        <source>The app %1 (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>O app %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The code folder %1, with its build (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>A pasta do código %1, com a sua compilação (%2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Looking at what goes to the Trash…</source>
+        <translation>Verificando o que vai para o Lixo…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move to Trash</source>
+        <translation>Mover para o Lixo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove Galvorin Everline</source>
+        <translation>Remover Galvorin Everline</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Move Galvorin Everline to the Trash?</source>
+        <translation>Mover Galvorin Everline para o Lixo?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your copy of the game in Steam isn&apos;t touched. The Trash keeps what goes there until you empty it.</source>
+        <translation>A sua cópia do jogo no Steam não é alterada. O Lixo guarda o que vai para ele até você esvaziá-lo.</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1182,7 @@
 <context>
     <name>WelcomePage</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/WelcomePage.cpp" line="+44"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/WelcomePage.cpp" line="+45"/>
         <source>Play Galvorin Everline on your Apple silicon Mac</source>
         <translation>Jogue Galvorin Everline no seu Mac com Apple silicon</translation>
     </message>
@@ -1067,7 +1192,7 @@
         <translation>A versão para Mac de Galvorin Everline, de 2013, é um app Intel de 32 bits, e o macOS de hoje não consegue abri-lo. Este instalador o recompila para rodar de forma nativa no seu Mac. Ele faz todo o trabalho; você só responde a algumas perguntas.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+20"/>
         <source>You&apos;ll need:</source>
         <translation>Você vai precisar de:</translation>
     </message>
