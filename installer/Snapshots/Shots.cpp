@@ -3,12 +3,14 @@
 
 #include "TestFolders.h"
 
+#include "Checks/Product.h"
 #include "Installer/Steps/StepList.h"
 #include "Views/Pages/ContentView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QTest>
 #include <QTextStream>
@@ -162,6 +164,19 @@ QList<Shot> shots()
     auto nothing = [](Installer&, ContentView&) {};
     return {
         {"welcome", on(Page::welcome), nothing},
+        // A returning user: the app where the last install put it, built from the port's checkout.
+        {"welcome-installed",
+         [](Installer& installer, FakePlatform& platform) {
+             const QString app = platform.applications + "/GalvorinEverlineRecomp.app";
+             TestFolders::writeFile(app + "/Contents/Info.plist", "<plist/>\n");
+             QDir().mkpath(app + "/Contents/MacOS");
+             for (const QString& mark : Product::checkoutMarks)
+                 TestFolders::writeFile(installer.choices().codeDir() + '/' + mark, "");
+             platform.defaults.insert("installedApp", app);
+             InstallerProbe::installedGame(installer).refresh();
+             InstallerProbe::showPage(installer, Page::welcome);
+         },
+         nothing},
         {"requirements-checking", on(Page::requirements),
          [](Installer& installer, ContentView&) {
              settle(installer);

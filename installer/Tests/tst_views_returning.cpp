@@ -68,7 +68,7 @@ void ViewsReturningTest::checkForUpdates()
     QVERIFY(page.findChild<QWidget*>("installedBox"));
     QVERIFY(!page.findChild<QWidget*>("needsBox"));
     auto* where = page.findChild<QLabel*>("installedWhere");
-    QVERIFY(where->text().contains(m_platform->applications));
+    QCOMPARE(where->text(), "It's in your Applications folder. Click Continue to update it and build it again.");
     auto* said = page.findChild<QLabel*>("updateAnswer");
     QVERIFY(said->isHidden());
 

@@ -400,7 +400,12 @@
         <translation>Entfernen …</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
+        <source>It&apos;s in your Applications folder. Click Continue to update it and build it again.</source>
+        <translation>Es liegt in deinem Ordner „Programme“. Klicke auf „Fortfahren“, um es zu aktualisieren und neu zu erstellen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>Es liegt in %1. Klicke auf „Fortfahren“, um es zu aktualisieren und neu zu erstellen.</translation>
     </message>

@@ -400,7 +400,12 @@
         <translation>Eliminar…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
+        <source>It&apos;s in your Applications folder. Click Continue to update it and build it again.</source>
+        <translation>Está en tu carpeta Aplicaciones. Haz clic en Continuar para actualizarlo y compilarlo de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>Está en %1. Haz clic en Continuar para actualizarlo y compilarlo de nuevo.</translation>
     </message>

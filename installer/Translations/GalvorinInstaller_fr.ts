@@ -400,7 +400,12 @@
         <translation>Supprimer…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
+        <source>It&apos;s in your Applications folder. Click Continue to update it and build it again.</source>
+        <translation>Il se trouve dans votre dossier Applications. Cliquez sur Continuer pour le mettre à jour et le compiler à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>Il se trouve dans %1. Cliquez sur Continuer pour le mettre à jour et le compiler à nouveau.</translation>
     </message>

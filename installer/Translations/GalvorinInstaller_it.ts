@@ -400,7 +400,12 @@
         <translation>Rimuovi…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
+        <source>It&apos;s in your Applications folder. Click Continue to update it and build it again.</source>
+        <translation>Si trova nella cartella Applicazioni. Fai clic su Continua per aggiornarlo e ricompilarlo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>Si trova in %1. Fai clic su Continua per aggiornarlo e ricompilarlo.</translation>
     </message>

@@ -400,7 +400,12 @@
         <translation>削除…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
+        <source>It&apos;s in your Applications folder. Click Continue to update it and build it again.</source>
+        <translation>「アプリケーション」フォルダにあります。アップデートしてビルドし直すには、「続ける」をクリックしてください。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>%1にあります。アップデートしてビルドし直すには、「続ける」をクリックしてください。</translation>
     </message>

@@ -400,7 +400,12 @@
         <translation>제거…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
+        <source>It&apos;s in your Applications folder. Click Continue to update it and build it again.</source>
+        <translation>응용 프로그램 폴더에 있습니다. 업데이트하고 다시 빌드하려면 ‘계속’을 클릭하십시오.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>%1에 있습니다. 업데이트하고 다시 빌드하려면 ‘계속’을 클릭하십시오.</translation>
     </message>

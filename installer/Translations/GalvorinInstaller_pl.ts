@@ -400,7 +400,12 @@
         <translation>Usuń…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
+        <source>It&apos;s in your Applications folder. Click Continue to update it and build it again.</source>
+        <translation>Znajduje się w folderze Aplikacje. Kliknij „Dalej”, aby ją uaktualnić i zbudować ponownie.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>Znajduje się w folderze %1. Kliknij „Dalej”, aby ją uaktualnić i zbudować ponownie.</translation>
     </message>

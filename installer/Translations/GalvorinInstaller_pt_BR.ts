@@ -400,7 +400,12 @@
         <translation>Remover…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
+        <source>It&apos;s in your Applications folder. Click Continue to update it and build it again.</source>
+        <translation>Ele está na sua pasta Aplicativos. Clique em Continuar para atualizá-lo e compilá-lo de novo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>Ele está em %1. Clique em Continuar para atualizá-lo e compilá-lo de novo.</translation>
     </message>

@@ -400,7 +400,12 @@
         <translation>Удалить…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
+        <source>It&apos;s in your Applications folder. Click Continue to update it and build it again.</source>
+        <translation>Она находится в папке «Программы». Чтобы обновить её и собрать заново, нажмите «Продолжить».</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>Она находится в папке %1. Чтобы обновить её и собрать заново, нажмите «Продолжить».</translation>
     </message>

@@ -400,7 +400,12 @@
         <translation>移除…</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
+        <source>It&apos;s in your Applications folder. Click Continue to update it and build it again.</source>
+        <translation>它位于你的“应用程序”文件夹中。点按“继续”即可更新并重新构建。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>它位于 %1。点按“继续”即可更新并重新构建。</translation>
     </message>

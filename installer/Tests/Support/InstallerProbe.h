@@ -10,6 +10,7 @@ struct InstallerProbe {
     static InstallLog& log(Installer& installer) { return *installer.m_log; }
     static InstallRun& installRun(Installer& installer) { return *installer.m_run; }
     static SystemChecks& checks(Installer& installer) { return *installer.m_checks; }
+    static InstalledGame& installedGame(Installer& installer) { return *installer.m_installed; }
 
     static void showPage(Installer& installer, Wizard::Page page) { installer.m_wizard->setPage(page); }
 

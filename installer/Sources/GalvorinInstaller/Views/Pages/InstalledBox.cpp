@@ -60,9 +60,12 @@ InstalledBox::InstalledBox(Installer& installer, QWidget* parent)
 void InstalledBox::refresh()
 {
     const InstalledGame& game = m_installer.installedGame();
-    if (game.app())
-        m_where->setText(tr("It's in %1. Click Continue to update it and build it again.")
-                             .arg(FileLocation::removingLastComponent(*game.app())));
+    if (game.app()) {
+        const QString folder = FileLocation::removingLastComponent(*game.app());
+        m_where->setText(folder.endsWith(QLatin1String("/Applications"))
+                             ? tr("It's in your Applications folder. Click Continue to update it and build it again.")
+                             : tr("It's in %1. Click Continue to update it and build it again.").arg(folder));
+    }
     m_title->setVisible(game.installed());
     m_where->setVisible(game.installed());
     m_check->setVisible(game.installed());
