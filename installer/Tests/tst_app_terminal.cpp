@@ -29,6 +29,26 @@ QStringList linesOf(const QString& path)
     return QString::fromUtf8(TestFolders::readFile(path)).split('\n', Qt::SkipEmptyParts);
 }
 
+// A python3 program that runs its arguments with the standard output on a terminal of COLUMNS
+// columns (a pseudo-terminal; a Mac has python3 but no `script` that both systems call alike) and
+// copies what the terminal showed to its own standard output.
+constexpr char onATerminal[] = R"(
+import fcntl, os, struct, subprocess, sys, termios
+master, slave = os.openpty()
+fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 24, int(os.environ["COLUMNS"]), 0, 0))
+program = subprocess.Popen(sys.argv[1:], stdout=slave)
+os.close(slave)
+while True:
+    try:
+        chunk = os.read(master, 65536)
+    except OSError:
+        break
+    if not chunk:
+        break
+    sys.stdout.buffer.write(chunk)
+sys.exit(program.wait())
+)";
+
 // What a finished run of the program said.
 struct Ran {
     int status = -1;
@@ -47,6 +67,7 @@ private slots:
 
     void installsTheSamplePort_data();
     void installsTheSamplePort();
+    void progressInPlaceOnATerminal();
     void controlCStopsTheCompile_data();
     void controlCStopsTheCompile();
     void aGameItCannotUseFails_data();
@@ -59,7 +80,8 @@ private slots:
 private:
     // The program in the sandbox as ./run starts it, with no display and the test's stubs first on
     // PATH; every process it starts carries the test's mark.
-    void start(QProcess& program, const QStringList& arguments, const QStringList& moreEnvironment = {});
+    void start(QProcess& program, const QStringList& arguments, const QStringList& moreEnvironment = {},
+               const QStringList& before = {});
     Ran run(const QStringList& arguments, const QStringList& moreEnvironment = {});
     static Ran ended(QProcess& program);
     QList<ProcessEntry> leftRunning() const { return ProcessTable::read(m_mark.toUtf8()).marked(); }
@@ -94,7 +116,8 @@ void AppTerminalTest::cleanup()
     m_root.reset();
 }
 
-void AppTerminalTest::start(QProcess& program, const QStringList& arguments, const QStringList& moreEnvironment)
+void AppTerminalTest::start(QProcess& program, const QStringList& arguments, const QStringList& moreEnvironment,
+                            const QStringList& before)
 {
     const QString home = m_sandbox + "/home";
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -114,7 +137,8 @@ void AppTerminalTest::start(QProcess& program, const QStringList& arguments, con
     for (const QString& setting : moreEnvironment)
         environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(GALVORIN_INSTALLER), QStringList{"--rehearsal", m_sandbox} + arguments);
+    const QStringList command = before + QStringList{QStringLiteral(GALVORIN_INSTALLER), "--rehearsal", m_sandbox} + arguments;
+    program.start(command.first(), command.mid(1));
     QVERIFY(program.waitForStarted());
 }
 
@@ -191,6 +215,36 @@ void AppTerminalTest::installsTheSamplePort()
     QVERIFY2(defaults.contains("codeDir=" + (options.isEmpty() ? m_sandbox + "/home/galvorin-everline-recomp" : m_sandbox + "/code")),
              qPrintable(defaults));
     QVERIFY(leftRunning().isEmpty());
+}
+
+void AppTerminalTest::progressInPlaceOnATerminal()
+{
+    const int columns = 40;
+    QProcess program;
+    start(program, {"--install"}, {"TERM=xterm", "COLUMNS=" + QString::number(columns)},
+          {"python3", "-c", QString::fromLatin1(onATerminal)});
+    const Ran ran = ended(program);
+    QVERIFY2(ran.status == 0, qPrintable(ran.out + ran.err));
+
+    // The terminal ends its lines with a carriage return. A line's own text comes after its last
+    // clearing; what came between two clearings was a progress line drawn there and cleared.
+    const QString clear = QStringLiteral("\r\033[2K");
+    QStringList drawn;
+    QStringList lines;
+    for (const QString& line : ran.out.split("\r\n")) {
+        const QStringList pieces = line.split(clear);
+        drawn += pieces.mid(1, pieces.size() - 2).filter(QRegularExpression("."));
+        lines.append(pieces.last());
+    }
+    QVERIFY2(!drawn.filter(QRegularExpression("^\\d+% · Build the game")).isEmpty(), qPrintable(drawn.join('\n')));
+    // Every drawing fits in the line, with a column to spare, so that the next one replaces it.
+    for (const QString& progress : drawn)
+        QVERIFY2(progress.size() <= columns - 1, qPrintable(progress));
+    // No step's line is drawn over, and none is left with a progress line on it.
+    QVERIFY(lines.indexOf(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d  Done: Build the game \\(the longest step\\) \\(\\d+:\\d\\d\\)$")) >= 0);
+    QCOMPARE(lines.filter(QRegularExpression("%")).filter(QRegularExpression("^\\d\\d:")).size(), 0);
+    QCOMPARE(lines.filter(QRegularExpression(".")).last(),
+             "The install is done: the app is at " + m_sandbox + "/Applications/" + appName + '.');
 }
 
 void AppTerminalTest::controlCStopsTheCompile_data()
