@@ -3,6 +3,7 @@
 // requirements and the command line's own answers.
 #include "TestFolders.h"
 
+#include "App/TerminationSignal.h"
 #include "Installer/InstallRun.h"
 #include "Shell/ProcessTable.h"
 #include "Shell/Shell.h"
@@ -17,6 +18,8 @@
 #include <QUuid>
 
 #include <csignal>
+
+Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
 
@@ -68,8 +71,8 @@ private slots:
     void installsTheSamplePort_data();
     void installsTheSamplePort();
     void progressInPlaceOnATerminal();
-    void controlCStopsTheCompile_data();
-    void controlCStopsTheCompile();
+    void signalsStopTheCompile_data();
+    void signalsStopTheCompile();
     void aGameItCannotUseFails_data();
     void aGameItCannotUseFails();
     void requirements_data();
@@ -247,19 +250,27 @@ void AppTerminalTest::progressInPlaceOnATerminal()
              "The install is done: the app is at " + m_sandbox + "/Applications/" + appName + '.');
 }
 
-void AppTerminalTest::controlCStopsTheCompile_data()
+void AppTerminalTest::signalsStopTheCompile_data()
 {
-    QTest::addColumn<int>("presses");
-    QTest::addColumn<bool>("ignoresTerm");  // the compiler
-    QTest::newRow("once") << 1 << false;
-    QTest::newRow("once, to a compiler that ignores SIGTERM until it is killed") << 1 << true;
-    QTest::newRow("twice, while the compiler ignores the first: the program ends at once") << 2 << true;
+    QTest::addColumn<QList<int>>("sent");  // sent in turn, each once the one before is heard
+    QTest::addColumn<bool>("ignoresTerm");    // the compiler
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("reason");  // the log's line before the stop's, if any
+    QTest::newRow("Control-C") << QList<int>{SIGINT} << false << 130 << QString();
+    QTest::newRow("Control-C, to a compiler that ignores SIGTERM until it is killed")
+        << QList<int>{SIGINT} << true << 130 << QString();
+    QTest::newRow("Control-C twice, while the compiler ignores the first: the program ends at once")
+        << QList<int>{SIGINT, SIGINT} << true << 130 << QString();
+    QTest::newRow("SIGTERM, as the window takes it") << QList<int>{SIGTERM} << false << 143
+                                                     << TerminationSignal::sigtermReason;
 }
 
-void AppTerminalTest::controlCStopsTheCompile()
+void AppTerminalTest::signalsStopTheCompile()
 {
-    QFETCH(int, presses);
+    QFETCH(QList<int>, sent);
     QFETCH(bool, ignoresTerm);
+    QFETCH(int, status);
+    QFETCH(QString, reason);
     // A compiler that says when the first of the game's files has come to it, then holds it.
     const QString realCC = QStandardPaths::findExecutable("cc");
     QVERIFY(!realCC.isEmpty());
@@ -276,21 +287,29 @@ void AppTerminalTest::controlCStopsTheCompile()
     QProcess program;
     start(program, {"--install"});
     QVERIFY(TestFolders::waitFor([&] { return QFile::exists(held); }, 120000));
-    QCOMPARE(::kill(pid_t(program.processId()), SIGINT), 0);
-    if (presses == 2) {
+    QCOMPARE(::kill(pid_t(program.processId()), sent[0]), 0);
+    if (sent.size() == 2) {
         QVERIFY(TestFolders::waitFor([&] { return program.readAllStandardError().contains("Stopping the install"); }));
-        QCOMPARE(::kill(pid_t(program.processId()), SIGINT), 0);
+        QCOMPARE(::kill(pid_t(program.processId()), sent[1]), 0);
     }
     const Ran ran = ended(program);
-    QCOMPARE(ran.status, 130);
-    QVERIFY2(ran.err.endsWith("You stopped the install. Run the same command again to pick up where it left off.\n"),
-             qPrintable(ran.err));
+    QCOMPARE(ran.status, status);
+    if (sent[0] == SIGINT) {
+        QVERIFY2(ran.err.endsWith("You stopped the install. Run the same command again to pick up where it left off.\n"),
+                 qPrintable(ran.err));
+    }
     QVERIFY2(!ran.out.split('\n').filter(QRegularExpression("  Started: Build the game")).isEmpty(), qPrintable(ran.out));
 
-    // The window's Stop, and its line in the log file.
+    // The window's Stop, and its line in the log file: last, after a Stop; at once after SIGTERM
+    // has said why, when the program's end could not wait for the script's last lines.
     const QStringList log = linesOf(logFile());
-    QCOMPARE(log.last(), InstallRun::stopMessage);
-    if (presses == 1) {
+    if (reason.isEmpty()) {
+        QCOMPARE(log.last(), InstallRun::stopMessage);
+    } else {
+        const qsizetype said = log.indexOf(reason);
+        QVERIFY2(said >= 0 && log.value(said + 1) == InstallRun::stopMessage, qPrintable(log.join('\n')));
+    }
+    if (sent.size() == 1) {
         QVERIFY2(!ran.out.split('\n').filter(QRegularExpression("  Stopped: Build the game \\(the longest step\\) \\(\\d+:\\d\\d\\)$")).isEmpty(),
                  qPrintable(ran.out));
         // The run ended once its scripts had: nothing of it is left.

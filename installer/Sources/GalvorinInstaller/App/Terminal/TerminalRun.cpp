@@ -230,6 +230,10 @@ void TerminalRun::runEnded()
         finish(done);
         return;
     }
+    if (m_terminating) {
+        finish(terminated);
+        return;
+    }
     if (*run.failure() == InstallRun::stopMessage) {
         m_output.complain(Texts::tr("You stopped the install. Run the same command again to pick up where it "
                                     "left off."));
@@ -262,10 +266,16 @@ void TerminalRun::onInterrupt()
 
 void TerminalRun::onTermination()
 {
-    // As the window's quit on SIGTERM: the install stops and the log says why, then the program ends.
+    const InstallRun& run = m_installer.installRun();
+    if (m_phase != Phase::installing || !run.running() || m_terminating) {
+        m_output.endProgress();
+        finish(terminated);
+        return;
+    }
+    // As the window's quit on SIGTERM, the install stops and the log says why at once; the program
+    // ends once the script has, since what signals the script's processes runs off this thread.
+    m_terminating = true;
     m_installer.stopForQuit(TerminationSignal::sigtermReason);
-    m_output.endProgress();
-    finish(terminated);
 }
 
 void TerminalRun::finish(Status status)

@@ -59,6 +59,7 @@ private:
     QList<Step::State> m_shownStates;
     int m_shownPercent = -1;
     bool m_progressPending = false;
+    bool m_terminating = false;  // SIGTERM came while the install ran
     TerminationSignal* m_interrupt = nullptr;
     TerminationSignal* m_termination = nullptr;
 };
