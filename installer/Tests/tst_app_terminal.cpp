@@ -73,8 +73,8 @@ private slots:
     void progressInPlaceOnATerminal();
     void signalsStopTheCompile_data();
     void signalsStopTheCompile();
-    void aGameItCannotUseFails_data();
-    void aGameItCannotUseFails();
+    void refusedBeforeTheInstall_data();
+    void refusedBeforeTheInstall();
     void requirements_data();
     void requirements();
     void commandLine_data();
@@ -87,6 +87,9 @@ private:
                const QStringList& before = {});
     Ran run(const QStringList& arguments, const QStringList& moreEnvironment = {});
     static Ran ended(QProcess& program);
+    // A compiler that says when the first of the game's files has come to it ("held" among the
+    // signals), then holds it; the other compiles, the system check's included, are the real one's.
+    void holdTheCompile(bool ignoringSigterm) const;
     QList<ProcessEntry> leftRunning() const { return ProcessTable::read(m_mark.toUtf8()).marked(); }
     QString logFile() const { return m_sandbox + "/home/Library/Logs/Galvorin Mac Installer.log"; }
 
@@ -161,6 +164,20 @@ Ran AppTerminalTest::run(const QStringList& arguments, const QStringList& moreEn
     QProcess program;
     start(program, arguments, moreEnvironment);
     return ended(program);
+}
+
+void AppTerminalTest::holdTheCompile(bool ignoringSigterm) const
+{
+    const QString realCC = QStandardPaths::findExecutable("cc");
+    QVERIFY(!realCC.isEmpty());
+    TestFolders::makeExecutable(
+        m_stubs + "/cc",
+        ("#!/bin/sh\n" + QString(ignoringSigterm ? "trap '' TERM\n" : "") +
+         "for a; do case \"$a\" in gen2/*.c)\n"
+         "  touch " + Shell::quoted(m_signals + "/held") + "\n"
+         "  while :; do sleep 0.02; done;;\n"
+         "esac; done\n"
+         "exec " + Shell::quoted(realCC) + " \"$@\"\n").toUtf8());
 }
 
 void AppTerminalTest::installsTheSamplePort_data()
@@ -271,22 +288,10 @@ void AppTerminalTest::signalsStopTheCompile()
     QFETCH(bool, ignoresTerm);
     QFETCH(int, status);
     QFETCH(QString, reason);
-    // A compiler that says when the first of the game's files has come to it, then holds it.
-    const QString realCC = QStandardPaths::findExecutable("cc");
-    QVERIFY(!realCC.isEmpty());
-    const QString held = m_signals + "/held";
-    TestFolders::makeExecutable(
-        m_stubs + "/cc",
-        ("#!/bin/sh\n" + QString(ignoresTerm ? "trap '' TERM\n" : "") +
-         "for a; do case \"$a\" in gen2/*.c)\n"
-         "  touch " + Shell::quoted(held) + "\n"
-         "  while :; do sleep 0.02; done;;\n"
-         "esac; done\n"
-         "exec " + Shell::quoted(realCC) + " \"$@\"\n").toUtf8());
-
+    holdTheCompile(ignoresTerm);
     QProcess program;
     start(program, {"--install"});
-    QVERIFY(TestFolders::waitFor([&] { return QFile::exists(held); }, 120000));
+    QVERIFY(TestFolders::waitFor([&] { return QFile::exists(m_signals + "/held"); }, 120000));
     QCOMPARE(::kill(pid_t(program.processId()), sent[0]), 0);
     if (sent.size() == 2) {
         QVERIFY(TestFolders::waitFor([&] { return program.readAllStandardError().contains("Stopping the install"); }));
@@ -318,27 +323,39 @@ void AppTerminalTest::signalsStopTheCompile()
     QVERIFY(!QFile::exists(m_sandbox + "/Applications/" + appName));
 }
 
-void AppTerminalTest::aGameItCannotUseFails_data()
+void AppTerminalTest::refusedBeforeTheInstall_data()
 {
-    QTest::addColumn<QString>("game");  // what --game names: the sample game changed so, or none
+    QTest::addColumn<QString>("setting");  // what stands in the install's way
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("another version") << "other version" << "This is a different version of the game.";
-    QTest::newRow("no program inside") << "no program" << "That isn't the Mac version of Galvorin Everline.";
-    QTest::newRow("none in Steam's libraries, and none named")
-        << "" << "There's no copy of Galvorin Everline in your Steam libraries. Name the game with --game PATH.";
+    QTest::newRow("another version of the game") << "other version" << "This is a different version of the game.";
+    QTest::newRow("a game with no program inside") << "no program" << "That isn't the Mac version of Galvorin Everline.";
+    QTest::newRow("no game in Steam's libraries, and none named")
+        << "no game" << "There's no copy of Galvorin Everline in your Steam libraries. Name the game with --game PATH.";
+    QTest::newRow("a code folder whose path has spaces")
+        << "spaces" << "The build can't work in a folder whose path has spaces in it. Choose another folder.";
+    QTest::newRow("another install in the same folder, the window's lock held")
+        << "locked" << "Another installer is working in this folder.";
 }
 
-void AppTerminalTest::aGameItCannotUseFails()
+void AppTerminalTest::refusedBeforeTheInstall()
 {
-    QFETCH(QString, game);
+    QFETCH(QString, setting);
     QFETCH(QString, sentence);
     QStringList options{"--install"};
-    if (game.isEmpty()) {
+    QProcess first;
+    if (setting == "no game") {
         QVERIFY(QDir(m_sandbox + steamGame).removeRecursively());
+    } else if (setting == "spaces") {
+        options << "--code-folder" << m_sandbox + "/my code";
+    } else if (setting == "locked") {
+        // An install that holds the code folder, its compile waiting.
+        holdTheCompile(false);
+        start(first, {"--install"});
+        QVERIFY(TestFolders::waitFor([&] { return QFile::exists(m_signals + "/held"); }, 120000));
     } else {
         const QString copy = m_root->path() + "/copy/Galvorin3.app";
         QVERIFY(QDir().mkpath(copy + "/Contents/MacOS"));
-        if (game == "other version")
+        if (setting == "other version")
             TestFolders::writeFile(copy + "/Contents/MacOS/Galvorin3", "another build\n");
         options << "--game" << copy;
     }
@@ -346,6 +363,12 @@ void AppTerminalTest::aGameItCannotUseFails()
     const Ran ran = run(options);
     QCOMPARE(ran.status, 1);
     QVERIFY2(ran.err.startsWith(sentence + '\n'), qPrintable(ran.err));
+    if (setting == "locked") {
+        // The first goes on, and ends as it would have.
+        QCOMPARE(::kill(pid_t(first.processId()), SIGINT), 0);
+        QCOMPARE(ended(first).status, 130);
+        return;
+    }
     // Nothing was installed, nor the choices saved.
     QVERIFY(!QFile::exists(logFile()));
     QVERIFY(!QFile::exists(m_sandbox + "/home/galvorin-everline-recomp"));

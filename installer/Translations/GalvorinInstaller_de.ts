@@ -1204,7 +1204,7 @@
         <translation>Die Installation ist fertig.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <location line="+25"/>
         <source>You stopped the install. Run the same command again to pick up where it left off.</source>
         <translation>Du hast die Installation gestoppt. Führe denselben Befehl erneut aus, um dort weiterzumachen, wo sie aufgehört hat.</translation>

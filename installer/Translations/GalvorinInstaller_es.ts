@@ -1204,7 +1204,7 @@
         <translation>La instalación ha terminado.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <location line="+25"/>
         <source>You stopped the install. Run the same command again to pick up where it left off.</source>
         <translation>Has detenido la instalación. Ejecuta el mismo comando otra vez para continuar donde se quedó.</translation>

@@ -1204,7 +1204,7 @@
         <translation>L’installation est terminée.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <location line="+25"/>
         <source>You stopped the install. Run the same command again to pick up where it left off.</source>
         <translation>Vous avez arrêté l’installation. Relancez la même commande pour reprendre là où elle s’est arrêtée.</translation>

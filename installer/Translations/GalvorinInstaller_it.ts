@@ -1204,7 +1204,7 @@
         <translation>L’installazione è terminata.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <location line="+25"/>
         <source>You stopped the install. Run the same command again to pick up where it left off.</source>
         <translation>Hai interrotto l’installazione. Esegui di nuovo lo stesso comando per riprendere da dove si era fermata.</translation>

@@ -1203,7 +1203,7 @@
         <translation>インストールが完了しました。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <location line="+25"/>
         <source>You stopped the install. Run the same command again to pick up where it left off.</source>
         <translation>インストールを停止しました。同じコマンドをもう一度実行すると、中断したところから再開します。</translation>

@@ -1203,7 +1203,7 @@
         <translation>설치가 완료되었습니다.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <location line="+25"/>
         <source>You stopped the install. Run the same command again to pick up where it left off.</source>
         <translation>설치를 중단했습니다. 같은 명령을 다시 실행하면 멈춘 곳부터 이어서 진행합니다.</translation>

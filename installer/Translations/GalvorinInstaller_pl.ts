@@ -1205,7 +1205,7 @@
         <translation>Instalacja zakończona.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <location line="+25"/>
         <source>You stopped the install. Run the same command again to pick up where it left off.</source>
         <translation>Zatrzymano instalację. Uruchom to samo polecenie ponownie, aby wznowić ją od miejsca, w którym została przerwana.</translation>

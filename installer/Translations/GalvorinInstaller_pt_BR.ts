@@ -1204,7 +1204,7 @@
         <translation>A instalação terminou.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <location line="+25"/>
         <source>You stopped the install. Run the same command again to pick up where it left off.</source>
         <translation>Você parou a instalação. Execute o mesmo comando de novo para continuar de onde parou.</translation>

@@ -1205,7 +1205,7 @@
         <translation>Установка завершена.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <location line="+25"/>
         <source>You stopped the install. Run the same command again to pick up where it left off.</source>
         <translation>Вы остановили установку. Запустите ту же команду ещё раз, чтобы продолжить с того места, где она остановилась.</translation>

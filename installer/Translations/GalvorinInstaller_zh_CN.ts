@@ -1203,7 +1203,7 @@
         <translation>安装已完成。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <location line="+25"/>
         <source>You stopped the install. Run the same command again to pick up where it left off.</source>
         <translation>你已停止安装。再次运行同一命令即可从中断的地方继续。</translation>

@@ -116,8 +116,8 @@ void TerminalRun::checked()
         return;
     }
     if (const std::optional<QString> problem = m_installer.choices().codeDirProblem()) {
-        m_output.complain(m_installer.choices().codeDir());
         m_output.complain(shownEnglishText(*problem));
+        m_output.complain(m_installer.choices().codeDir());
         finish(failed);
         return;
     }
