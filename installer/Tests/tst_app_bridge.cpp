@@ -8,11 +8,11 @@
 #include "TestFolders.h"
 
 #include "App/Language.h"
+#include "Checks/GameVerdict.h"
 #include "Installer/Installer.h"
 #include "Installer/ModelText.h"
 #include "Views/Controls/PageTitle.h"
 #include "Views/Pages/ContentView.h"
-#include "Views/Pages/GameResult.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -158,7 +158,7 @@ void AppBridgeTest::everyPageReachesWhatItSays()
     if (installer.installRun().failure() && installer.wizard().page() == Wizard::Page::install)
         QCOMPARE(names.count(ModelText::shown(*installer.installRun().failure())), 1);
     if (installer.wizard().page() == Wizard::Page::game && installer.checks().game() && !installer.checks().inspecting())
-        QCOMPARE(names.count(GameResult::headline(*installer.checks().game())), 1);
+        QCOMPARE(names.count(GameVerdict::headline(*installer.checks().game())), 1);
     // Every control Tab reaches is reached by the reader too, once, with a name.
     for (QWidget* stop : view.tabStops()) {
         const auto count = std::count_if(kept.begin(), kept.end(), [stop](const Kept& k) { return k.object == stop; });

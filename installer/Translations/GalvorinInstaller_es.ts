@@ -147,7 +147,7 @@
 <context>
     <name>GamePage</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/GamePage.cpp" line="+32"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/GamePage.cpp" line="+34"/>
         <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
         <translation>En Steam, haz clic derecho en Galvorin Everline en tu biblioteca y luego en Administrar y Ver archivos locales. Se abrirá la carpeta que contiene Galvorin3.app. Si el juego aún no está instalado, instálalo primero con Steam en este Mac.</translation>
     </message>
@@ -175,7 +175,27 @@
 <context>
     <name>GameResult</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/GameResult.cpp" line="+26"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/GameResult.cpp" line="+33"/>
+        <source>Ready</source>
+        <extracomment>The icon beside a copy of the game the port can use, as a screen reader says it.</extracomment>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed</source>
+        <extracomment>The icon beside a copy of the game the port can&apos;t use, as a screen reader says it.</extracomment>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>GameVerdict</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Checks/GameVerdict.cpp" line="+16"/>
+        <source>You don&apos;t have permission to read this copy of the game.</source>
+        <translation>No tienes permiso para leer esta copia del juego.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>That isn&apos;t the Mac version of Galvorin Everline.</source>
         <translation>Esta no es la versión para Mac de Galvorin Everline.</translation>
     </message>
@@ -190,7 +210,12 @@
         <translation>¡Encontrado! Es la versión correcta del juego.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>El programa Galvorin3 está dentro, pero tu cuenta no tiene permiso para leerlo. En el Finder, selecciona Galvorin3.app y elige Archivo &gt; Obtener información. Abajo a la derecha, haz clic en el candado e introduce el nombre y la contraseña de un administrador; después, en «Compartir y permisos», cambia tu privilegio a «Leer y escribir» (o «Solo lectura») y elige «Aplicar a los ítems incluidos» en el menú de la parte inferior. Luego, vuelve a elegir el juego.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
         <translation>No contiene ningún programa Galvorin3. Elige Galvorin3.app o la carpeta donde lo instaló Steam.</translation>
     </message>
@@ -198,28 +223,6 @@
         <location line="+2"/>
         <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
         <translation>El port solo funciona con la versión de Steam para Mac (de Movra). Las copias de otras tiendas y la versión de Windows son compilaciones distintas. Si Steam muestra una actualización del juego, deja que termine y vuelve a elegir el juego.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Ready</source>
-        <extracomment>The icon beside a copy of the game the port can use, as a screen reader says it.</extracomment>
-        <translation>Listo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Failed</source>
-        <extracomment>The icon beside a copy of the game the port can&apos;t use, as a screen reader says it.</extracomment>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <location line="-38"/>
-        <source>You don&apos;t have permission to read this copy of the game.</source>
-        <translation>No tienes permiso para leer esta copia del juego.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
-        <translation>El programa Galvorin3 está dentro, pero tu cuenta no tiene permiso para leerlo. En el Finder, selecciona Galvorin3.app y elige Archivo &gt; Obtener información. Abajo a la derecha, haz clic en el candado e introduce el nombre y la contraseña de un administrador; después, en «Compartir y permisos», cambia tu privilegio a «Leer y escribir» (o «Solo lectura») y elige «Aplicar a los ítems incluidos» en el menú de la parte inferior. Luego, vuelve a elegir el juego.</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1185,169 @@
         <source>Stopped</source>
         <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
         <translation>Detenido</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+25"/>
+        <source>Run %1 --help to see the options.</source>
+        <translation>Ejecuta %1 --help para ver las opciones.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>This installer runs from the port&apos;s checkout, %1, which is its code folder: --code-folder can&apos;t change it.</source>
+        <translation>Este instalador se ejecuta desde la copia del port, %1, que es su carpeta del código: --code-folder no puede cambiarla.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
+        <translation>Convierte tu copia de Steam de Galvorin Everline en una app para Mac con chip de Apple. Sin --install ni --check, abre la ventana del instalador.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Install the game from the Terminal, without a window.</source>
+        <translation>Instalar el juego desde Terminal, sin ventana.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this Mac&apos;s requirements, print them and end.</source>
+        <translation>Comprobar los requisitos de este Mac, mostrarlos y terminar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game to convert: Galvorin3.app, or the folder Steam installed it in. By default the one the last install used, or Steam&apos;s copy.</source>
+        <translation>El juego que se convierte: Galvorin3.app, o la carpeta en la que Steam lo instaló. Por omisión, el de la última instalación, o la copia de Steam.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder the port is downloaded and built in. By default the one the last install used.</source>
+        <translation>La carpeta en la que se descarga y compila el port. Por omisión, la de la última instalación.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Don&apos;t install FFmpeg, for the game&apos;s videos, with Homebrew.</source>
+        <translation>No instalar FFmpeg, para los vídeos del juego, con Homebrew.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leave the app in the code folder&apos;s build folder instead of copying it into Applications.</source>
+        <translation>Dejar la app en la carpeta de compilación de la carpeta del código en lugar de copiarla en Aplicaciones.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rehearse the install on a simulated Mac inside SANDBOX (see ./run).</source>
+        <translation>Ensayar la instalación en un Mac simulado dentro de SANDBOX (consulta ./run).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Unexpected argument: %1</source>
+        <translation>Argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose one of --install and --check.</source>
+        <translation>Elige entre --install y --check.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--%1 goes with --install.</source>
+        <translation>--%1 va con --install.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalRun.cpp" line="+38"/>
+        <source>Met: %1. %2</source>
+        <extracomment>A requirement of the Mac that it meets: its title (%1) and what the check found (%2, a sentence).</extracomment>
+        <translation>Cumplido: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning: %1. %2</source>
+        <extracomment>A requirement the Mac meets only in part, which doesn&apos;t stop the install: its title (%1) and what to know (%2).</extracomment>
+        <translation>Aviso: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Missing: %1. %2</source>
+        <extracomment>A requirement the Mac doesn&apos;t meet: its title (%1) and what to do about it (%2, a sentence).</extracomment>
+        <translation>Falta: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t check: %1. %2</source>
+        <extracomment>A requirement whose check couldn&apos;t finish: its title (%1) and what happened (%2, a sentence).</extracomment>
+        <translation>No se pudo comprobar: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Done: %1 (%2)</source>
+        <extracomment>A step of the install that is finished (%1, its title), and how long it took (%2, as 1:05).</extracomment>
+        <translation>Hecho: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed: %1 (%2)</source>
+        <extracomment>A step of the install that went wrong (%1, its title), and how long it ran (%2, as 1:05).</extracomment>
+        <translation>Error: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped: %1 (%2)</source>
+        <extracomment>A step of the install that Control-C stopped (%1, its title), and how long it ran (%2, as 1:05).</extracomment>
+        <translation>Detenido: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>This Mac doesn&apos;t meet the requirements above yet.</source>
+        <translation>Este Mac aún no cumple los requisitos de arriba.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>There&apos;s no copy of Galvorin Everline in your Steam libraries. Name the game with --game PATH.</source>
+        <translation>No hay ninguna copia de Galvorin Everline en tus bibliotecas de Steam. Indica el juego con --game PATH.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Started: %1</source>
+        <extracomment>A step of the install has begun; %1 is its title.</extracomment>
+        <translation>Iniciado: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1% · %2</source>
+        <extracomment>The install&apos;s progress line: how far it has got (%1 percent), the step that runs (%2, its title) and what that step says (%3).</extracomment>
+        <translation>%1 % · %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1% · %2 · %3</source>
+        <translation>%1 % · %2 · %3</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The install is done: the app is at %1.</source>
+        <translation>La instalación ha terminado: la app está en %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The install is done.</source>
+        <translation>La instalación ha terminado.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+25"/>
+        <source>You stopped the install. Run the same command again to pick up where it left off.</source>
+        <translation>Has detenido la instalación. Ejecuta el mismo comando otra vez para continuar donde se quedó.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The whole log is in %1.</source>
+        <translation>El registro completo está en %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Stopping the install… Press Control-C again to end at once.</source>
+        <translation>Deteniendo la instalación… Pulsa Control-C otra vez para terminar en el acto.</translation>
     </message>
 </context>
 <context>

@@ -147,7 +147,7 @@
 <context>
     <name>GamePage</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/GamePage.cpp" line="+32"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/GamePage.cpp" line="+34"/>
         <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
         <translation>Steam 라이브러리에서 Galvorin Everline을 오른쪽 클릭한 다음 관리, 로컬 파일 보기를 선택하십시오. Galvorin3.app이 들어 있는 폴더가 열립니다. 게임이 아직 설치되지 않았다면 먼저 이 Mac의 Steam에서 설치하십시오.</translation>
     </message>
@@ -175,7 +175,27 @@
 <context>
     <name>GameResult</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/GameResult.cpp" line="+26"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/GameResult.cpp" line="+33"/>
+        <source>Ready</source>
+        <extracomment>The icon beside a copy of the game the port can use, as a screen reader says it.</extracomment>
+        <translation>준비됨</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed</source>
+        <extracomment>The icon beside a copy of the game the port can&apos;t use, as a screen reader says it.</extracomment>
+        <translation>실패</translation>
+    </message>
+</context>
+<context>
+    <name>GameVerdict</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Checks/GameVerdict.cpp" line="+16"/>
+        <source>You don&apos;t have permission to read this copy of the game.</source>
+        <translation>이 게임 사본을 읽을 권한이 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>That isn&apos;t the Mac version of Galvorin Everline.</source>
         <translation>Galvorin Everline의 Mac 버전이 아닙니다.</translation>
     </message>
@@ -190,7 +210,12 @@
         <translation>찾았습니다! 올바른 버전의 게임입니다.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Galvorin3 프로그램이 안에 있지만 사용자 계정에 읽기 권한이 없습니다. Finder에서 Galvorin3.app을 선택하고 파일 &gt; 정보 가져오기를 선택하십시오. 오른쪽 아래의 자물쇠를 클릭하고 관리자 이름과 암호를 입력한 다음, 공유 및 권한에서 자신의 권한을 ‘읽기 및 쓰기’(또는 ‘읽기 전용’)로 설정하고 아래쪽 메뉴에서 ‘포함된 항목에 적용’을 선택하십시오. 그런 다음 게임을 다시 선택하십시오.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
         <translation>안에 Galvorin3 프로그램이 없습니다. Galvorin3.app이나 Steam이 게임을 설치한 폴더를 선택하십시오.</translation>
     </message>
@@ -198,28 +223,6 @@
         <location line="+2"/>
         <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
         <translation>이 포트는 Steam의 Mac용 버전(Movra 배급)에서만 작동합니다. 다른 스토어의 사본과 Windows 버전은 다른 빌드입니다. Steam에 게임 업데이트가 보이면 끝날 때까지 기다린 다음 게임을 다시 선택하십시오.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Ready</source>
-        <extracomment>The icon beside a copy of the game the port can use, as a screen reader says it.</extracomment>
-        <translation>준비됨</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Failed</source>
-        <extracomment>The icon beside a copy of the game the port can&apos;t use, as a screen reader says it.</extracomment>
-        <translation>실패</translation>
-    </message>
-    <message>
-        <location line="-38"/>
-        <source>You don&apos;t have permission to read this copy of the game.</source>
-        <translation>이 게임 사본을 읽을 권한이 없습니다.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Galvorin3 프로그램이 안에 있지만 사용자 계정에 읽기 권한이 없습니다. Finder에서 Galvorin3.app을 선택하고 파일 &gt; 정보 가져오기를 선택하십시오. 오른쪽 아래의 자물쇠를 클릭하고 관리자 이름과 암호를 입력한 다음, 공유 및 권한에서 자신의 권한을 ‘읽기 및 쓰기’(또는 ‘읽기 전용’)로 설정하고 아래쪽 메뉴에서 ‘포함된 항목에 적용’을 선택하십시오. 그런 다음 게임을 다시 선택하십시오.</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1184,169 @@
         <source>Stopped</source>
         <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
         <translation>중단됨</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+25"/>
+        <source>Run %1 --help to see the options.</source>
+        <translation>옵션을 보려면 %1 --help를 실행하십시오.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>This installer runs from the port&apos;s checkout, %1, which is its code folder: --code-folder can&apos;t change it.</source>
+        <translation>이 설치 프로그램은 포트의 체크아웃(%1)에서 실행되며, 그곳이 코드 폴더입니다. --code-folder로 바꿀 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
+        <translation>Steam에 있는 Galvorin Everline을 Apple 칩이 탑재된 Mac용 앱으로 바꿉니다. --install이나 --check 없이 실행하면 설치 프로그램 윈도우가 열립니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Install the game from the Terminal, without a window.</source>
+        <translation>윈도우 없이 터미널에서 게임을 설치합니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this Mac&apos;s requirements, print them and end.</source>
+        <translation>이 Mac의 요구 사항을 확인해 출력하고 종료합니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game to convert: Galvorin3.app, or the folder Steam installed it in. By default the one the last install used, or Steam&apos;s copy.</source>
+        <translation>변환할 게임: Galvorin3.app 또는 Steam이 게임을 설치한 폴더. 기본값은 마지막 설치에서 사용한 게임 또는 Steam에 있는 사본입니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder the port is downloaded and built in. By default the one the last install used.</source>
+        <translation>포트를 다운로드하고 빌드할 폴더. 기본값은 마지막 설치에서 사용한 폴더입니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Don&apos;t install FFmpeg, for the game&apos;s videos, with Homebrew.</source>
+        <translation>게임 동영상용 FFmpeg를 Homebrew로 설치하지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leave the app in the code folder&apos;s build folder instead of copying it into Applications.</source>
+        <translation>앱을 응용 프로그램 폴더에 복사하지 않고 코드 폴더의 빌드 폴더에 둡니다.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rehearse the install on a simulated Mac inside SANDBOX (see ./run).</source>
+        <translation>SANDBOX 안의 시뮬레이션된 Mac에서 설치를 리허설합니다(./run 참고).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Unexpected argument: %1</source>
+        <translation>예상하지 못한 인수: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose one of --install and --check.</source>
+        <translation>--install과 --check 중 하나를 선택하십시오.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--%1 goes with --install.</source>
+        <translation>--%1은(는) --install과 함께 사용합니다.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalRun.cpp" line="+38"/>
+        <source>Met: %1. %2</source>
+        <extracomment>A requirement of the Mac that it meets: its title (%1) and what the check found (%2, a sentence).</extracomment>
+        <translation>충족: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning: %1. %2</source>
+        <extracomment>A requirement the Mac meets only in part, which doesn&apos;t stop the install: its title (%1) and what to know (%2).</extracomment>
+        <translation>경고: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Missing: %1. %2</source>
+        <extracomment>A requirement the Mac doesn&apos;t meet: its title (%1) and what to do about it (%2, a sentence).</extracomment>
+        <translation>없음: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t check: %1. %2</source>
+        <extracomment>A requirement whose check couldn&apos;t finish: its title (%1) and what happened (%2, a sentence).</extracomment>
+        <translation>확인할 수 없음: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Done: %1 (%2)</source>
+        <extracomment>A step of the install that is finished (%1, its title), and how long it took (%2, as 1:05).</extracomment>
+        <translation>완료: %1(%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed: %1 (%2)</source>
+        <extracomment>A step of the install that went wrong (%1, its title), and how long it ran (%2, as 1:05).</extracomment>
+        <translation>실패: %1(%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped: %1 (%2)</source>
+        <extracomment>A step of the install that Control-C stopped (%1, its title), and how long it ran (%2, as 1:05).</extracomment>
+        <translation>중단됨: %1(%2)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>This Mac doesn&apos;t meet the requirements above yet.</source>
+        <translation>이 Mac은 아직 위의 요구 사항을 충족하지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>There&apos;s no copy of Galvorin Everline in your Steam libraries. Name the game with --game PATH.</source>
+        <translation>Steam 라이브러리에 Galvorin Everline 사본이 없습니다. --game PATH로 게임을 지정하십시오.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Started: %1</source>
+        <extracomment>A step of the install has begun; %1 is its title.</extracomment>
+        <translation>시작: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1% · %2</source>
+        <extracomment>The install&apos;s progress line: how far it has got (%1 percent), the step that runs (%2, its title) and what that step says (%3).</extracomment>
+        <translation>%1% · %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1% · %2 · %3</source>
+        <translation>%1% · %2 · %3</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The install is done: the app is at %1.</source>
+        <translation>설치가 완료되었습니다. 앱은 %1에 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The install is done.</source>
+        <translation>설치가 완료되었습니다.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+25"/>
+        <source>You stopped the install. Run the same command again to pick up where it left off.</source>
+        <translation>설치를 중단했습니다. 같은 명령을 다시 실행하면 멈춘 곳부터 이어서 진행합니다.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The whole log is in %1.</source>
+        <translation>전체 로그는 %1에 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Stopping the install… Press Control-C again to end at once.</source>
+        <translation>설치를 중단하는 중… 바로 종료하려면 Control-C를 다시 누르십시오.</translation>
     </message>
 </context>
 <context>

@@ -147,7 +147,7 @@
 <context>
     <name>GamePage</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/GamePage.cpp" line="+32"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/GamePage.cpp" line="+34"/>
         <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
         <translation>W Steamie kliknij prawym przyciskiem Galvorin Everline w bibliotece, a potem wybierz Zarządzaj &gt; Przeglądaj pliki lokalne. Otworzy się folder z Galvorin3.app. Jeśli gra nie jest jeszcze zainstalowana, najpierw zainstaluj ją przez Steam na tym Macu.</translation>
     </message>
@@ -175,7 +175,27 @@
 <context>
     <name>GameResult</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/GameResult.cpp" line="+26"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/GameResult.cpp" line="+33"/>
+        <source>Ready</source>
+        <extracomment>The icon beside a copy of the game the port can use, as a screen reader says it.</extracomment>
+        <translation>Gotowe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed</source>
+        <extracomment>The icon beside a copy of the game the port can&apos;t use, as a screen reader says it.</extracomment>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>GameVerdict</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Checks/GameVerdict.cpp" line="+16"/>
+        <source>You don&apos;t have permission to read this copy of the game.</source>
+        <translation>Nie masz uprawnień do odczytu tej kopii gry.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>That isn&apos;t the Mac version of Galvorin Everline.</source>
         <translation>To nie jest wersja Galvorin Everline na Maca.</translation>
     </message>
@@ -190,7 +210,12 @@
         <translation>Znaleziono! To właściwa wersja gry.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Program Galvorin3 jest w środku, ale twoje konto nie ma prawa go odczytać. W Finderze zaznacz Galvorin3.app i wybierz Plik &gt; Pokaż info. Kliknij w kłódkę w prawym dolnym rogu i wprowadź nazwę i hasło administratora, a następnie w sekcji „Udostępnianie i uprawnienia” ustaw dla siebie „Odczyt i zapis” (lub „Tylko odczyt”) i wybierz „Zastosuj do elementów zawartych” z menu na dole. Potem wybierz grę ponownie.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
         <translation>W środku nie ma programu Galvorin3. Wybierz Galvorin3.app albo folder, w którym zainstalował ją Steam.</translation>
     </message>
@@ -198,28 +223,6 @@
         <location line="+2"/>
         <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
         <translation>Port działa tylko z wersją na Maca ze Steam (wydawca: Movra). Kopie z innych sklepów i wersja na Windows to inne wydania. Jeśli Steam pokazuje aktualizację gry, poczekaj, aż się zakończy, a potem wybierz grę ponownie.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Ready</source>
-        <extracomment>The icon beside a copy of the game the port can use, as a screen reader says it.</extracomment>
-        <translation>Gotowe</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Failed</source>
-        <extracomment>The icon beside a copy of the game the port can&apos;t use, as a screen reader says it.</extracomment>
-        <translation>Błąd</translation>
-    </message>
-    <message>
-        <location line="-38"/>
-        <source>You don&apos;t have permission to read this copy of the game.</source>
-        <translation>Nie masz uprawnień do odczytu tej kopii gry.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Program Galvorin3 jest w środku, ale twoje konto nie ma prawa go odczytać. W Finderze zaznacz Galvorin3.app i wybierz Plik &gt; Pokaż info. Kliknij w kłódkę w prawym dolnym rogu i wprowadź nazwę i hasło administratora, a następnie w sekcji „Udostępnianie i uprawnienia” ustaw dla siebie „Odczyt i zapis” (lub „Tylko odczyt”) i wybierz „Zastosuj do elementów zawartych” z menu na dole. Potem wybierz grę ponownie.</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1186,169 @@
         <source>Stopped</source>
         <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
         <translation>Zatrzymano</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+25"/>
+        <source>Run %1 --help to see the options.</source>
+        <translation>Uruchom %1 --help, aby zobaczyć opcje.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>This installer runs from the port&apos;s checkout, %1, which is its code folder: --code-folder can&apos;t change it.</source>
+        <translation>Ten instalator działa z kopii roboczej portu, %1, która jest jego folderem na kod: --code-folder nie może go zmienić.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
+        <translation>Zamienia twoją kopię Galvorin Everline ze Steam w aplikację dla Maców z procesorem Apple. Bez --install ani --check otwiera okno instalatora.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Install the game from the Terminal, without a window.</source>
+        <translation>Zainstaluj grę z Terminala, bez okna.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this Mac&apos;s requirements, print them and end.</source>
+        <translation>Sprawdź wymagania tego Maca, wypisz je i zakończ.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game to convert: Galvorin3.app, or the folder Steam installed it in. By default the one the last install used, or Steam&apos;s copy.</source>
+        <translation>Gra do przekształcenia: Galvorin3.app albo folder, w którym zainstalował ją Steam. Domyślnie ta z ostatniej instalacji albo kopia ze Steam.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder the port is downloaded and built in. By default the one the last install used.</source>
+        <translation>Folder, do którego port jest pobierany i w którym jest budowany. Domyślnie ten z ostatniej instalacji.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Don&apos;t install FFmpeg, for the game&apos;s videos, with Homebrew.</source>
+        <translation>Nie instaluj przez Homebrew FFmpeg do filmów z gry.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leave the app in the code folder&apos;s build folder instead of copying it into Applications.</source>
+        <translation>Zostaw aplikację w folderze kompilacji w folderze na kod zamiast kopiować ją do folderu Aplikacje.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rehearse the install on a simulated Mac inside SANDBOX (see ./run).</source>
+        <translation>Przećwicz instalację na symulowanym Macu w folderze SANDBOX (zobacz ./run).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Unexpected argument: %1</source>
+        <translation>Nieoczekiwany argument: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose one of --install and --check.</source>
+        <translation>Wybierz --install albo --check.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--%1 goes with --install.</source>
+        <translation>--%1 działa tylko z --install.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalRun.cpp" line="+38"/>
+        <source>Met: %1. %2</source>
+        <extracomment>A requirement of the Mac that it meets: its title (%1) and what the check found (%2, a sentence).</extracomment>
+        <translation>Spełnione: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning: %1. %2</source>
+        <extracomment>A requirement the Mac meets only in part, which doesn&apos;t stop the install: its title (%1) and what to know (%2).</extracomment>
+        <translation>Ostrzeżenie: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Missing: %1. %2</source>
+        <extracomment>A requirement the Mac doesn&apos;t meet: its title (%1) and what to do about it (%2, a sentence).</extracomment>
+        <translation>Niespełnione: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t check: %1. %2</source>
+        <extracomment>A requirement whose check couldn&apos;t finish: its title (%1) and what happened (%2, a sentence).</extracomment>
+        <translation>Nie udało się sprawdzić: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Done: %1 (%2)</source>
+        <extracomment>A step of the install that is finished (%1, its title), and how long it took (%2, as 1:05).</extracomment>
+        <translation>Gotowe: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed: %1 (%2)</source>
+        <extracomment>A step of the install that went wrong (%1, its title), and how long it ran (%2, as 1:05).</extracomment>
+        <translation>Niepowodzenie: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped: %1 (%2)</source>
+        <extracomment>A step of the install that Control-C stopped (%1, its title), and how long it ran (%2, as 1:05).</extracomment>
+        <translation>Zatrzymano: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>This Mac doesn&apos;t meet the requirements above yet.</source>
+        <translation>Ten Mac nie spełnia jeszcze powyższych wymagań.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>There&apos;s no copy of Galvorin Everline in your Steam libraries. Name the game with --game PATH.</source>
+        <translation>W twoich bibliotekach Steam nie ma kopii Galvorin Everline. Wskaż grę za pomocą --game PATH.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Started: %1</source>
+        <extracomment>A step of the install has begun; %1 is its title.</extracomment>
+        <translation>Rozpoczęto: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1% · %2</source>
+        <extracomment>The install&apos;s progress line: how far it has got (%1 percent), the step that runs (%2, its title) and what that step says (%3).</extracomment>
+        <translation>%1% · %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1% · %2 · %3</source>
+        <translation>%1% · %2 · %3</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The install is done: the app is at %1.</source>
+        <translation>Instalacja zakończona: aplikacja jest w %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The install is done.</source>
+        <translation>Instalacja zakończona.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+25"/>
+        <source>You stopped the install. Run the same command again to pick up where it left off.</source>
+        <translation>Zatrzymano instalację. Uruchom to samo polecenie ponownie, aby wznowić ją od miejsca, w którym została przerwana.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The whole log is in %1.</source>
+        <translation>Cały dziennik jest w %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Stopping the install… Press Control-C again to end at once.</source>
+        <translation>Zatrzymywanie instalacji… Naciśnij ponownie Control-C, aby zakończyć od razu.</translation>
     </message>
 </context>
 <context>

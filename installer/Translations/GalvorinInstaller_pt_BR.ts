@@ -147,7 +147,7 @@
 <context>
     <name>GamePage</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/GamePage.cpp" line="+32"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/GamePage.cpp" line="+34"/>
         <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
         <translation>No Steam, clique com o botão direito em Galvorin Everline na sua biblioteca, depois em Gerenciar e em Procurar arquivos locais. Isso abre a pasta que contém o Galvorin3.app. Se o jogo ainda não estiver instalado, instale-o primeiro pelo Steam neste Mac.</translation>
     </message>
@@ -175,7 +175,27 @@
 <context>
     <name>GameResult</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/GameResult.cpp" line="+26"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/GameResult.cpp" line="+33"/>
+        <source>Ready</source>
+        <extracomment>The icon beside a copy of the game the port can use, as a screen reader says it.</extracomment>
+        <translation>Pronto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed</source>
+        <extracomment>The icon beside a copy of the game the port can&apos;t use, as a screen reader says it.</extracomment>
+        <translation>Falhou</translation>
+    </message>
+</context>
+<context>
+    <name>GameVerdict</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Checks/GameVerdict.cpp" line="+16"/>
+        <source>You don&apos;t have permission to read this copy of the game.</source>
+        <translation>Você não tem permissão para ler esta cópia do jogo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>That isn&apos;t the Mac version of Galvorin Everline.</source>
         <translation>Esta não é a versão para Mac de Galvorin Everline.</translation>
     </message>
@@ -190,7 +210,12 @@
         <translation>Achei! Esta é a versão certa do jogo.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>O programa Galvorin3 está dentro dele, mas sua conta não tem permissão para lê-lo. No Finder, selecione Galvorin3.app e escolha Arquivo &gt; Obter Informações. No canto inferior direito, clique no cadeado e digite o nome e a senha de um administrador; depois, em Compartilhamento e Permissões, mude o seu privilégio para “Ler e Gravar” (ou “Somente Leitura”) e escolha “Aplicar aos itens inclusos” no menu da parte de baixo. Em seguida, escolha o jogo de novo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
         <translation>Não há nenhum programa Galvorin3 aqui dentro. Escolha o Galvorin3.app, ou a pasta em que o Steam o instalou.</translation>
     </message>
@@ -198,28 +223,6 @@
         <location line="+2"/>
         <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
         <translation>O port só funciona com a versão do Steam para Mac (da Movra). Cópias de outras lojas e a versão para Windows são builds diferentes. Se o Steam mostrar uma atualização do jogo, deixe terminar e escolha o jogo de novo.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Ready</source>
-        <extracomment>The icon beside a copy of the game the port can use, as a screen reader says it.</extracomment>
-        <translation>Pronto</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Failed</source>
-        <extracomment>The icon beside a copy of the game the port can&apos;t use, as a screen reader says it.</extracomment>
-        <translation>Falhou</translation>
-    </message>
-    <message>
-        <location line="-38"/>
-        <source>You don&apos;t have permission to read this copy of the game.</source>
-        <translation>Você não tem permissão para ler esta cópia do jogo.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
-        <translation>O programa Galvorin3 está dentro dele, mas sua conta não tem permissão para lê-lo. No Finder, selecione Galvorin3.app e escolha Arquivo &gt; Obter Informações. No canto inferior direito, clique no cadeado e digite o nome e a senha de um administrador; depois, em Compartilhamento e Permissões, mude o seu privilégio para “Ler e Gravar” (ou “Somente Leitura”) e escolha “Aplicar aos itens inclusos” no menu da parte de baixo. Em seguida, escolha o jogo de novo.</translation>
     </message>
 </context>
 <context>
@@ -1182,6 +1185,169 @@
         <source>Stopped</source>
         <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
         <translation>Parado</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+25"/>
+        <source>Run %1 --help to see the options.</source>
+        <translation>Execute %1 --help para ver as opções.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>This installer runs from the port&apos;s checkout, %1, which is its code folder: --code-folder can&apos;t change it.</source>
+        <translation>Este instalador roda a partir do checkout do port, %1, que é a pasta do código dele: --code-folder não pode mudá-la.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
+        <translation>Transforma a sua cópia do Galvorin Everline no Steam em um app para Macs com chip da Apple. Sem --install ou --check, ele abre a janela do instalador.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Install the game from the Terminal, without a window.</source>
+        <translation>Instalar o jogo pelo Terminal, sem janela.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this Mac&apos;s requirements, print them and end.</source>
+        <translation>Verificar os requisitos deste Mac, mostrá-los e encerrar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game to convert: Galvorin3.app, or the folder Steam installed it in. By default the one the last install used, or Steam&apos;s copy.</source>
+        <translation>O jogo a converter: Galvorin3.app, ou a pasta em que o Steam o instalou. Por padrão, o da última instalação, ou a cópia do Steam.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder the port is downloaded and built in. By default the one the last install used.</source>
+        <translation>A pasta em que o port é baixado e compilado. Por padrão, a da última instalação.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Don&apos;t install FFmpeg, for the game&apos;s videos, with Homebrew.</source>
+        <translation>Não instalar o FFmpeg, para os vídeos do jogo, com o Homebrew.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leave the app in the code folder&apos;s build folder instead of copying it into Applications.</source>
+        <translation>Deixar o app na pasta de compilação da pasta do código em vez de copiá-lo para Aplicativos.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rehearse the install on a simulated Mac inside SANDBOX (see ./run).</source>
+        <translation>Ensaiar a instalação em um Mac simulado dentro de SANDBOX (veja ./run).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Unexpected argument: %1</source>
+        <translation>Argumento inesperado: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose one of --install and --check.</source>
+        <translation>Escolha --install ou --check.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--%1 goes with --install.</source>
+        <translation>--%1 é usado com --install.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalRun.cpp" line="+38"/>
+        <source>Met: %1. %2</source>
+        <extracomment>A requirement of the Mac that it meets: its title (%1) and what the check found (%2, a sentence).</extracomment>
+        <translation>Atendido: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning: %1. %2</source>
+        <extracomment>A requirement the Mac meets only in part, which doesn&apos;t stop the install: its title (%1) and what to know (%2).</extracomment>
+        <translation>Aviso: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Missing: %1. %2</source>
+        <extracomment>A requirement the Mac doesn&apos;t meet: its title (%1) and what to do about it (%2, a sentence).</extracomment>
+        <translation>Faltando: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t check: %1. %2</source>
+        <extracomment>A requirement whose check couldn&apos;t finish: its title (%1) and what happened (%2, a sentence).</extracomment>
+        <translation>Não foi possível verificar: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Done: %1 (%2)</source>
+        <extracomment>A step of the install that is finished (%1, its title), and how long it took (%2, as 1:05).</extracomment>
+        <translation>Concluído: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed: %1 (%2)</source>
+        <extracomment>A step of the install that went wrong (%1, its title), and how long it ran (%2, as 1:05).</extracomment>
+        <translation>Falhou: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped: %1 (%2)</source>
+        <extracomment>A step of the install that Control-C stopped (%1, its title), and how long it ran (%2, as 1:05).</extracomment>
+        <translation>Parado: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>This Mac doesn&apos;t meet the requirements above yet.</source>
+        <translation>Este Mac ainda não atende aos requisitos acima.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>There&apos;s no copy of Galvorin Everline in your Steam libraries. Name the game with --game PATH.</source>
+        <translation>Não há nenhuma cópia do Galvorin Everline nas suas bibliotecas do Steam. Indique o jogo com --game PATH.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Started: %1</source>
+        <extracomment>A step of the install has begun; %1 is its title.</extracomment>
+        <translation>Iniciado: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1% · %2</source>
+        <extracomment>The install&apos;s progress line: how far it has got (%1 percent), the step that runs (%2, its title) and what that step says (%3).</extracomment>
+        <translation>%1% · %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1% · %2 · %3</source>
+        <translation>%1% · %2 · %3</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The install is done: the app is at %1.</source>
+        <translation>A instalação terminou: o app está em %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The install is done.</source>
+        <translation>A instalação terminou.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+25"/>
+        <source>You stopped the install. Run the same command again to pick up where it left off.</source>
+        <translation>Você parou a instalação. Execute o mesmo comando de novo para continuar de onde parou.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The whole log is in %1.</source>
+        <translation>O registro completo está em %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Stopping the install… Press Control-C again to end at once.</source>
+        <translation>Parando a instalação… Pressione Control-C de novo para encerrar na hora.</translation>
     </message>
 </context>
 <context>

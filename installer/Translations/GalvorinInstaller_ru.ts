@@ -147,7 +147,7 @@
 <context>
     <name>GamePage</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/GamePage.cpp" line="+32"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/GamePage.cpp" line="+34"/>
         <source>In Steam, right-click Galvorin Everline in your library, then Manage, then Browse local files. That opens the folder with Galvorin3.app in it. If the game isn&apos;t installed yet, install it in Steam on this Mac first.</source>
         <translation>В Steam щёлкните правой кнопкой мыши Galvorin Everline в библиотеке, затем выберите «Управление» и «Просмотреть локальные файлы». Откроется папка с Galvorin3.app. Если игра ещё не установлена, сначала установите её через Steam на этом Mac.</translation>
     </message>
@@ -175,7 +175,27 @@
 <context>
     <name>GameResult</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/GameResult.cpp" line="+26"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/GameResult.cpp" line="+33"/>
+        <source>Ready</source>
+        <extracomment>The icon beside a copy of the game the port can use, as a screen reader says it.</extracomment>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed</source>
+        <extracomment>The icon beside a copy of the game the port can&apos;t use, as a screen reader says it.</extracomment>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>GameVerdict</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/Checks/GameVerdict.cpp" line="+16"/>
+        <source>You don&apos;t have permission to read this copy of the game.</source>
+        <translation>У вас нет прав на чтение этой копии игры.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>That isn&apos;t the Mac version of Galvorin Everline.</source>
         <translation>Это не версия Galvorin Everline для Mac.</translation>
     </message>
@@ -190,7 +210,12 @@
         <translation>Игра найдена! Это нужная версия.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+6"/>
+        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
+        <translation>Программа Galvorin3 внутри есть, но у вашей учётной записи нет права на её чтение. В Finder выделите Galvorin3.app и выберите «Файл» &gt; «Свойства». Нажмите на замок в правом нижнем углу и введите имя и пароль администратора, затем в разделе «Общий доступ и права доступа» установите для себя «Чтение и запись» (или «Только чтение») и в меню внизу выберите «Применить к вложенным объектам». После этого снова выберите игру.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>There&apos;s no Galvorin3 program inside it. Choose Galvorin3.app, or the folder Steam installed it in.</source>
         <translation>Внутри нет программы Galvorin3. Выберите Galvorin3.app или папку, в которую её установил Steam.</translation>
     </message>
@@ -198,28 +223,6 @@
         <location line="+2"/>
         <source>The port only works with the Steam version for Mac (by Movra). Copies from other stores, and the Windows version, are different builds. If Steam shows an update for the game, let it finish, then choose the game again.</source>
         <translation>Порт работает только с версией для Mac из Steam (от Movra). Копии из других магазинов и версия для Windows — это другие сборки. Если Steam показывает обновление игры, дождитесь его окончания и снова выберите игру.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Ready</source>
-        <extracomment>The icon beside a copy of the game the port can use, as a screen reader says it.</extracomment>
-        <translation>Готово</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Failed</source>
-        <extracomment>The icon beside a copy of the game the port can&apos;t use, as a screen reader says it.</extracomment>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <location line="-38"/>
-        <source>You don&apos;t have permission to read this copy of the game.</source>
-        <translation>У вас нет прав на чтение этой копии игры.</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The Galvorin3 program is inside it, but your account isn&apos;t allowed to read it. In the Finder, select Galvorin3.app and choose File &gt; Get Info. At the bottom right, click the lock and enter an administrator&apos;s name and password. Under Sharing &amp; Permissions, set your privilege to Read &amp; Write (or Read only), then choose Apply to Enclosed Items from the menu at the bottom. Then choose the game again.</source>
-        <translation>Программа Galvorin3 внутри есть, но у вашей учётной записи нет права на её чтение. В Finder выделите Galvorin3.app и выберите «Файл» &gt; «Свойства». Нажмите на замок в правом нижнем углу и введите имя и пароль администратора, затем в разделе «Общий доступ и права доступа» установите для себя «Чтение и запись» (или «Только чтение») и в меню внизу выберите «Применить к вложенным объектам». После этого снова выберите игру.</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1186,169 @@
         <source>Stopped</source>
         <extracomment>A step the user&apos;s Stop ended, as a screen reader says it.</extracomment>
         <translation>Остановлено</translation>
+    </message>
+</context>
+<context>
+    <name>Terminal</name>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+25"/>
+        <source>Run %1 --help to see the options.</source>
+        <translation>Запустите %1 --help, чтобы увидеть параметры.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>This installer runs from the port&apos;s checkout, %1, which is its code folder: --code-folder can&apos;t change it.</source>
+        <translation>Этот установщик запущен из рабочей копии порта, %1, и это его папка кода: --code-folder не может её изменить.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
+        <translation>Превращает вашу копию Galvorin Everline из Steam в приложение для Mac с чипом Apple. Без --install или --check открывает окно установщика.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Install the game from the Terminal, without a window.</source>
+        <translation>Установить игру из Терминала, без окна.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check this Mac&apos;s requirements, print them and end.</source>
+        <translation>Проверить требования этого Mac, вывести их и завершить работу.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The game to convert: Galvorin3.app, or the folder Steam installed it in. By default the one the last install used, or Steam&apos;s copy.</source>
+        <translation>Игра для преобразования: Galvorin3.app или папка, в которую её установил Steam. По умолчанию — игра последней установки или копия из Steam.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder the port is downloaded and built in. By default the one the last install used.</source>
+        <translation>Папка, в которую загружается и в которой собирается порт. По умолчанию — папка последней установки.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Don&apos;t install FFmpeg, for the game&apos;s videos, with Homebrew.</source>
+        <translation>Не устанавливать через Homebrew FFmpeg для видео игры.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leave the app in the code folder&apos;s build folder instead of copying it into Applications.</source>
+        <translation>Оставить приложение в папке сборки внутри папки кода, не копируя его в «Программы».</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Rehearse the install on a simulated Mac inside SANDBOX (see ./run).</source>
+        <translation>Отрепетировать установку на имитации Mac в папке SANDBOX (см. ./run).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Unexpected argument: %1</source>
+        <translation>Неожиданный аргумент: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose one of --install and --check.</source>
+        <translation>Выберите либо --install, либо --check.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--%1 goes with --install.</source>
+        <translation>--%1 используется только с --install.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalRun.cpp" line="+38"/>
+        <source>Met: %1. %2</source>
+        <extracomment>A requirement of the Mac that it meets: its title (%1) and what the check found (%2, a sentence).</extracomment>
+        <translation>Выполнено: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning: %1. %2</source>
+        <extracomment>A requirement the Mac meets only in part, which doesn&apos;t stop the install: its title (%1) and what to know (%2).</extracomment>
+        <translation>Предупреждение: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Missing: %1. %2</source>
+        <extracomment>A requirement the Mac doesn&apos;t meet: its title (%1) and what to do about it (%2, a sentence).</extracomment>
+        <translation>Не выполнено: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t check: %1. %2</source>
+        <extracomment>A requirement whose check couldn&apos;t finish: its title (%1) and what happened (%2, a sentence).</extracomment>
+        <translation>Не удалось проверить: %1. %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Done: %1 (%2)</source>
+        <extracomment>A step of the install that is finished (%1, its title), and how long it took (%2, as 1:05).</extracomment>
+        <translation>Готово: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed: %1 (%2)</source>
+        <extracomment>A step of the install that went wrong (%1, its title), and how long it ran (%2, as 1:05).</extracomment>
+        <translation>Ошибка: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped: %1 (%2)</source>
+        <extracomment>A step of the install that Control-C stopped (%1, its title), and how long it ran (%2, as 1:05).</extracomment>
+        <translation>Остановлено: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>This Mac doesn&apos;t meet the requirements above yet.</source>
+        <translation>Этот Mac пока не соответствует требованиям выше.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>There&apos;s no copy of Galvorin Everline in your Steam libraries. Name the game with --game PATH.</source>
+        <translation>В ваших библиотеках Steam нет копии Galvorin Everline. Укажите игру с помощью --game PATH.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Started: %1</source>
+        <extracomment>A step of the install has begun; %1 is its title.</extracomment>
+        <translation>Начато: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1% · %2</source>
+        <extracomment>The install&apos;s progress line: how far it has got (%1 percent), the step that runs (%2, its title) and what that step says (%3).</extracomment>
+        <translation>%1 % · %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1% · %2 · %3</source>
+        <translation>%1 % · %2 · %3</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The install is done: the app is at %1.</source>
+        <translation>Установка завершена: приложение находится в %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The install is done.</source>
+        <translation>Установка завершена.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+25"/>
+        <source>You stopped the install. Run the same command again to pick up where it left off.</source>
+        <translation>Вы остановили установку. Запустите ту же команду ещё раз, чтобы продолжить с того места, где она остановилась.</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>The whole log is in %1.</source>
+        <translation>Полный журнал находится в %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Stopping the install… Press Control-C again to end at once.</source>
+        <translation>Установка останавливается… Нажмите Control-C ещё раз, чтобы завершить сразу.</translation>
     </message>
 </context>
 <context>

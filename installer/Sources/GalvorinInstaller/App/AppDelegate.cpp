@@ -97,12 +97,10 @@ int AppDelegate::askWithMessageBox(const QString& message, const QString& inform
 void AppDelegate::endOnTermination(std::function<void()> quit)
 {
     delete m_termination;
-    m_termination = new TerminationSignal(this);
+    m_termination = new TerminationSignal(SIGTERM, this);
     connect(m_termination, &TerminationSignal::received, this, [this, quit = std::move(quit)] {
         if (m_installer && m_installer->installRun().running()) {
-            // In English, as the log file is.
-            m_installer->stopForQuit(
-                QStringLiteral("The system asked the installer to quit (SIGTERM): stopping the install."));
+            m_installer->stopForQuit(TerminationSignal::sigtermReason);
         }
         quit();
     });

@@ -2,6 +2,8 @@
 #include "App/Language.h"
 #include "App/Launch.h"
 #include "App/MainWindow.h"
+#include "App/Terminal/Terminal.h"
+#include "App/Terminal/TerminalCommand.h"
 #include "Installer/Installer.h"
 
 #include <QApplication>
@@ -10,6 +12,17 @@
 
 int main(int argc, char* argv[])
 {
+    // The Terminal's run needs no display: it is chosen before any QApplication is made.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (TerminalCommand::isAskedFor(arguments)) {
+        QCoreApplication application(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("GalvorinInstaller"));
+        Language::useTheUsersLanguage(QLocale::system().uiLanguages());
+        return Terminal::run(QCoreApplication::arguments(), &Launch::fromArguments);
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("GalvorinInstaller"));
     QApplication::setQuitOnLastWindowClosed(true);

@@ -1,5 +1,7 @@
 #include "Views/Pages/GamePage.h"
 
+#include "Checks/GameVerdict.h"
+
 #include "Views/Controls/Coalescer.h"
 #include "Views/Controls/Disclosure.h"
 #include "Views/Pages/DropZone.h"
@@ -94,9 +96,9 @@ void GamePage::refresh()
         // Said, and the focus on the page (on Choose…, say) goes to it: it is what the user waited for,
         // and the next Tab goes on from it. A focus the window gave elsewhere stays there.
         const GameReport& game = *m_installer.checks().game();
-        const QString explanation = GameResult::explanation(game);
-        m_installer.platform().announce(explanation.isEmpty() ? GameResult::headline(game)
-                                                              : GameResult::headline(game) + QLatin1Char(' ') + explanation);
+        const QString explanation = GameVerdict::explanation(game);
+        m_installer.platform().announce(explanation.isEmpty() ? GameVerdict::headline(game)
+                                                              : GameVerdict::headline(game) + QLatin1Char(' ') + explanation);
         auto* headline = m_status->findChild<QWidget*>("headline");
         if (headline && isAncestorOf(QApplication::focusWidget()))
             headline->setFocus(Qt::OtherFocusReason);

@@ -10,7 +10,4 @@ class GameResult : public QWidget {
 
 public:
     GameResult(const QString& app, const GameReport& game, QWidget* parent = nullptr);
-
-    static QString headline(const GameReport& game);
-    static QString explanation(const GameReport& game);  // empty for the right copy
 };
