@@ -1,8 +1,14 @@
 #include "Installer/ModelText.h"
 
-#include "Checks/EnglishText.h"
+#include <QCoreApplication>
+#include <QStringList>
 
 QString ModelText::shown(const QString& english)
 {
-    return shownEnglishText(english);
+    if (english.isEmpty())
+        return english;
+    QStringList lines = english.split('\n');
+    for (QString& line : lines)
+        line = QCoreApplication::translate("Installer", line.toUtf8().constData());
+    return lines.join('\n');
 }

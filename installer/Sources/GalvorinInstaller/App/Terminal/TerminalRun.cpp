@@ -1,8 +1,8 @@
 #include "App/Terminal/TerminalRun.h"
 
 #include "App/TerminationSignal.h"
-#include "Checks/EnglishText.h"
 #include "Checks/GameVerdict.h"
+#include "Installer/ModelText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -49,7 +49,7 @@ QString requirementLine(const Requirement& requirement)
 // The line that says a step has ended, or none while it has not.
 std::optional<QString> endLine(const Step& step)
 {
-    const QString title = shownEnglishText(step.title);
+    const QString title = ModelText::shown(step.title);
     switch (step.state) {
     case Step::State::done:
     //: A step of the install that is finished (%1, its title), and how long it took (%2, as 1:05).
@@ -116,7 +116,7 @@ void TerminalRun::checked()
         return;
     }
     if (const std::optional<QString> problem = m_installer.choices().codeDirProblem()) {
-        m_output.complain(shownEnglishText(*problem));
+        m_output.complain(ModelText::shown(*problem));
         m_output.complain(m_installer.choices().codeDir());
         finish(failed);
         return;
@@ -160,7 +160,7 @@ void TerminalRun::install()
     // Refused before it began: another install holds the code folder.
     if (!run.running()) {
         m_phase = Phase::over;
-        m_output.complain(shownEnglishText(run.failure().value_or(QString())));
+        m_output.complain(ModelText::shown(run.failure().value_or(QString())));
         finish(failed);
     }
 }
@@ -177,7 +177,7 @@ void TerminalRun::stepsChanged()
         m_shownStates[i] = step.state;
         if (step.state == Step::State::running) {
             //: A step of the install has begun; %1 is its title.
-            m_output.say(clock(step.started) + "  " + Texts::tr("Started: %1").arg(shownEnglishText(step.title)));
+            m_output.say(clock(step.started) + "  " + Texts::tr("Started: %1").arg(ModelText::shown(step.title)));
         } else if (const std::optional<QString> line = endLine(step)) {
             m_output.say(clock(step.finished) + "  " + *line);
             if (!step.note.isEmpty())
@@ -206,7 +206,7 @@ void TerminalRun::showProgress()
     for (const Step& step : run.steps()) {
         if (step.state != Step::State::running)
             continue;
-        const QString title = shownEnglishText(step.title);
+        const QString title = ModelText::shown(step.title);
         //: The install's progress line: how far it has got (%1 percent), the step that runs (%2, its title)
         //: and what that step says (%3).
         m_output.showProgress(step.note.isEmpty() ? Texts::tr("%1% · %2").arg(amount, title)
@@ -240,7 +240,7 @@ void TerminalRun::runEnded()
         finish(stopped);
         return;
     }
-    m_output.complain(shownEnglishText(*run.failure()));
+    m_output.complain(ModelText::shown(*run.failure()));
     m_output.complain(Texts::tr("The whole log is in %1.").arg(m_installer.log().fileURL()));
     finish(failed);
 }
