@@ -748,7 +748,7 @@
         <translation>La compilation ne peut pas se faire dans un dossier dont le chemin contient une tabulation ou un saut de ligne. Choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+40"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+42"/>
         <source>Checking for updates…</source>
         <translation>Recherche de mises à jour…</translation>
     </message>
@@ -793,6 +793,18 @@
         <location line="+3"/>
         <source>The code folder stays: this installer runs from it.</source>
         <translation>Le dossier du code est conservé&#xa0;: ce programme d’installation s’exécute depuis ce dossier.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The app %1 (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>L’app %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The code folder %1, with its build (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>Le dossier du code %1, avec sa compilation (%2)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -900,19 +912,7 @@
 <context>
     <name>RemovalSheet</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+27"/>
-        <source>The app %1 (%2)</source>
-        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
-        <translation>L’app %1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The code folder %1, with its build (%2)</source>
-        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
-        <translation>Le dossier du code %1, avec sa compilation (%2)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+19"/>
         <source>Looking at what goes to the Trash…</source>
         <translation>Recherche de ce qui ira dans la Corbeille…</translation>
     </message>

@@ -747,7 +747,7 @@
         <translation>パスにタブや改行が含まれているフォルダではビルドできません。別のフォルダを選んでください。</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+40"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+42"/>
         <source>Checking for updates…</source>
         <translation>アップデートを確認中…</translation>
     </message>
@@ -792,6 +792,18 @@
         <location line="+3"/>
         <source>The code folder stays: this installer runs from it.</source>
         <translation>コードフォルダは残します：このインストーラはこのフォルダから実行されています。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The app %1 (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>アプリ%1（%2）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The code folder %1, with its build (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>コードフォルダ%1とそのビルド（%2）</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -899,19 +911,7 @@
 <context>
     <name>RemovalSheet</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+27"/>
-        <source>The app %1 (%2)</source>
-        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
-        <translation>アプリ%1（%2）</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The code folder %1, with its build (%2)</source>
-        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
-        <translation>コードフォルダ%1とそのビルド（%2）</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+19"/>
         <source>Looking at what goes to the Trash…</source>
         <translation>ゴミ箱に入れる項目を確認中…</translation>
     </message>

@@ -749,7 +749,7 @@
         <translation>Instalator nie użyje tego pliku blokady, ponieważ nie jest to Twój zwykły plik. Usuń go, a następnie kliknij Spróbuj ponownie:</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+40"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+42"/>
         <source>Checking for updates…</source>
         <translation>Sprawdzanie uaktualnień…</translation>
     </message>
@@ -794,6 +794,18 @@
         <location line="+3"/>
         <source>The code folder stays: this installer runs from it.</source>
         <translation>Folder na kod zostaje: ten instalator jest z niego uruchomiony.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The app %1 (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>Aplikacja %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The code folder %1, with its build (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>Folder na kod %1 wraz z kompilacją (%2)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -901,19 +913,7 @@
 <context>
     <name>RemovalSheet</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+27"/>
-        <source>The app %1 (%2)</source>
-        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
-        <translation>Aplikacja %1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The code folder %1, with its build (%2)</source>
-        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
-        <translation>Folder na kod %1 wraz z kompilacją (%2)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+19"/>
         <source>Looking at what goes to the Trash…</source>
         <translation>Sprawdzanie, co trafi do Kosza…</translation>
     </message>

@@ -749,7 +749,7 @@
         <translation>Сборка невозможна в папке, в пути к которой есть табуляция или перевод строки. Выберите другую папку.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+40"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+42"/>
         <source>Checking for updates…</source>
         <translation>Проверка обновлений…</translation>
     </message>
@@ -794,6 +794,18 @@
         <location line="+3"/>
         <source>The code folder stays: this installer runs from it.</source>
         <translation>Папка кода остаётся: этот установщик запущен из неё.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The app %1 (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>Приложение %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The code folder %1, with its build (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>Папка кода %1 со сборкой (%2)</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -901,19 +913,7 @@
 <context>
     <name>RemovalSheet</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+27"/>
-        <source>The app %1 (%2)</source>
-        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
-        <translation>Приложение %1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The code folder %1, with its build (%2)</source>
-        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
-        <translation>Папка кода %1 со сборкой (%2)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+19"/>
         <source>Looking at what goes to the Trash…</source>
         <translation>Выясняется, что будет перемещено в Корзину…</translation>
     </message>

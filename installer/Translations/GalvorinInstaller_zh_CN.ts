@@ -747,7 +747,7 @@
         <translation>如果文件夹的路径中含有制表符或换行符，则无法在其中构建。请选取另一个文件夹。</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+40"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+42"/>
         <source>Checking for updates…</source>
         <translation>正在检查更新…</translation>
     </message>
@@ -792,6 +792,18 @@
         <location line="+3"/>
         <source>The code folder stays: this installer runs from it.</source>
         <translation>代码文件夹将保留：此安装器正从其中运行。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The app %1 (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>App %1（%2）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The code folder %1, with its build (%2)</source>
+        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
+        <translation>代码文件夹 %1 及其构建内容（%2）</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -899,19 +911,7 @@
 <context>
     <name>RemovalSheet</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+27"/>
-        <source>The app %1 (%2)</source>
-        <extracomment>An item of the list of what goes to the Trash: %1 the app&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
-        <translation>App %1（%2）</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The code folder %1, with its build (%2)</source>
-        <extracomment>An item of the list of what goes to the Trash: %1 the folder&apos;s name, %2 its size (&quot;1.2 GB&quot;).</extracomment>
-        <translation>代码文件夹 %1 及其构建内容（%2）</translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/RemovalSheet.cpp" line="+19"/>
         <source>Looking at what goes to the Trash…</source>
         <translation>正在查看哪些项目将移到废纸篓…</translation>
     </message>

@@ -8,6 +8,8 @@
 #include "Installer/RunLock.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
 
 InstalledGame::InstalledGame(Platform& platform, const Settings& settings, Choices& choices, QObject* parent)
     : QObject(parent), m_platform(platform), m_settings(settings), m_choices(choices),
@@ -66,6 +68,24 @@ QString InstalledGame::sentence(Removal::Kept kept)
         return QCoreApplication::translate("Installer", "The code folder stays: this installer runs from it.");
     }
     return {};
+}
+
+QString InstalledGame::itemLine(const Removal::Item& item)
+{
+    if (item.kept != Removal::Kept::no)
+        return sentence(item.kept);
+    // As the Finder counts: a kilobyte of 1000 bytes.
+    const QString size =
+        item.bytes ? QLocale().formattedDataSize(*item.bytes, 1, QLocale::DataSizeSIFormat) : QString();
+    const QString name = QFileInfo(item.path).fileName();
+    switch (item.kind) {
+    //: An item of the list of what goes to the Trash: %1 the app's name, %2 its size ("1.2 GB").
+    case Removal::Kind::app: return QCoreApplication::translate("Installer", "The app %1 (%2)").arg(name, size);
+    //: An item of the list of what goes to the Trash: %1 the folder's name, %2 its size ("1.2 GB").
+    case Removal::Kind::codeFolder:
+        return QCoreApplication::translate("Installer", "The code folder %1, with its build (%2)").arg(name, size);
+    }
+    return name;
 }
 
 QString InstalledGame::failureSentence() const

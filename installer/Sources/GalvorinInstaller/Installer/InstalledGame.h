@@ -50,6 +50,8 @@ public:
     // (empty before it was asked), and why an item is kept.
     static QString sentence(Update update);
     static QString sentence(Removal::Kept kept);
+    // One item of a removal's list: what goes, with its size, or why it stays.
+    static QString itemLine(const Removal::Item& item);
     // After a removal that failed.
     QString failureSentence() const;
 

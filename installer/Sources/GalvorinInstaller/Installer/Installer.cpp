@@ -30,6 +30,8 @@ Installer::Installer(Platform& platform, Settings settings, QObject* parent)
         connect(m_checks.get(), signal, m_wizard.get(), &Wizard::rulesChanged);
     connect(m_run.get(), &InstallRun::runningChanged, m_wizard.get(), &Wizard::rulesChanged);
     connect(m_run.get(), &InstallRun::ended, this, &Installer::runEnded);
+    // Another code folder may hold no install, or another.
+    connect(m_choices.get(), &Choices::codeDirChanged, m_installed.get(), &InstalledGame::refresh);
     // The game gone, its verdict goes too.
     connect(m_installed.get(), &InstalledGame::removed, this, [this] { m_checks->inspectGame(std::nullopt); });
 

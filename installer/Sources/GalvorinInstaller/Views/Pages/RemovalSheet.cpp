@@ -5,31 +5,12 @@
 #include "Views/Controls/Coalescer.h"
 #include "Views/Controls/Style.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QVBoxLayout>
 
 using Style::TextStyle;
 using Removing = InstalledGame::Removing;
-
-QString RemovalSheet::itemLine(const Removal::Item& item)
-{
-    if (item.kept != Removal::Kept::no)
-        return InstalledGame::sentence(item.kept);
-    // As the Finder counts: a kilobyte of 1000 bytes.
-    const QString size =
-        item.bytes ? QLocale().formattedDataSize(*item.bytes, 1, QLocale::DataSizeSIFormat) : QString();
-    const QString name = QFileInfo(item.path).fileName();
-    switch (item.kind) {
-    //: An item of the list of what goes to the Trash: %1 the app's name, %2 its size ("1.2 GB").
-    case Removal::Kind::app: return tr("The app %1 (%2)").arg(name, size);
-    //: An item of the list of what goes to the Trash: %1 the folder's name, %2 its size ("1.2 GB").
-    case Removal::Kind::codeFolder: return tr("The code folder %1, with its build (%2)").arg(name, size);
-    }
-    return name;
-}
 
 RemovalSheet::RemovalSheet(Installer& installer, QWidget* window)
     : QDialog(window, Qt::Sheet),
@@ -88,7 +69,7 @@ void RemovalSheet::refresh()
     if (planned && !m_listed) {
         m_listed = true;
         for (const Removal::Item& item : game.removalPlan()) {
-            auto* line = new BulletLine(QStringLiteral("• ") + itemLine(item), TextStyle::body);
+            auto* line = new BulletLine(QStringLiteral("• ") + InstalledGame::itemLine(item), TextStyle::body);
             line->setObjectName(item.kept == Removal::Kept::no ? "goesToTrash" : "stays");
             m_list->addWidget(line);
         }

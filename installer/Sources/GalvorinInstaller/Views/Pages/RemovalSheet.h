@@ -17,9 +17,6 @@ class RemovalSheet : public QDialog {
 public:
     RemovalSheet(Installer& installer, QWidget* window);
 
-    // One line of the list, as the sheet shows it.
-    static QString itemLine(const Removal::Item& item);
-
 private:
     void refresh();
 
