@@ -79,6 +79,10 @@ private slots:
     void requirements();
     void commandLine_data();
     void commandLine();
+    void checkForUpdates_data();
+    void checkForUpdates();
+    void remove_data();
+    void remove();
 
 private:
     // The program in the sandbox as ./run starts it, with no display and the test's stubs first on
@@ -86,6 +90,8 @@ private:
     void start(QProcess& program, const QStringList& arguments, const QStringList& moreEnvironment = {},
                const QStringList& before = {});
     Ran run(const QStringList& arguments, const QStringList& moreEnvironment = {});
+    // With `typed` on its standard input, which then ends.
+    Ran runAnswering(const QStringList& arguments, const QByteArray& typed);
     static Ran ended(QProcess& program);
     // A compiler that says when the first of the game's files has come to it ("held" among the
     // signals), then holds it; the other compiles, the system check's included, are the real one's.
@@ -163,6 +169,15 @@ Ran AppTerminalTest::run(const QStringList& arguments, const QStringList& moreEn
 {
     QProcess program;
     start(program, arguments, moreEnvironment);
+    return ended(program);
+}
+
+Ran AppTerminalTest::runAnswering(const QStringList& arguments, const QByteArray& typed)
+{
+    QProcess program;
+    start(program, arguments);
+    program.write(typed);
+    program.closeWriteChannel();
     return ended(program);
 }
 
@@ -419,7 +434,7 @@ void AppTerminalTest::commandLine_data()
     QTest::newRow("an option without its value") << QStringList{"--install", "--game"} << 2 << QStringList()
                                                   << "Missing value after '--game'.";
     QTest::newRow("both commands") << QStringList{"--install", "--check"} << 2 << QStringList()
-                                   << "Choose one of --install and --check.";
+                                   << "Choose one of --install, --check, --check-for-updates and --remove.";
     QTest::newRow("an install's option with --check") << QStringList{"--check", "--no-ffmpeg"} << 2 << QStringList()
                                                       << "--no-ffmpeg goes with --install.";
     QTest::newRow("an argument") << QStringList{"--install", "now"} << 2 << QStringList()
@@ -446,6 +461,92 @@ void AppTerminalTest::commandLine()
         QCOMPARE(ran.out, QString());
     }
     QVERIFY(!QFile::exists(logFile()));
+}
+
+void AppTerminalTest::checkForUpdates_data()
+{
+    QTest::addColumn<QString>("upstream");  // none: no install yet
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("not installed") << QString() << 1 << QString()
+                                   << "Galvorin Everline isn't installed here yet: install it with --install.";
+    QTest::newRow("the same main") << "same" << 0 << "You have the latest version" << QString();
+    QTest::newRow("a newer main") << "newer" << 0 << "An update is available" << QString();
+    QTest::newRow("no connection") << "gone" << 1 << QString()
+                                   << "Couldn't check for updates. Check your internet connection.";
+}
+
+void AppTerminalTest::checkForUpdates()
+{
+    QFETCH(QString, upstream);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const QString port = m_sandbox + "/sample/port";
+    if (!upstream.isEmpty()) {
+        const Ran installed = run({"--install", "--no-ffmpeg"});
+        QVERIFY2(installed.status == 0, qPrintable(installed.out + installed.err));
+    }
+    if (upstream == "newer") {
+        TestFolders::writeFile(port + "/NEWS", "A newer version.\n");
+        QCOMPARE(TestFolders::run({"git", "-C", port, "add", "NEWS"}).status, 0);
+        QCOMPARE(TestFolders::run({"git", "-C", port, "-c", "user.name=Port maintainer", "-c", "user.email=maintainer@example.com",
+                                  "commit", "-q", "-m", "A newer version"})
+                 .status,
+             0);
+    } else if (upstream == "gone") {
+        // The rehearsal needs its sample port: the checkout's origin is what can't be reached.
+        QCOMPARE(TestFolders::run({"git", "-C", m_sandbox + "/home/galvorin-everline-recomp", "remote", "set-url",
+                                   "origin", "file://" + m_sandbox + "/unreachable/port"})
+                     .status,
+                 0);
+    }
+    const Ran ran = run({"--check-for-updates"});
+    QCOMPARE(ran.status, status);
+    QCOMPARE(ran.out.trimmed(), out);
+    QCOMPARE(ran.err.trimmed(), err);
+}
+
+void AppTerminalTest::remove_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("--yes") << QStringList{"--yes"} << QByteArray() << true;
+    QTest::newRow("asked, and y typed") << QStringList() << QByteArray("y\n") << true;
+    QTest::newRow("asked, and Return typed") << QStringList() << QByteArray("\n") << false;
+    QTest::newRow("asked, and the input ends") << QStringList() << QByteArray() << false;
+}
+
+void AppTerminalTest::remove()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, typed);
+    QFETCH(bool, moved);
+
+    const Ran installed = run({"--install", "--no-ffmpeg"});
+    QVERIFY2(installed.status == 0, qPrintable(installed.out + installed.err));
+    const QString app = m_sandbox + "/Applications/" + appName;
+    const QString codeDir = m_sandbox + "/home/galvorin-everline-recomp";
+
+    const Ran ran = runAnswering(QStringList{"--remove"} + options, typed);
+    QCOMPARE(ran.status, moved ? 0 : 1);
+    const QStringList out = ran.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(out.value(0), "These go to the Trash:");
+    QVERIFY2(out.value(1).startsWith("  The app " + appName + " ("), qPrintable(ran.out));
+    QVERIFY2(out.value(2).startsWith("  The code folder galvorin-everline-recomp, with its build ("), qPrintable(ran.out));
+    QCOMPARE(out.filter("Move them to the Trash? [y/N]").size(), options.isEmpty() ? 1 : 0);
+    QCOMPARE(out.last().endsWith(moved ? "Your copy of the game in Steam is as it was." : "Nothing was moved."), true);
+    QCOMPARE(QFile::exists(app), !moved);
+    QCOMPARE(QFile::exists(codeDir), !moved);
+    const QString trash = m_sandbox + "/home/.local/share/Trash/files/";
+    QCOMPARE(QFile::exists(trash + appName), moved);
+    QCOMPARE(QFile::exists(trash + "galvorin-everline-recomp"), moved);
+    // Forgotten, or not: the next check finds the game installed only when nothing moved.
+    const Ran again = run({"--check-for-updates"});
+    QCOMPARE(again.status, moved ? 1 : 0);
 }
 
 QTEST_MAIN(AppTerminalTest)

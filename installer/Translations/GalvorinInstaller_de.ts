@@ -412,11 +412,6 @@
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>Es liegt in %1. Klicke auf „Fortfahren“, um es zu aktualisieren und neu zu erstellen.</translation>
     </message>
-    <message>
-        <location line="+14"/>
-        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
-        <translation>Galvorin Everline wurde in den Papierkorb gelegt. Deine Kopie des Spiels in Steam ist unverändert.</translation>
-    </message>
 </context>
 <context>
     <name>Installer</name>
@@ -807,7 +802,12 @@
         <translation>Der Code-Ordner %1 mit seinem Build (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
+        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
+        <translation>Galvorin Everline wurde in den Papierkorb gelegt. Deine Kopie des Spiels in Steam ist unverändert.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 couldn&apos;t be moved to the Trash. Try again, or move it to the Trash in the Finder.</source>
         <translation>%1 konnte nicht in den Papierkorb gelegt werden. Versuche es erneut oder lege es im Finder in den Papierkorb.</translation>
     </message>
@@ -1190,7 +1190,7 @@
 <context>
     <name>Terminal</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+25"/>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+28"/>
         <source>Run %1 --help to see the options.</source>
         <translation>Führe %1 --help aus, um die Optionen zu sehen.</translation>
     </message>
@@ -1213,6 +1213,21 @@
         <location line="+2"/>
         <source>Check this Mac&apos;s requirements, print them and end.</source>
         <translation>Die Voraussetzungen dieses Mac prüfen, ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask the port&apos;s origin whether it has a newer version of the installed game, say so and end.</source>
+        <translation>Beim Ursprung des Ports nachfragen, ob es eine neuere Version des installierten Spiels gibt, das Ergebnis ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move the installed game and its code folder to the Trash, after listing them and asking.</source>
+        <translation>Das installierte Spiel und seinen Code-Ordner in den Papierkorb legen, nachdem sie aufgelistet wurden und nachgefragt wurde.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>With --remove: don&apos;t ask.</source>
+        <translation>Mit --remove: nicht nachfragen.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1245,12 +1260,17 @@
         <translation>Unerwartetes Argument: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Choose one of --install and --check.</source>
-        <translation>Wähle entweder --install oder --check.</translation>
+        <location line="+14"/>
+        <source>Choose one of --install, --check, --check-for-updates and --remove.</source>
+        <translation>Wähle eines von --install, --check, --check-for-updates und --remove.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
+        <source>--yes goes with --remove.</source>
+        <translation>--yes gehört zu --remove.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>--%1 goes with --install.</source>
         <translation>--%1 gehört zu --install.</translation>
     </message>
@@ -1348,6 +1368,33 @@
         <location line="+12"/>
         <source>Stopping the install… Press Control-C again to end at once.</source>
         <translation>Die Installation wird gestoppt … Drücke erneut Control-C, um sofort zu beenden.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalUpkeep.cpp" line="+26"/>
+        <source>Galvorin Everline isn&apos;t installed here yet: install it with --install.</source>
+        <translation>Galvorin Everline ist hier noch nicht installiert: Installiere es mit --install.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>These go to the Trash:</source>
+        <translation>Das kommt in den Papierkorb:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+14"/>
+        <source>Nothing was moved.</source>
+        <translation>Es wurde nichts bewegt.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Move them to the Trash? [y/N] </source>
+        <extracomment>The question after the list of what goes to the Trash; the answer is typed: y or n.</extracomment>
+        <translation>In den Papierkorb legen? [j/N] </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>y yes</source>
+        <translation>j ja</translation>
     </message>
 </context>
 <context>

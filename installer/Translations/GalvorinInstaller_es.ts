@@ -412,11 +412,6 @@
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>Está en %1. Haz clic en Continuar para actualizarlo y compilarlo de nuevo.</translation>
     </message>
-    <message>
-        <location line="+14"/>
-        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
-        <translation>Galvorin Everline se ha movido a la Papelera. Tu copia del juego en Steam sigue como estaba.</translation>
-    </message>
 </context>
 <context>
     <name>Installer</name>
@@ -807,7 +802,12 @@
         <translation>La carpeta del código %1, con su compilación (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
+        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
+        <translation>Galvorin Everline se ha movido a la Papelera. Tu copia del juego en Steam sigue como estaba.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 couldn&apos;t be moved to the Trash. Try again, or move it to the Trash in the Finder.</source>
         <translation>No se ha podido mover %1 a la Papelera. Vuelve a intentarlo o muévelo a la Papelera desde el Finder.</translation>
     </message>
@@ -1190,7 +1190,7 @@
 <context>
     <name>Terminal</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+25"/>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+28"/>
         <source>Run %1 --help to see the options.</source>
         <translation>Ejecuta %1 --help para ver las opciones.</translation>
     </message>
@@ -1213,6 +1213,21 @@
         <location line="+2"/>
         <source>Check this Mac&apos;s requirements, print them and end.</source>
         <translation>Comprobar los requisitos de este Mac, mostrarlos y terminar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask the port&apos;s origin whether it has a newer version of the installed game, say so and end.</source>
+        <translation>Preguntar al origen del port si tiene una versión más reciente del juego instalado, indicarlo y terminar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move the installed game and its code folder to the Trash, after listing them and asking.</source>
+        <translation>Trasladar a la Papelera el juego instalado y su carpeta del código, tras listarlos y preguntar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>With --remove: don&apos;t ask.</source>
+        <translation>Con --remove: no preguntar.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1245,12 +1260,17 @@
         <translation>Argumento inesperado: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Choose one of --install and --check.</source>
-        <translation>Elige entre --install y --check.</translation>
+        <location line="+14"/>
+        <source>Choose one of --install, --check, --check-for-updates and --remove.</source>
+        <translation>Elige una de estas opciones: --install, --check, --check-for-updates o --remove.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
+        <source>--yes goes with --remove.</source>
+        <translation>--yes va con --remove.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>--%1 goes with --install.</source>
         <translation>--%1 va con --install.</translation>
     </message>
@@ -1348,6 +1368,33 @@
         <location line="+12"/>
         <source>Stopping the install… Press Control-C again to end at once.</source>
         <translation>Deteniendo la instalación… Pulsa Control-C otra vez para terminar en el acto.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalUpkeep.cpp" line="+26"/>
+        <source>Galvorin Everline isn&apos;t installed here yet: install it with --install.</source>
+        <translation>Galvorin Everline aún no está instalado aquí: instálalo con --install.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>These go to the Trash:</source>
+        <translation>Esto irá a la Papelera:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+14"/>
+        <source>Nothing was moved.</source>
+        <translation>No se ha movido nada.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Move them to the Trash? [y/N] </source>
+        <extracomment>The question after the list of what goes to the Trash; the answer is typed: y or n.</extracomment>
+        <translation>¿Trasladarlos a la Papelera? [s/N] </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>y yes</source>
+        <translation>s sí si</translation>
     </message>
 </context>
 <context>

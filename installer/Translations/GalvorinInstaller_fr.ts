@@ -412,11 +412,6 @@
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>Il se trouve dans %1. Cliquez sur Continuer pour le mettre à jour et le compiler à nouveau.</translation>
     </message>
-    <message>
-        <location line="+14"/>
-        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
-        <translation>Galvorin Everline a été placé dans la Corbeille. Votre copie du jeu dans Steam n’a pas changé.</translation>
-    </message>
 </context>
 <context>
     <name>Installer</name>
@@ -807,7 +802,12 @@
         <translation>Le dossier du code %1, avec sa compilation (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
+        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
+        <translation>Galvorin Everline a été placé dans la Corbeille. Votre copie du jeu dans Steam n’a pas changé.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 couldn&apos;t be moved to the Trash. Try again, or move it to the Trash in the Finder.</source>
         <translation>Impossible de placer %1 dans la Corbeille. Réessayez, ou placez-le dans la Corbeille depuis le Finder.</translation>
     </message>
@@ -1190,7 +1190,7 @@
 <context>
     <name>Terminal</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+25"/>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+28"/>
         <source>Run %1 --help to see the options.</source>
         <translation>Lancez %1 --help pour voir les options.</translation>
     </message>
@@ -1213,6 +1213,21 @@
         <location line="+2"/>
         <source>Check this Mac&apos;s requirements, print them and end.</source>
         <translation>Vérifier la configuration requise de ce Mac, l’afficher et terminer.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask the port&apos;s origin whether it has a newer version of the installed game, say so and end.</source>
+        <translation>Demander à l’origine du portage si elle a une version plus récente du jeu installé, l’indiquer et terminer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move the installed game and its code folder to the Trash, after listing them and asking.</source>
+        <translation>Placer le jeu installé et son dossier du code dans la Corbeille, après les avoir listés et avoir demandé confirmation.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>With --remove: don&apos;t ask.</source>
+        <translation>Avec --remove&#xa0;: ne pas demander de confirmation.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1245,12 +1260,17 @@
         <translation>Argument inattendu&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Choose one of --install and --check.</source>
-        <translation>Choisissez soit --install, soit --check.</translation>
+        <location line="+14"/>
+        <source>Choose one of --install, --check, --check-for-updates and --remove.</source>
+        <translation>Choisissez --install, --check, --check-for-updates ou --remove.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
+        <source>--yes goes with --remove.</source>
+        <translation>--yes s’utilise avec --remove.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>--%1 goes with --install.</source>
         <translation>--%1 s’utilise avec --install.</translation>
     </message>
@@ -1348,6 +1368,33 @@
         <location line="+12"/>
         <source>Stopping the install… Press Control-C again to end at once.</source>
         <translation>Arrêt de l’installation… Appuyez de nouveau sur Contrôle-C pour terminer tout de suite.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalUpkeep.cpp" line="+26"/>
+        <source>Galvorin Everline isn&apos;t installed here yet: install it with --install.</source>
+        <translation>Galvorin Everline n’est pas encore installé ici&#xa0;: installez-le avec --install.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>These go to the Trash:</source>
+        <translation>Ce qui ira dans la Corbeille&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+14"/>
+        <source>Nothing was moved.</source>
+        <translation>Rien n’a été déplacé.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Move them to the Trash? [y/N] </source>
+        <extracomment>The question after the list of what goes to the Trash; the answer is typed: y or n.</extracomment>
+        <translation>Les placer dans la Corbeille&#xa0;? [o/N] </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>y yes</source>
+        <translation>o oui</translation>
     </message>
 </context>
 <context>

@@ -412,11 +412,6 @@
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>Si trova in %1. Fai clic su Continua per aggiornarlo e ricompilarlo.</translation>
     </message>
-    <message>
-        <location line="+14"/>
-        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
-        <translation>Galvorin Everline è stato spostato nel Cestino. La tua copia del gioco su Steam è rimasta com’era.</translation>
-    </message>
 </context>
 <context>
     <name>Installer</name>
@@ -807,7 +802,12 @@
         <translation>La cartella del codice %1, con la sua compilazione (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
+        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
+        <translation>Galvorin Everline è stato spostato nel Cestino. La tua copia del gioco su Steam è rimasta com’era.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 couldn&apos;t be moved to the Trash. Try again, or move it to the Trash in the Finder.</source>
         <translation>Impossibile spostare %1 nel Cestino. Riprova, oppure spostalo nel Cestino dal Finder.</translation>
     </message>
@@ -1190,7 +1190,7 @@
 <context>
     <name>Terminal</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+25"/>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+28"/>
         <source>Run %1 --help to see the options.</source>
         <translation>Esegui %1 --help per vedere le opzioni.</translation>
     </message>
@@ -1213,6 +1213,21 @@
         <location line="+2"/>
         <source>Check this Mac&apos;s requirements, print them and end.</source>
         <translation>Verifica i requisiti di questo Mac, li mostra e termina.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask the port&apos;s origin whether it has a newer version of the installed game, say so and end.</source>
+        <translation>Chiede all’origine del port se ha una versione più recente del gioco installato, lo indica e termina.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move the installed game and its code folder to the Trash, after listing them and asking.</source>
+        <translation>Sposta nel Cestino il gioco installato e la sua cartella del codice, dopo averli elencati e aver chiesto conferma.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>With --remove: don&apos;t ask.</source>
+        <translation>Con --remove: non chiede conferma.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1245,12 +1260,17 @@
         <translation>Argomento inatteso: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Choose one of --install and --check.</source>
-        <translation>Scegli --install oppure --check.</translation>
+        <location line="+14"/>
+        <source>Choose one of --install, --check, --check-for-updates and --remove.</source>
+        <translation>Scegli una tra --install, --check, --check-for-updates e --remove.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
+        <source>--yes goes with --remove.</source>
+        <translation>--yes va usato con --remove.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>--%1 goes with --install.</source>
         <translation>--%1 va usato con --install.</translation>
     </message>
@@ -1348,6 +1368,33 @@
         <location line="+12"/>
         <source>Stopping the install… Press Control-C again to end at once.</source>
         <translation>Interruzione dell’installazione… Premi di nuovo Control-C per terminare subito.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalUpkeep.cpp" line="+26"/>
+        <source>Galvorin Everline isn&apos;t installed here yet: install it with --install.</source>
+        <translation>Galvorin Everline non è ancora installato qui: installalo con --install.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>These go to the Trash:</source>
+        <translation>Andrà nel Cestino:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+14"/>
+        <source>Nothing was moved.</source>
+        <translation>Non è stato spostato nulla.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Move them to the Trash? [y/N] </source>
+        <extracomment>The question after the list of what goes to the Trash; the answer is typed: y or n.</extracomment>
+        <translation>Spostarli nel Cestino? [s/N] </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>y yes</source>
+        <translation>s sì si</translation>
     </message>
 </context>
 <context>

@@ -412,11 +412,6 @@
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>%1にあります。アップデートしてビルドし直すには、「続ける」をクリックしてください。</translation>
     </message>
-    <message>
-        <location line="+14"/>
-        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
-        <translation>Galvorin Everlineをゴミ箱に入れました。Steamのゲームはそのままです。</translation>
-    </message>
 </context>
 <context>
     <name>Installer</name>
@@ -806,7 +801,12 @@
         <translation>コードフォルダ%1とそのビルド（%2）</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
+        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
+        <translation>Galvorin Everlineをゴミ箱に入れました。Steamのゲームはそのままです。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 couldn&apos;t be moved to the Trash. Try again, or move it to the Trash in the Finder.</source>
         <translation>%1をゴミ箱に入れられませんでした。もう一度試すか、Finderでゴミ箱に入れてください。</translation>
     </message>
@@ -1189,7 +1189,7 @@
 <context>
     <name>Terminal</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+25"/>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+28"/>
         <source>Run %1 --help to see the options.</source>
         <translation>%1 --helpを実行すると、オプションが表示されます。</translation>
     </message>
@@ -1212,6 +1212,21 @@
         <location line="+2"/>
         <source>Check this Mac&apos;s requirements, print them and end.</source>
         <translation>このMacの必要条件を確認して表示し、終了します。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask the port&apos;s origin whether it has a newer version of the installed game, say so and end.</source>
+        <translation>移植版の配布元に、インストール済みのゲームより新しいバージョンがあるかどうかを問い合わせて表示し、終了します。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move the installed game and its code folder to the Trash, after listing them and asking.</source>
+        <translation>インストール済みのゲームとそのコードフォルダを一覧にして確認したあと、ゴミ箱に入れます。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>With --remove: don&apos;t ask.</source>
+        <translation>--removeと一緒に使うと、確認しません。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1244,12 +1259,17 @@
         <translation>予期しない引数：%1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Choose one of --install and --check.</source>
-        <translation>--installと--checkのどちらかを指定してください。</translation>
+        <location line="+14"/>
+        <source>Choose one of --install, --check, --check-for-updates and --remove.</source>
+        <translation>--install、--check、--check-for-updates、--removeのどれか1つを指定してください。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
+        <source>--yes goes with --remove.</source>
+        <translation>--yesは--removeと一緒に使います。</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>--%1 goes with --install.</source>
         <translation>--%1は--installと一緒に使います。</translation>
     </message>
@@ -1347,6 +1367,33 @@
         <location line="+12"/>
         <source>Stopping the install… Press Control-C again to end at once.</source>
         <translation>インストールを停止しています… すぐに終了するには、もう一度Control-Cを押してください。</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalUpkeep.cpp" line="+26"/>
+        <source>Galvorin Everline isn&apos;t installed here yet: install it with --install.</source>
+        <translation>Galvorin Everlineはここにはまだインストールされていません。--installでインストールしてください。</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>These go to the Trash:</source>
+        <translation>ゴミ箱に入れる項目：</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+14"/>
+        <source>Nothing was moved.</source>
+        <translation>何も移動しませんでした。</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Move them to the Trash? [y/N] </source>
+        <extracomment>The question after the list of what goes to the Trash; the answer is typed: y or n.</extracomment>
+        <translation>ゴミ箱に入れますか？ [y/N] </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>y yes</source>
+        <translation>はい</translation>
     </message>
 </context>
 <context>

@@ -412,11 +412,6 @@
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>%1에 있습니다. 업데이트하고 다시 빌드하려면 ‘계속’을 클릭하십시오.</translation>
     </message>
-    <message>
-        <location line="+14"/>
-        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
-        <translation>Galvorin Everline을 휴지통으로 이동했습니다. Steam에 있는 게임 사본은 그대로입니다.</translation>
-    </message>
 </context>
 <context>
     <name>Installer</name>
@@ -806,7 +801,12 @@
         <translation>코드 폴더 %1 및 빌드(%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
+        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
+        <translation>Galvorin Everline을 휴지통으로 이동했습니다. Steam에 있는 게임 사본은 그대로입니다.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 couldn&apos;t be moved to the Trash. Try again, or move it to the Trash in the Finder.</source>
         <translation>%1을(를) 휴지통으로 이동할 수 없습니다. 다시 시도하거나 Finder에서 휴지통으로 이동하십시오.</translation>
     </message>
@@ -1189,7 +1189,7 @@
 <context>
     <name>Terminal</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+25"/>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+28"/>
         <source>Run %1 --help to see the options.</source>
         <translation>옵션을 보려면 %1 --help를 실행하십시오.</translation>
     </message>
@@ -1212,6 +1212,21 @@
         <location line="+2"/>
         <source>Check this Mac&apos;s requirements, print them and end.</source>
         <translation>이 Mac의 요구 사항을 확인해 출력하고 종료합니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask the port&apos;s origin whether it has a newer version of the installed game, say so and end.</source>
+        <translation>포트의 원본에 설치된 게임보다 새로운 버전이 있는지 물어보고 결과를 출력한 다음 종료합니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move the installed game and its code folder to the Trash, after listing them and asking.</source>
+        <translation>설치된 게임과 코드 폴더를 나열하고 확인한 다음 휴지통으로 이동합니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>With --remove: don&apos;t ask.</source>
+        <translation>--remove와 함께 사용하면 묻지 않습니다.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1244,12 +1259,17 @@
         <translation>예상하지 못한 인수: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Choose one of --install and --check.</source>
-        <translation>--install과 --check 중 하나를 선택하십시오.</translation>
+        <location line="+14"/>
+        <source>Choose one of --install, --check, --check-for-updates and --remove.</source>
+        <translation>--install, --check, --check-for-updates, --remove 중 하나를 선택하십시오.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
+        <source>--yes goes with --remove.</source>
+        <translation>--yes는 --remove와 함께 사용합니다.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>--%1 goes with --install.</source>
         <translation>--%1은(는) --install과 함께 사용합니다.</translation>
     </message>
@@ -1347,6 +1367,33 @@
         <location line="+12"/>
         <source>Stopping the install… Press Control-C again to end at once.</source>
         <translation>설치를 중단하는 중… 바로 종료하려면 Control-C를 다시 누르십시오.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalUpkeep.cpp" line="+26"/>
+        <source>Galvorin Everline isn&apos;t installed here yet: install it with --install.</source>
+        <translation>Galvorin Everline이 아직 여기에 설치되지 않았습니다. --install로 설치하십시오.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>These go to the Trash:</source>
+        <translation>휴지통으로 이동할 항목:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+14"/>
+        <source>Nothing was moved.</source>
+        <translation>아무것도 이동하지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Move them to the Trash? [y/N] </source>
+        <extracomment>The question after the list of what goes to the Trash; the answer is typed: y or n.</extracomment>
+        <translation>휴지통으로 이동하겠습니까? [y/N] </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>y yes</source>
+        <translation>예 네</translation>
     </message>
 </context>
 <context>

@@ -412,11 +412,6 @@
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>Znajduje się w folderze %1. Kliknij „Dalej”, aby ją uaktualnić i zbudować ponownie.</translation>
     </message>
-    <message>
-        <location line="+14"/>
-        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
-        <translation>Gra Galvorin Everline została przeniesiona do Kosza. Twoja kopia gry w Steamie się nie zmieniła.</translation>
-    </message>
 </context>
 <context>
     <name>Installer</name>
@@ -808,7 +803,12 @@
         <translation>Folder na kod %1 wraz z kompilacją (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
+        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
+        <translation>Gra Galvorin Everline została przeniesiona do Kosza. Twoja kopia gry w Steamie się nie zmieniła.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 couldn&apos;t be moved to the Trash. Try again, or move it to the Trash in the Finder.</source>
         <translation>Nie udało się przenieść %1 do Kosza. Spróbuj ponownie lub przenieś to do Kosza w Finderze.</translation>
     </message>
@@ -1191,7 +1191,7 @@
 <context>
     <name>Terminal</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+25"/>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+28"/>
         <source>Run %1 --help to see the options.</source>
         <translation>Uruchom %1 --help, aby zobaczyć opcje.</translation>
     </message>
@@ -1214,6 +1214,21 @@
         <location line="+2"/>
         <source>Check this Mac&apos;s requirements, print them and end.</source>
         <translation>Sprawdź wymagania tego Maca, wypisz je i zakończ.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask the port&apos;s origin whether it has a newer version of the installed game, say so and end.</source>
+        <translation>Zapytaj źródło portu, czy ma nowszą wersję zainstalowanej gry, wypisz odpowiedź i zakończ.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move the installed game and its code folder to the Trash, after listing them and asking.</source>
+        <translation>Przenieś zainstalowaną grę i jej folder na kod do Kosza, po wypisaniu listy i zapytaniu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>With --remove: don&apos;t ask.</source>
+        <translation>Z --remove: nie pytaj.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1246,12 +1261,17 @@
         <translation>Nieoczekiwany argument: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Choose one of --install and --check.</source>
-        <translation>Wybierz --install albo --check.</translation>
+        <location line="+14"/>
+        <source>Choose one of --install, --check, --check-for-updates and --remove.</source>
+        <translation>Wybierz jedno z --install, --check, --check-for-updates i --remove.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
+        <source>--yes goes with --remove.</source>
+        <translation>--yes działa tylko z --remove.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>--%1 goes with --install.</source>
         <translation>--%1 działa tylko z --install.</translation>
     </message>
@@ -1349,6 +1369,33 @@
         <location line="+12"/>
         <source>Stopping the install… Press Control-C again to end at once.</source>
         <translation>Zatrzymywanie instalacji… Naciśnij ponownie Control-C, aby zakończyć od razu.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalUpkeep.cpp" line="+26"/>
+        <source>Galvorin Everline isn&apos;t installed here yet: install it with --install.</source>
+        <translation>Gra Galvorin Everline nie jest tu jeszcze zainstalowana: zainstaluj ją za pomocą --install.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>These go to the Trash:</source>
+        <translation>Do Kosza trafi:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+14"/>
+        <source>Nothing was moved.</source>
+        <translation>Nic nie zostało przeniesione.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Move them to the Trash? [y/N] </source>
+        <extracomment>The question after the list of what goes to the Trash; the answer is typed: y or n.</extracomment>
+        <translation>Przenieść do Kosza? [t/N] </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>y yes</source>
+        <translation>t tak</translation>
     </message>
 </context>
 <context>

@@ -412,11 +412,6 @@
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>Она находится в папке %1. Чтобы обновить её и собрать заново, нажмите «Продолжить».</translation>
     </message>
-    <message>
-        <location line="+14"/>
-        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
-        <translation>Игра Galvorin Everline перемещена в Корзину. Ваша копия игры в Steam осталась прежней.</translation>
-    </message>
 </context>
 <context>
     <name>Installer</name>
@@ -808,7 +803,12 @@
         <translation>Папка кода %1 со сборкой (%2)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
+        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
+        <translation>Игра Galvorin Everline перемещена в Корзину. Ваша копия игры в Steam осталась прежней.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 couldn&apos;t be moved to the Trash. Try again, or move it to the Trash in the Finder.</source>
         <translation>Не удалось переместить %1 в Корзину. Попробуйте ещё раз или переместите в Корзину в Finder.</translation>
     </message>
@@ -1191,7 +1191,7 @@
 <context>
     <name>Terminal</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+25"/>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+28"/>
         <source>Run %1 --help to see the options.</source>
         <translation>Запустите %1 --help, чтобы увидеть параметры.</translation>
     </message>
@@ -1214,6 +1214,21 @@
         <location line="+2"/>
         <source>Check this Mac&apos;s requirements, print them and end.</source>
         <translation>Проверить требования этого Mac, вывести их и завершить работу.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask the port&apos;s origin whether it has a newer version of the installed game, say so and end.</source>
+        <translation>Спросить у источника порта, есть ли более новая версия установленной игры, сообщить об этом и завершить работу.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move the installed game and its code folder to the Trash, after listing them and asking.</source>
+        <translation>Переместить установленную игру и её папку кода в Корзину, предварительно показав список и спросив подтверждение.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>With --remove: don&apos;t ask.</source>
+        <translation>С --remove: не спрашивать подтверждение.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1246,12 +1261,17 @@
         <translation>Неожиданный аргумент: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Choose one of --install and --check.</source>
-        <translation>Выберите либо --install, либо --check.</translation>
+        <location line="+14"/>
+        <source>Choose one of --install, --check, --check-for-updates and --remove.</source>
+        <translation>Выберите один из вариантов: --install, --check, --check-for-updates или --remove.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
+        <source>--yes goes with --remove.</source>
+        <translation>--yes используется только с --remove.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>--%1 goes with --install.</source>
         <translation>--%1 используется только с --install.</translation>
     </message>
@@ -1349,6 +1369,33 @@
         <location line="+12"/>
         <source>Stopping the install… Press Control-C again to end at once.</source>
         <translation>Установка останавливается… Нажмите Control-C ещё раз, чтобы завершить сразу.</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalUpkeep.cpp" line="+26"/>
+        <source>Galvorin Everline isn&apos;t installed here yet: install it with --install.</source>
+        <translation>Игра Galvorin Everline здесь ещё не установлена: установите её с помощью --install.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>These go to the Trash:</source>
+        <translation>В Корзину будет перемещено:</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+14"/>
+        <source>Nothing was moved.</source>
+        <translation>Ничего не перемещено.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Move them to the Trash? [y/N] </source>
+        <extracomment>The question after the list of what goes to the Trash; the answer is typed: y or n.</extracomment>
+        <translation>Переместить в Корзину? [д/Н] </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>y yes</source>
+        <translation>д да</translation>
     </message>
 </context>
 <context>

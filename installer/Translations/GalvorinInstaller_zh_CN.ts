@@ -412,11 +412,6 @@
         <source>It&apos;s in %1. Click Continue to update it and build it again.</source>
         <translation>它位于 %1。点按“继续”即可更新并重新构建。</translation>
     </message>
-    <message>
-        <location line="+14"/>
-        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
-        <translation>Galvorin Everline 已移到废纸篓。你在 Steam 中的游戏副本保持不变。</translation>
-    </message>
 </context>
 <context>
     <name>Installer</name>
@@ -806,7 +801,12 @@
         <translation>代码文件夹 %1 及其构建内容（%2）</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+7"/>
+        <source>Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.</source>
+        <translation>Galvorin Everline 已移到废纸篓。你在 Steam 中的游戏副本保持不变。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>%1 couldn&apos;t be moved to the Trash. Try again, or move it to the Trash in the Finder.</source>
         <translation>无法将 %1 移到废纸篓。请重试，或在访达中将它移到废纸篓。</translation>
     </message>
@@ -1189,7 +1189,7 @@
 <context>
     <name>Terminal</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+25"/>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/Terminal.cpp" line="+28"/>
         <source>Run %1 --help to see the options.</source>
         <translation>运行 %1 --help 可查看选项。</translation>
     </message>
@@ -1212,6 +1212,21 @@
         <location line="+2"/>
         <source>Check this Mac&apos;s requirements, print them and end.</source>
         <translation>检查这台 Mac 的要求，打印出来后结束。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ask the port&apos;s origin whether it has a newer version of the installed game, say so and end.</source>
+        <translation>询问移植版的来源是否有比已安装游戏更新的版本，显示结果后结束。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move the installed game and its code folder to the Trash, after listing them and asking.</source>
+        <translation>列出已安装的游戏及其代码文件夹并确认后，将它们移到废纸篓。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>With --remove: don&apos;t ask.</source>
+        <translation>与 --remove 一起使用时不再询问。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1244,12 +1259,17 @@
         <translation>意外的参数：%1</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Choose one of --install and --check.</source>
-        <translation>请在 --install 和 --check 中选择一个。</translation>
+        <location line="+14"/>
+        <source>Choose one of --install, --check, --check-for-updates and --remove.</source>
+        <translation>请在 --install、--check、--check-for-updates 和 --remove 中选择一个。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
+        <source>--yes goes with --remove.</source>
+        <translation>--yes 需与 --remove 一起使用。</translation>
+    </message>
+    <message>
+        <location line="-6"/>
         <source>--%1 goes with --install.</source>
         <translation>--%1 需与 --install 一起使用。</translation>
     </message>
@@ -1347,6 +1367,33 @@
         <location line="+12"/>
         <source>Stopping the install… Press Control-C again to end at once.</source>
         <translation>正在停止安装… 再按一次 Control-C 可立即结束。</translation>
+    </message>
+    <message>
+        <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalUpkeep.cpp" line="+26"/>
+        <source>Galvorin Everline isn&apos;t installed here yet: install it with --install.</source>
+        <translation>Galvorin Everline 尚未安装在这里：请用 --install 安装。</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>These go to the Trash:</source>
+        <translation>以下项目将移到废纸篓：</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+14"/>
+        <source>Nothing was moved.</source>
+        <translation>未移动任何项目。</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Move them to the Trash? [y/N] </source>
+        <extracomment>The question after the list of what goes to the Trash; the answer is typed: y or n.</extracomment>
+        <translation>要将它们移到废纸篓吗？[y/N] </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>y yes</source>
+        <translation>是</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,12 @@ QString InstalledGame::itemLine(const Removal::Item& item)
     return name;
 }
 
+QString InstalledGame::removedSentence()
+{
+    return QCoreApplication::translate(
+        "Installer", "Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.");
+}
+
 QString InstalledGame::failureSentence() const
 {
     if (m_refusal)

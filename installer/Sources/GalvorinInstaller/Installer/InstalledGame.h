@@ -54,6 +54,8 @@ public:
     static QString itemLine(const Removal::Item& item);
     // After a removal that failed.
     QString failureSentence() const;
+    // After one that moved everything it planned to.
+    static QString removedSentence();
 
     // Looks again whether the game is installed: at the start, after an install and a removal.
     void refresh();

@@ -3,9 +3,12 @@
 #include "App/Terminal/TerminalCommand.h"
 #include "App/Terminal/TerminalOutput.h"
 #include "App/Terminal/TerminalRun.h"
+#include "App/Terminal/TerminalUpkeep.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -51,6 +54,25 @@ int Terminal::run(const QStringList& arguments, const MakeLaunch& makeLaunch)
                                   "--code-folder can't change it.")
                             .arg(*installer->choices().embeddedCheckout()),
                         program);
+    }
+
+    if (command->mode == TerminalCommand::Mode::checkForUpdates || command->mode == TerminalCommand::Mode::remove) {
+        if (command->codeFolder)
+            installer->choices().setCodeDir(*command->codeFolder);
+        TerminalUpkeep upkeep(*installer, output, [](QString& line) {
+            std::string typed;
+            if (!std::getline(std::cin, typed))
+                return false;
+            line = QString::fromStdString(typed);
+            return true;
+        });
+        QObject::connect(&upkeep, &TerminalUpkeep::finished, &upkeep,
+                         [](int status) { QCoreApplication::exit(status); }, Qt::QueuedConnection);
+        if (command->mode == TerminalCommand::Mode::checkForUpdates)
+            upkeep.checkForUpdates();
+        else
+            upkeep.remove(command->yes);
+        return QCoreApplication::exec();
     }
 
     TerminalRun terminalRun(*installer, *command, output);

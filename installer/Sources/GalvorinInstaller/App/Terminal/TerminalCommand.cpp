@@ -19,8 +19,8 @@ QString absolute(const QString& path)
 
 bool TerminalCommand::isAskedFor(const QStringList& arguments)
 {
-    static const QStringList terminalOptions = {"--install", "--check", "--help", "-h", "--help-all",
-                                                "--version", "-v"};
+    static const QStringList terminalOptions = {"--install", "--check", "--check-for-updates", "--remove",
+                                                "--help", "-h", "--help-all", "--version", "-v"};
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == QLatin1String("--"))
             break;
@@ -42,6 +42,13 @@ std::optional<TerminalCommand> TerminalCommand::parse(const QStringList& argumen
                                      Texts::tr("Install the game from the Terminal, without a window."));
     const QCommandLineOption check(QStringLiteral("check"),
                                    Texts::tr("Check this Mac's requirements, print them and end."));
+    const QCommandLineOption updates(QStringLiteral("check-for-updates"),
+                                     Texts::tr("Ask the port's origin whether it has a newer version of the installed "
+                                               "game, say so and end."));
+    const QCommandLineOption remove(QStringLiteral("remove"),
+                                    Texts::tr("Move the installed game and its code folder to the Trash, after "
+                                              "listing them and asking."));
+    const QCommandLineOption yes(QStringLiteral("yes"), Texts::tr("With --remove: don't ask."));
     const QCommandLineOption game(QStringLiteral("game"),
                                   Texts::tr("The game to convert: Galvorin3.app, or the folder Steam installed it "
                                             "in. By default the one the last install used, or Steam's copy."),
@@ -55,7 +62,7 @@ std::optional<TerminalCommand> TerminalCommand::parse(const QStringList& argumen
     const QCommandLineOption keep(QStringLiteral("keep-in-build-folder"),
                                   Texts::tr("Leave the app in the code folder's build folder instead of copying it "
                                             "into Applications."));
-    parser.addOptions({install, check, game, codeFolder, noFFmpeg, keep});
+    parser.addOptions({install, check, updates, remove, yes, game, codeFolder, noFFmpeg, keep});
 #ifndef Q_OS_MACOS
     // The rehearsal's simulated Mac is made where the window's launch makes it; a Mac has none.
     const QCommandLineOption rehearsal(QStringLiteral("rehearsal"),
@@ -76,14 +83,21 @@ std::optional<TerminalCommand> TerminalCommand::parse(const QStringList& argumen
         error = Texts::tr("Unexpected argument: %1").arg(parser.positionalArguments().first());
         return std::nullopt;
     }
-    if (parser.isSet(install) == parser.isSet(check)) {
-        error = Texts::tr("Choose one of --install and --check.");
+    const std::pair<const QCommandLineOption*, Mode> modes[] = {
+        {&install, Mode::install}, {&check, Mode::check}, {&updates, Mode::checkForUpdates}, {&remove, Mode::remove}};
+    int asked = 0;
+    TerminalCommand command;
+    for (const auto& [option, mode] : modes) {
+        if (parser.isSet(*option)) {
+            ++asked;
+            command.mode = mode;
+        }
+    }
+    if (asked != 1) {
+        error = Texts::tr("Choose one of --install, --check, --check-for-updates and --remove.");
         return std::nullopt;
     }
-
-    TerminalCommand command;
-    command.mode = parser.isSet(install) ? Mode::install : Mode::check;
-    if (command.mode == Mode::check) {
+    if (command.mode != Mode::install) {
         for (const QCommandLineOption* option : {&game, &noFFmpeg, &keep}) {
             if (parser.isSet(*option)) {
                 error = Texts::tr("--%1 goes with --install.").arg(option->names().constFirst());
@@ -91,6 +105,11 @@ std::optional<TerminalCommand> TerminalCommand::parse(const QStringList& argumen
             }
         }
     }
+    if (command.mode != Mode::remove && parser.isSet(yes)) {
+        error = Texts::tr("--yes goes with --remove.");
+        return std::nullopt;
+    }
+    command.yes = parser.isSet(yes);
     if (parser.isSet(game))
         command.game = absolute(parser.value(game));
     if (parser.isSet(codeFolder))

@@ -83,6 +83,12 @@ void TerminalOutput::complain(const QString& text)
     drawProgress();
 }
 
+void TerminalOutput::ask(const QString& question)
+{
+    clearProgress();
+    write(stdout, question);
+}
+
 void TerminalOutput::showProgress(const QString& line)
 {
     if (line == m_progress)

@@ -18,6 +18,8 @@ public:
     void say(const QString& text);
     // Lines on the standard error.
     void complain(const QString& text);
+    // A question on the standard output, the answer to be typed on the same line.
+    void ask(const QString& question);
     // The progress line: drawn in place, or printed as a line of its own, when it is not the last
     // one shown.
     void showProgress(const QString& line);

@@ -78,7 +78,7 @@ void InstalledBox::refresh()
 
     QString removal;
     if (game.removing() == Removing::done)
-        removal = tr("Galvorin Everline was moved to the Trash. Your copy of the game in Steam is as it was.");
+        removal = InstalledGame::removedSentence();
     else if (game.removing() == Removing::failed)
         removal = game.failureSentence();
     m_removal->setText(removal);
