@@ -787,7 +787,7 @@
     <message>
         <location line="+3"/>
         <source>The code folder stays: this installer runs from it.</source>
-        <translation>Der Code-Ordner bleibt: Dieses Installationsprogramm läuft aus ihm.</translation>
+        <translation>Der Code-Ordner bleibt: Dieses Installationsprogramm wird aus ihm ausgeführt.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1222,7 +1222,7 @@
     <message>
         <location line="+3"/>
         <source>Move the installed game and its code folder to the Trash, after listing them and asking.</source>
-        <translation>Das installierte Spiel und seinen Code-Ordner in den Papierkorb legen, nachdem sie aufgelistet wurden und nachgefragt wurde.</translation>
+        <translation>Das installierte Spiel und seinen Code-Ordner auflisten, nachfragen und in den Papierkorb legen.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1383,7 +1383,7 @@
         <location line="+12"/>
         <location line="+14"/>
         <source>Nothing was moved.</source>
-        <translation>Es wurde nichts bewegt.</translation>
+        <translation>Es wurde nichts in den Papierkorb gelegt.</translation>
     </message>
     <message>
         <location line="-8"/>

@@ -767,27 +767,27 @@
     <message>
         <location line="+11"/>
         <source>The code folder stays: it has changes of your own.</source>
-        <translation>La carpeta del código se queda: tiene cambios tuyos.</translation>
+        <translation>La carpeta del código se conserva: contiene cambios tuyos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The code folder stays: it has commits of your own.</source>
-        <translation>La carpeta del código se queda: tiene commits tuyos.</translation>
+        <translation>La carpeta del código se conserva: contiene commits tuyos.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The code folder stays: it isn&apos;t the port&apos;s code.</source>
-        <translation>La carpeta del código se queda: no es el código del port.</translation>
+        <translation>La carpeta del código se conserva: no es el código del port.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The code folder stays: the installer couldn&apos;t check it for changes of your own.</source>
-        <translation>La carpeta del código se queda: el instalador no ha podido comprobar si tiene cambios tuyos.</translation>
+        <translation>La carpeta del código se conserva: el instalador no ha podido comprobar si contiene cambios tuyos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The code folder stays: this installer runs from it.</source>
-        <translation>La carpeta del código se queda: este instalador se ejecuta desde ella.</translation>
+        <translation>La carpeta del código se conserva: este instalador se ejecuta desde ella.</translation>
     </message>
     <message>
         <location line="+15"/>

@@ -767,27 +767,27 @@
     <message>
         <location line="+11"/>
         <source>The code folder stays: it has changes of your own.</source>
-        <translation>La cartella del codice resta: contiene modifiche tue.</translation>
+        <translation>La cartella del codice viene conservata: contiene modifiche tue.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The code folder stays: it has commits of your own.</source>
-        <translation>La cartella del codice resta: contiene commit tuoi.</translation>
+        <translation>La cartella del codice viene conservata: contiene commit tuoi.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The code folder stays: it isn&apos;t the port&apos;s code.</source>
-        <translation>La cartella del codice resta: non è il codice del port.</translation>
+        <translation>La cartella del codice viene conservata: non è il codice del port.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The code folder stays: the installer couldn&apos;t check it for changes of your own.</source>
-        <translation>La cartella del codice resta: il programma di installazione non ha potuto verificare se contiene modifiche tue.</translation>
+        <translation>La cartella del codice viene conservata: il programma di installazione non ha potuto verificare se contiene modifiche tue.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The code folder stays: this installer runs from it.</source>
-        <translation>La cartella del codice resta: questo programma di installazione viene eseguito da lì.</translation>
+        <translation>La cartella del codice viene conservata: questo programma di installazione viene eseguito da lì.</translation>
     </message>
     <message>
         <location line="+15"/>

@@ -768,12 +768,12 @@
     <message>
         <location line="+11"/>
         <source>The code folder stays: it has changes of your own.</source>
-        <translation>Folder na kod zostaje: zawiera Twoje własne zmiany.</translation>
+        <translation>Folder na kod zostaje: zawiera twoje własne zmiany.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The code folder stays: it has commits of your own.</source>
-        <translation>Folder na kod zostaje: zawiera Twoje własne commity.</translation>
+        <translation>Folder na kod zostaje: zawiera twoje własne commity.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -783,7 +783,7 @@
     <message>
         <location line="+2"/>
         <source>The code folder stays: the installer couldn&apos;t check it for changes of your own.</source>
-        <translation>Folder na kod zostaje: instalator nie mógł sprawdzić, czy zawiera Twoje własne zmiany.</translation>
+        <translation>Folder na kod zostaje: instalator nie mógł sprawdzić, czy zawiera twoje własne zmiany.</translation>
     </message>
     <message>
         <location line="+3"/>

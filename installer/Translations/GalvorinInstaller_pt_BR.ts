@@ -767,27 +767,27 @@
     <message>
         <location line="+11"/>
         <source>The code folder stays: it has changes of your own.</source>
-        <translation>A pasta do código fica: ela tem alterações suas.</translation>
+        <translation>A pasta do código será mantida: ela contém alterações suas.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The code folder stays: it has commits of your own.</source>
-        <translation>A pasta do código fica: ela tem commits seus.</translation>
+        <translation>A pasta do código será mantida: ela contém commits seus.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The code folder stays: it isn&apos;t the port&apos;s code.</source>
-        <translation>A pasta do código fica: ela não é o código do port.</translation>
+        <translation>A pasta do código será mantida: ela não é o código do port.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The code folder stays: the installer couldn&apos;t check it for changes of your own.</source>
-        <translation>A pasta do código fica: o instalador não conseguiu verificar se ela tem alterações suas.</translation>
+        <translation>A pasta do código será mantida: o instalador não conseguiu verificar se ela contém alterações suas.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The code folder stays: this installer runs from it.</source>
-        <translation>A pasta do código fica: este instalador está sendo executado a partir dela.</translation>
+        <translation>A pasta do código será mantida: este instalador está sendo executado a partir dela.</translation>
     </message>
     <message>
         <location line="+15"/>
