@@ -38,7 +38,6 @@ public:
     // The code folder has the game's conversion of an earlier install.
     bool hasConversion() const;
 
-    void setGameApp(const std::optional<QString>& bundle);
     void setCodeDir(const QString& folder);
     void setInstallFFmpeg(bool on);
     void setCopyToApplications(bool on);
@@ -64,6 +63,10 @@ signals:
     void convertAgainChanged();
 
 private:
+    // Through the owner's takeGame, which verifies the game too.
+    friend class Installer;
+    void setGameApp(const std::optional<QString>& bundle);
+
     Platform& m_platform;
     const Settings& m_settings;
     std::optional<QString> m_gameApp;
