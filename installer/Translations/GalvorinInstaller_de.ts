@@ -1201,8 +1201,8 @@
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
-        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
-        <translation>Macht aus deiner Steam-Kopie von Galvorin Everline eine App für Macs mit Apple-Chip. Ohne --install oder --check öffnet es das Fenster des Installationsprogramms.</translation>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install, --check, --check-for-updates or --remove it opens the installer&apos;s window.</source>
+        <translation>Macht aus deiner Steam-Kopie von Galvorin Everline eine App für Macs mit Apple-Chip. Ohne --install, --check, --check-for-updates oder --remove öffnet es das Fenster des Installationsprogramms.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -1201,8 +1201,8 @@
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
-        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
-        <translation>Convierte tu copia de Steam de Galvorin Everline en una app para Mac con chip de Apple. Sin --install ni --check, abre la ventana del instalador.</translation>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install, --check, --check-for-updates or --remove it opens the installer&apos;s window.</source>
+        <translation>Convierte tu copia de Steam de Galvorin Everline en una app para Mac con chip de Apple. Sin --install, --check, --check-for-updates ni --remove, abre la ventana del instalador.</translation>
     </message>
     <message>
         <location line="+5"/>

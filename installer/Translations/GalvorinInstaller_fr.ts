@@ -1201,8 +1201,8 @@
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
-        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
-        <translation>Transforme votre copie Steam de Galvorin Everline en app pour les Mac avec puce Apple. Sans --install ni --check, il ouvre la fenêtre du programme d’installation.</translation>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install, --check, --check-for-updates or --remove it opens the installer&apos;s window.</source>
+        <translation>Transforme votre copie Steam de Galvorin Everline en app pour les Mac avec puce Apple. Sans --install, --check, --check-for-updates ni --remove, il ouvre la fenêtre du programme d’installation.</translation>
     </message>
     <message>
         <location line="+5"/>

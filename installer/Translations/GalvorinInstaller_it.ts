@@ -1201,8 +1201,8 @@
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
-        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
-        <translation>Trasforma la tua copia Steam di Galvorin Everline in un’app per i Mac con chip Apple. Senza --install o --check apre la finestra del programma di installazione.</translation>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install, --check, --check-for-updates or --remove it opens the installer&apos;s window.</source>
+        <translation>Trasforma la tua copia Steam di Galvorin Everline in un’app per i Mac con chip Apple. Senza --install, --check, --check-for-updates o --remove apre la finestra del programma di installazione.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -1200,8 +1200,8 @@
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
-        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
-        <translation>Steam版のGalvorin Everlineを、Appleチップ搭載Mac用のアプリに変換します。--installも--checkも指定しない場合は、インストーラのウインドウが開きます。</translation>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install, --check, --check-for-updates or --remove it opens the installer&apos;s window.</source>
+        <translation>Steam版のGalvorin Everlineを、Appleチップ搭載Mac用のアプリに変換します。--install、--check、--check-for-updates、--removeのどれも指定しない場合は、インストーラのウインドウが開きます。</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -1200,8 +1200,8 @@
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
-        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
-        <translation>Steam에 있는 Galvorin Everline을 Apple 칩이 탑재된 Mac용 앱으로 바꿉니다. --install이나 --check 없이 실행하면 설치 프로그램 윈도우가 열립니다.</translation>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install, --check, --check-for-updates or --remove it opens the installer&apos;s window.</source>
+        <translation>Steam에 있는 Galvorin Everline을 Apple 칩이 탑재된 Mac용 앱으로 바꿉니다. --install, --check, --check-for-updates, --remove 없이 실행하면 설치 프로그램 윈도우가 열립니다.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -1202,8 +1202,8 @@
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
-        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
-        <translation>Zamienia twoją kopię Galvorin Everline ze Steam w aplikację dla Maców z procesorem Apple. Bez --install ani --check otwiera okno instalatora.</translation>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install, --check, --check-for-updates or --remove it opens the installer&apos;s window.</source>
+        <translation>Zamienia twoją kopię Galvorin Everline ze Steam w aplikację dla Maców z procesorem Apple. Bez --install, --check, --check-for-updates ani --remove otwiera okno instalatora.</translation>
     </message>
     <message>
         <location line="+5"/>

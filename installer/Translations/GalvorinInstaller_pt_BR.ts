@@ -1201,8 +1201,8 @@
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
-        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
-        <translation>Transforma a sua cópia do Galvorin Everline no Steam em um app para Macs com chip da Apple. Sem --install ou --check, ele abre a janela do instalador.</translation>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install, --check, --check-for-updates or --remove it opens the installer&apos;s window.</source>
+        <translation>Transforma a sua cópia do Galvorin Everline no Steam em um app para Macs com chip da Apple. Sem --install, --check, --check-for-updates ou --remove, ele abre a janela do instalador.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -1202,8 +1202,8 @@
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
-        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
-        <translation>Превращает вашу копию Galvorin Everline из Steam в приложение для Mac с чипом Apple. Без --install или --check открывает окно установщика.</translation>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install, --check, --check-for-updates or --remove it opens the installer&apos;s window.</source>
+        <translation>Превращает вашу копию Galvorin Everline из Steam в приложение для Mac с чипом Apple. Без --install, --check, --check-for-updates или --remove открывает окно установщика.</translation>
     </message>
     <message>
         <location line="+5"/>

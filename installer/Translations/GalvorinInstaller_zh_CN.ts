@@ -1200,8 +1200,8 @@
     </message>
     <message>
         <location filename="../Sources/GalvorinInstaller/App/Terminal/TerminalCommand.cpp" line="+37"/>
-        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install or --check it opens the installer&apos;s window.</source>
-        <translation>将你在 Steam 上的 Galvorin Everline 转换为适用于搭载 Apple 芯片的 Mac 的 App。不带 --install 或 --check 时，会打开安装器的窗口。</translation>
+        <source>Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. Without --install, --check, --check-for-updates or --remove it opens the installer&apos;s window.</source>
+        <translation>将你在 Steam 上的 Galvorin Everline 转换为适用于搭载 Apple 芯片的 Mac 的 App。不带 --install、--check、--check-for-updates 或 --remove 时，会打开安装器的窗口。</translation>
     </message>
     <message>
         <location line="+5"/>

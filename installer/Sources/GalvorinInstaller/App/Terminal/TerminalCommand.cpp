@@ -35,7 +35,7 @@ std::optional<TerminalCommand> TerminalCommand::parse(const QStringList& argumen
     QCommandLineParser parser;
     parser.setApplicationDescription(
         Texts::tr("Turns your Steam copy of Galvorin Everline into an app for Macs with an Apple chip. "
-                  "Without --install or --check it opens the installer's window."));
+                  "Without --install, --check, --check-for-updates or --remove it opens the installer's window."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption install(QStringLiteral("install"),
