@@ -388,18 +388,21 @@
 <context>
     <name>InstalledBox</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/InstalledBox.cpp" line="+21"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/InstalledBox.cpp" line="+22"/>
         <source>Galvorin Everline is installed</source>
+        <extracomment>A heading on the Welcome page of a user who installed the game before.</extracomment>
         <translation>Игра Galvorin Everline установлена</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Check for Updates</source>
+        <extracomment>A button: asks the port&apos;s maintainers whether there is a newer version; as macOS apps name it.</extracomment>
         <translation>Проверить обновления</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Remove…</source>
+        <extracomment>A button that opens a sheet listing what would go to the Trash, to be confirmed there.</extracomment>
         <translation>Удалить…</translation>
     </message>
     <message>
@@ -918,13 +921,15 @@
         <translation>Выясняется, что будет перемещено в Корзину…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Cancel</source>
+        <extracomment>The sheet&apos;s button that closes it and moves nothing.</extracomment>
         <translation>Отменить</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Move to Trash</source>
+        <extracomment>The sheet&apos;s button that moves the listed items to the Trash; the Finder&apos;s own command name.</extracomment>
         <translation>Переместить в Корзину</translation>
     </message>
     <message>
@@ -1376,8 +1381,9 @@
         <translation>Игра Galvorin Everline здесь ещё не установлена: установите её с помощью --install.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>These go to the Trash:</source>
+        <extracomment>Printed before the list of the items a removal moves to the Trash, one a line.</extracomment>
         <translation>В Корзину будет перемещено:</translation>
     </message>
     <message>

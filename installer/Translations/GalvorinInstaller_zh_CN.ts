@@ -388,18 +388,21 @@
 <context>
     <name>InstalledBox</name>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Views/Pages/InstalledBox.cpp" line="+21"/>
+        <location filename="../Sources/GalvorinInstaller/Views/Pages/InstalledBox.cpp" line="+22"/>
         <source>Galvorin Everline is installed</source>
+        <extracomment>A heading on the Welcome page of a user who installed the game before.</extracomment>
         <translation>Galvorin Everline 已安装</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Check for Updates</source>
+        <extracomment>A button: asks the port&apos;s maintainers whether there is a newer version; as macOS apps name it.</extracomment>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Remove…</source>
+        <extracomment>A button that opens a sheet listing what would go to the Trash, to be confirmed there.</extracomment>
         <translation>移除…</translation>
     </message>
     <message>
@@ -916,13 +919,15 @@
         <translation>正在查看哪些项目将移到废纸篓…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Cancel</source>
+        <extracomment>The sheet&apos;s button that closes it and moves nothing.</extracomment>
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Move to Trash</source>
+        <extracomment>The sheet&apos;s button that moves the listed items to the Trash; the Finder&apos;s own command name.</extracomment>
         <translation>移到废纸篓</translation>
     </message>
     <message>
@@ -1374,8 +1379,9 @@
         <translation>Galvorin Everline 尚未安装在这里：请用 --install 安装。</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>These go to the Trash:</source>
+        <extracomment>Printed before the list of the items a removal moves to the Trash, one a line.</extracomment>
         <translation>以下项目将移到废纸篓：</translation>
     </message>
     <message>

@@ -70,6 +70,7 @@ void TerminalUpkeep::planned(bool withoutAsking)
 {
     const QList<Removal::Item>& plan = m_installer.installedGame().removalPlan();
     bool anythingGoes = false;
+    //: Printed before the list of the items a removal moves to the Trash, one a line.
     m_output.say(Texts::tr("These go to the Trash:"));
     for (const Removal::Item& item : plan) {
         if (item.kept == Removal::Kept::no) {

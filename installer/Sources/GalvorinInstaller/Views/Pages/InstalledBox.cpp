@@ -18,11 +18,14 @@ InstalledBox::InstalledBox(Installer& installer, QWidget* parent)
     : QWidget(parent),
       m_installer(installer),
       m_refresh(new Coalescer([this] { refresh(); }, this)),
+      //: A heading on the Welcome page of a user who installed the game before.
       m_title(Style::label(tr("Galvorin Everline is installed"), Style::font(TextStyle::body, QFont::DemiBold))),
       m_where(Style::label({}, TextStyle::body)),
       m_update(Style::label({}, TextStyle::callout, Tint::secondary)),
       m_removal(Style::label({}, TextStyle::callout)),
+      //: A button: asks the port's maintainers whether there is a newer version; as macOS apps name it.
       m_check(new Button(tr("Check for Updates"), Button::Look::plain, Button::Size::regular)),
+      //: A button that opens a sheet listing what would go to the Trash, to be confirmed there.
       m_remove(new Button(tr("Remove…"), Button::Look::plain, Button::Size::regular))
 {
     setObjectName("installedBox");

@@ -18,7 +18,9 @@ RemovalSheet::RemovalSheet(Installer& installer, QWidget* window)
       m_refresh(new Coalescer([this] { refresh(); }, this)),
       m_waiting(Style::label(tr("Looking at what goes to the Trash…"), TextStyle::body, Tint::secondary)),
       m_list(new QVBoxLayout),
+      //: The sheet's button that closes it and moves nothing.
       m_cancel(new Button(tr("Cancel"), Button::Look::plain, Button::Size::regular)),
+      //: The sheet's button that moves the listed items to the Trash; the Finder's own command name.
       m_move(new Button(tr("Move to Trash"), Button::Look::plain, Button::Size::regular))
 {
     setObjectName("removalSheet");
