@@ -746,7 +746,7 @@
         <translation>Das Installationsprogramm verwendet diese Sperrdatei nicht, weil sie keine gewöhnliche Datei von dir ist. Lösche sie und klicke dann auf „Erneut versuchen“:</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+42"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+43"/>
         <source>Checking for updates…</source>
         <translation>Nach Updates suchen …</translation>
     </message>
@@ -1380,13 +1380,13 @@
         <translation>Galvorin Everline ist hier noch nicht installiert: Installiere es mit --install.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>These go to the Trash:</source>
         <extracomment>Printed before the list of the items a removal moves to the Trash, one a line.</extracomment>
         <translation>Das kommt in den Papierkorb:</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <location line="+14"/>
         <source>Nothing was moved.</source>
         <translation>Es wurde nichts in den Papierkorb gelegt.</translation>

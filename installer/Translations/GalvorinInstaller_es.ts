@@ -746,7 +746,7 @@
         <translation>El instalador no usará este archivo de bloqueo, porque no es un archivo normal tuyo. Elimínalo y haz clic en Reintentar:</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+42"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+43"/>
         <source>Checking for updates…</source>
         <translation>Buscando actualizaciones…</translation>
     </message>
@@ -1380,13 +1380,13 @@
         <translation>Galvorin Everline aún no está instalado aquí: instálalo con --install.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>These go to the Trash:</source>
         <extracomment>Printed before the list of the items a removal moves to the Trash, one a line.</extracomment>
         <translation>Esto irá a la Papelera:</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <location line="+14"/>
         <source>Nothing was moved.</source>
         <translation>No se ha movido nada.</translation>

@@ -746,7 +746,7 @@
         <translation>La compilation ne peut pas se faire dans un dossier dont le chemin contient une tabulation ou un saut de ligne. Choisissez un autre dossier.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+42"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+43"/>
         <source>Checking for updates…</source>
         <translation>Recherche de mises à jour…</translation>
     </message>
@@ -1380,13 +1380,13 @@
         <translation>Galvorin Everline n’est pas encore installé ici&#xa0;: installez-le avec --install.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>These go to the Trash:</source>
         <extracomment>Printed before the list of the items a removal moves to the Trash, one a line.</extracomment>
         <translation>Ce qui ira dans la Corbeille&#xa0;:</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <location line="+14"/>
         <source>Nothing was moved.</source>
         <translation>Rien n’a été déplacé.</translation>

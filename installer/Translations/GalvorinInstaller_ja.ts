@@ -745,7 +745,7 @@
         <translation>パスにタブや改行が含まれているフォルダではビルドできません。別のフォルダを選んでください。</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+42"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+43"/>
         <source>Checking for updates…</source>
         <translation>アップデートを確認中…</translation>
     </message>
@@ -1379,13 +1379,13 @@
         <translation>Galvorin Everlineはここにはまだインストールされていません。--installでインストールしてください。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>These go to the Trash:</source>
         <extracomment>Printed before the list of the items a removal moves to the Trash, one a line.</extracomment>
         <translation>ゴミ箱に入れる項目：</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <location line="+14"/>
         <source>Nothing was moved.</source>
         <translation>何も移動しませんでした。</translation>

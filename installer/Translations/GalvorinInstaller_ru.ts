@@ -747,7 +747,7 @@
         <translation>Сборка невозможна в папке, в пути к которой есть табуляция или перевод строки. Выберите другую папку.</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+42"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+43"/>
         <source>Checking for updates…</source>
         <translation>Проверка обновлений…</translation>
     </message>
@@ -1381,13 +1381,13 @@
         <translation>Игра Galvorin Everline здесь ещё не установлена: установите её с помощью --install.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>These go to the Trash:</source>
         <extracomment>Printed before the list of the items a removal moves to the Trash, one a line.</extracomment>
         <translation>В Корзину будет перемещено:</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <location line="+14"/>
         <source>Nothing was moved.</source>
         <translation>Ничего не перемещено.</translation>

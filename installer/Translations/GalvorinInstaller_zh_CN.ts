@@ -745,7 +745,7 @@
         <translation>如果文件夹的路径中含有制表符或换行符，则无法在其中构建。请选取另一个文件夹。</translation>
     </message>
     <message>
-        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+42"/>
+        <location filename="../Sources/GalvorinInstaller/Installer/InstalledGame.cpp" line="+43"/>
         <source>Checking for updates…</source>
         <translation>正在检查更新…</translation>
     </message>
@@ -1379,13 +1379,13 @@
         <translation>Galvorin Everline 尚未安装在这里：请用 --install 安装。</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>These go to the Trash:</source>
         <extracomment>Printed before the list of the items a removal moves to the Trash, one a line.</extracomment>
         <translation>以下项目将移到废纸篓：</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+10"/>
         <location line="+14"/>
         <source>Nothing was moved.</source>
         <translation>未移动任何项目。</translation>

@@ -1,19 +1,20 @@
 #include "Installer/InstalledGame.h"
 
-#include "Checks/CheckPool.h"
 #include "Checks/CodeFolder.h"
 #include "Checks/FileLocation.h"
 #include "Installer/Choices.h"
 #include "Installer/ModelText.h"
 #include "Installer/RunLock.h"
+#include "Installer/SystemChecks.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QFileInfo>
 #include <QLocale>
 
-InstalledGame::InstalledGame(Platform& platform, const Settings& settings, Choices& choices, QObject* parent)
-    : QObject(parent), m_platform(platform), m_settings(settings), m_choices(choices),
-      m_pool(std::make_unique<CheckPool>())
+InstalledGame::InstalledGame(Platform& platform, const Settings& settings, Choices& choices, SystemChecks& checks,
+                             QObject* parent)
+    : QObject(parent), m_platform(platform), m_settings(settings), m_choices(choices), m_checks(checks)
 {
     refresh();
 }
@@ -124,8 +125,8 @@ void InstalledGame::checkForUpdates()
         return;
     setUpdate(Update::checking);
     const QString folder = m_choices.codeDir();
-    m_pool->run(
-        this, {},
+    m_checks.inBackground(
+        this,
         [folder](Cancellation::Token stop) { return PortUpdate::check(folder, {PortUpdate::timeLimit, stop}); },
         [this](const PortUpdate::Answer& answer) {
             switch (answer.result) {
@@ -148,8 +149,8 @@ void InstalledGame::planRemoval()
     const QString folder = m_choices.codeDir();
     const QString portURL = m_settings.portURL;
     const std::chrono::milliseconds limit = PortUpdate::timeLimit;
-    m_pool->run(
-        this, {},
+    m_checks.inBackground(
+        this,
         [app, folder, portURL, limit](Cancellation::Token stop) {
             return Removal::plan(app, folder, portURL, {limit, stop});
         },
@@ -168,6 +169,12 @@ void InstalledGame::planRemoval()
             }
             setRemoving(Removing::planned);
         });
+}
+
+bool InstalledGame::removalMovesAnything() const
+{
+    return std::any_of(m_plan.cbegin(), m_plan.cend(),
+                       [](const Removal::Item& item) { return item.kept == Removal::Kept::no; });
 }
 
 void InstalledGame::cancelRemoval()
@@ -204,8 +211,8 @@ void InstalledGame::moveNext(qsizetype index)
     if (index < m_plan.size()) {
         Platform* platform = &m_platform;
         const QString path = m_plan[index].path;
-        m_pool->run(
-            this, {}, [platform, path](Cancellation::Token) { return platform->moveToTrash(path); },
+        m_checks.inBackground(
+            this, [platform, path](Cancellation::Token) { return platform->moveToTrash(path); },
             [this, index, path](const TrashResult& result) {
                 if (!result.place)
                     m_notMoved.append(path);

@@ -11,14 +11,14 @@
 #include <memory>
 #include <optional>
 
-class CheckPool;
 class Choices;
+class SystemChecks;
 class RunLock;
 struct InstallerProbe;
 
 // The game a returning user has: the app where the last install put it, built from the code folder
 // that is still the port's checkout. Whether the port has a newer version, and its removal to the
-// Trash. Lives on the GUI thread; git and the walks of the folders run on a pool of its own.
+// Trash. Lives on the GUI thread; git and the walks of the folders run on the checks' pool.
 class InstalledGame : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool installed READ installed NOTIFY installedChanged)
@@ -32,7 +32,8 @@ public:
     enum class Removing { no, planning, planned, moving, done, failed };
     Q_ENUM(Removing)
 
-    InstalledGame(Platform& platform, const Settings& settings, Choices& choices, QObject* parent = nullptr);
+    InstalledGame(Platform& platform, const Settings& settings, Choices& choices, SystemChecks& checks,
+                  QObject* parent = nullptr);
     ~InstalledGame() override;
 
     // The app the last install made or copied, while it is there and the code folder is the port's.
@@ -42,6 +43,8 @@ public:
     Removing removing() const { return m_removing; }
     // What the removal moves to the Trash and what it keeps, once planned.
     const QList<Removal::Item>& removalPlan() const { return m_plan; }
+    // Whether the plan moves anything, or keeps everything it lists.
+    bool removalMovesAnything() const;
     // The items that could not be moved, after a removal that failed; or the reason it did not start.
     const QStringList& notMoved() const { return m_notMoved; }
     const std::optional<QString>& refusal() const { return m_refusal; }
@@ -85,6 +88,7 @@ private:
     Platform& m_platform;
     const Settings& m_settings;
     Choices& m_choices;
+    SystemChecks& m_checks;
 
     std::optional<QString> m_app;
     Update m_update = Update::notAsked;
@@ -94,7 +98,4 @@ private:
     std::optional<QString> m_refusal;
     // Held while items move: no install may start in the code folder meanwhile, here or elsewhere.
     std::unique_ptr<RunLock> m_lock;
-
-    // Last, so that it ends first: no task outlives the fields it reports to.
-    std::unique_ptr<CheckPool> m_pool;
 };

@@ -17,8 +17,8 @@ Installer::Installer(Platform& platform, Settings settings, QObject* parent)
                                          [this](int index, InstallRun::Completion done) {
                                              performStep(index, std::move(done));
                                          })),
-      m_installed(std::make_unique<InstalledGame>(platform, m_settings, *m_choices)),
-      m_checks(std::make_unique<SystemChecks>(platform, m_settings, *m_choices))
+      m_checks(std::make_unique<SystemChecks>(platform, m_settings, *m_choices)),
+      m_installed(std::make_unique<InstalledGame>(platform, m_settings, *m_choices, *m_checks))
 {
     m_wizard = std::make_unique<Wizard>(Wizard::Facts{
         [this] { return m_checks->requirementsMet(); },

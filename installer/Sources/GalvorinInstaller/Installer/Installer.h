@@ -88,7 +88,8 @@ private:
     std::unique_ptr<Choices> m_choices;
     std::unique_ptr<InstallRun> m_run;
     std::unique_ptr<Wizard> m_wizard;
-    // Last, so that they end first: no check outlives the rooms it reads.
-    std::unique_ptr<InstalledGame> m_installed;
+    // Last, so that they end first: the checks' pool waits for its tasks, which outlive no room they
+    // read, and the installed game's results go nowhere once it is gone.
     std::unique_ptr<SystemChecks> m_checks;
+    std::unique_ptr<InstalledGame> m_installed;
 };

@@ -1,6 +1,5 @@
 #include "Installer/SystemChecks.h"
 
-#include "Checks/CheckPool.h"
 #include "Checks/FileLocation.h"
 #include "Checks/Requirements.h"
 #include "Installer/Choices.h"
@@ -107,16 +106,15 @@ void SystemChecks::startSystemCheck()
 void SystemChecks::probeInBackground(const QStringList& arguments, std::function<void(const CommandResult&)> done)
 {
     const std::chrono::milliseconds limit = m_settings.probeTimeLimit;
-    m_checkPool->run(
-        this, {}, [arguments, limit](Cancellation::Token stop) { return Command::run(arguments, {limit, stop}); },
+    inBackground(
+        this, [arguments, limit](Cancellation::Token stop) { return Command::run(arguments, {limit, stop}); },
         std::move(done));
 }
 
 void SystemChecks::moveToTrashInBackground(const QString& path, std::function<void(const TrashResult&)> done)
 {
     Platform* platform = &m_platform;
-    m_checkPool->run(
-        this, {}, [platform, path](Cancellation::Token) { return platform->moveToTrash(path); }, std::move(done));
+    inBackground(this, [platform, path](Cancellation::Token) { return platform->moveToTrash(path); }, std::move(done));
 }
 
 void SystemChecks::inspectGame(const std::optional<QString>& bundle)

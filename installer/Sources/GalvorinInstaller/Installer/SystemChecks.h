@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Checks/CheckPool.h"
 #include "Checks/GameReport.h"
 #include "Checks/Requirement.h"
 #include "Installer/Settings.h"
@@ -13,7 +14,6 @@
 #include <memory>
 #include <optional>
 
-class CheckPool;
 class Choices;
 struct InstallerProbe;
 
@@ -50,6 +50,13 @@ public:
     void probeInBackground(const QStringList& arguments, std::function<void(const CommandResult&)> done);
     // Moves an item to the platform's Trash off the GUI thread; `done` gets the answer here.
     void moveToTrashInBackground(const QString& path, std::function<void(const TrashResult&)> done);
+    // Other work of the model's that may block, on the same pool; `done` gets its result on
+    // `context`'s thread, and nothing once `context` is gone.
+    template <typename Work, typename Done>
+    void inBackground(QObject* context, Work work, Done done)
+    {
+        m_checkPool->run(context, {}, std::move(work), std::move(done));
+    }
 
 signals:
     void requirementsChanged();

@@ -69,20 +69,17 @@ void TerminalUpkeep::remove(bool withoutAsking)
 void TerminalUpkeep::planned(bool withoutAsking)
 {
     const QList<Removal::Item>& plan = m_installer.installedGame().removalPlan();
-    bool anythingGoes = false;
     //: Printed before the list of the items a removal moves to the Trash, one a line.
     m_output.say(Texts::tr("These go to the Trash:"));
     for (const Removal::Item& item : plan) {
-        if (item.kept == Removal::Kept::no) {
-            anythingGoes = true;
+        if (item.kept == Removal::Kept::no)
             m_output.say(QStringLiteral("  ") + InstalledGame::itemLine(item));
-        }
     }
     for (const Removal::Item& item : plan) {
         if (item.kept != Removal::Kept::no)
             m_output.say(InstalledGame::itemLine(item));
     }
-    if (!anythingGoes) {
+    if (!m_installer.installedGame().removalMovesAnything()) {
         m_output.say(Texts::tr("Nothing was moved."));
         emit finished(failed);
         return;

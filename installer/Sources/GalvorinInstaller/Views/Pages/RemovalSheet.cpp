@@ -76,8 +76,5 @@ void RemovalSheet::refresh()
             m_list->addWidget(line);
         }
     }
-    bool anythingGoes = false;
-    for (const Removal::Item& item : game.removalPlan())
-        anythingGoes = anythingGoes || item.kept == Removal::Kept::no;
-    m_move->setEnabled(planned && anythingGoes);
+    m_move->setEnabled(planned && game.removalMovesAnything());
 }
